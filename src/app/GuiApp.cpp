@@ -1,0 +1,83 @@
+#include "app/GuiApp.h"
+
+#include "app/Udl1.h"
+#include "app/Umain1.h"
+#include "app/Uqd1.h"
+#include "data/Settings.h"
+#include "data/TDM1.h"
+#include "tools/GuiDialogs.h"
+#include "tools/GuiMsg.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <vector>
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const DbError& e) {
+        Msg::error(QStringLiteral("数据库操作失败：") + e.text());
+    } catch (const std::exception& e) {
+        Msg::error(QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
+namespace StartupHooks {
+static std::vector<Hook>& hooks()
+{
+    static std::vector<Hook> h;
+    return h;
+}
+void addAfterMainWindow(Hook hook) { hooks().push_back(hook); }
+}  // namespace StartupHooks
+
+bool startUp(const QStringList& arguments, int* exitCode)
+{
+    *exitCode = 1;
+    Settings::setHomeDir(Settings::resolveHome(arguments));
+    QString error;
+    if (!Settings::load(&error)) {
+        Msg::error(error);
+        return false;
+    }
+    auto* splash = new TFqd1;
+    splash->show();
+    QApplication::processEvents();
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 1000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setApplicationName(QStringLiteral("Vekora软件手机行业版"));
+
+    DM1 = new TDM1(qApp);
+    if (!DM1->openDatabase()) {
+        delete splash;
+        Msg::error(TDM1::openErrorText());
+        return false;
+    }
+    Fmain1 = new TFmain1;
+    for (auto hook : StartupHooks::hooks()) hook();
+    splash->hide();
+    delete splash;
+
+    Fdl1 = new TFdl1;
+    const int r = Dialogs::exec(Fdl1);
+    const QString name = Fdl1->operatorName();
+    delete Fdl1.data();
+    if (r != QDialog::Accepted) {
+        *exitCode = 0;
+        return false;
+    }
+    Fmain1->setOperator(name);
+    Fmain1->setAttribute(Qt::WA_DeleteOnClose);
+    Fmain1->showMaximized();
+    *exitCode = 0;
+    return true;
+}

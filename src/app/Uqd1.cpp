@@ -1,0 +1,44 @@
+#include "app/Uqd1.h"
+
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+
+TFqd1::TFqd1(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("Fqd1"));
+    setFixedSize(420, 240);
+    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->geometry().center() - rect().center());
+}
+
+void TFqd1::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, QColor(0x2f, 0x6d, 0xb5));
+    g.setColorAt(1, QColor(0x16, 0x3a, 0x66));
+    p.fillRect(rect(), g);
+    // A handset drawn on the left.
+    p.setBrush(QColor(0xf2, 0xf5, 0xf9));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(40, 50, 70, 130), 12, 12);
+    p.setBrush(QColor(0x1d, 0x4f, 0x8c));
+    p.drawRect(QRectF(48, 66, 54, 90));
+    p.setBrush(QColor(0xf2, 0xf5, 0xf9));
+    p.drawEllipse(QPointF(75, 168), 5, 5);
+    p.setPen(Qt::white);
+    QFont f = font();
+    f.setPointSize(18);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(130, 60, 280, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Vekora软件"));
+    f.setPointSize(13);
+    f.setBold(false);
+    p.setFont(f);
+    p.drawText(QRect(130, 100, 280, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("手机行业版"));
+    f.setPointSize(10);
+    p.setFont(f);
+    p.drawText(QRect(130, 170, 280, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("正在启动程序，请稍候"));
+}

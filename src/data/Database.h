@@ -1,0 +1,88 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+#include <QVector>
+#include <functional>
+#include <stdexcept>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// A failed statement. Thrown by the data module; the application catches it at the
+// event loop and reports it, after the open transaction guards have rolled back.
+class DbError : public std::runtime_error {
+public:
+    explicit DbError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    QString text() const { return QString::fromStdString(what()); }
+};
+
+// Rows of a select, read once (a static cursor).
+struct RowSet {
+    QStringList fields;
+    QVector<QVector<QVariant>> rows;
+};
+
+// The one connection to the encrypted database file (SQLCipher, sqlite3 API).
+class Database {
+public:
+    Database() = default;
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens and keys the file; checks that the key opens it. False with a reason on failure.
+    bool open(const QString& path, const QByteArray& key, QString* error = nullptr);
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+    QString path() const { return path_; }
+    QByteArray key() const { return key_; }
+    // Reopens the file last opened (after a backup, restore or compaction).
+    bool reopen(QString* error = nullptr);
+    sqlite3* handle() const { return db_; }
+
+    // Runs one statement with named (":name") parameters. Returns the rows of a select.
+    RowSet query(const QString& sql, const QVariantMap& params = {});
+    // Runs a statement without a result; returns the number of changed rows.
+    int exec(const QString& sql, const QVariantMap& params = {});
+    // True when the select returns at least one row (duplicate tests).
+    bool exists(const QString& sql, const QVariantMap& params = {});
+    // First column of the first row, or an invalid QVariant when there is no row.
+    QVariant scalar(const QString& sql, const QVariantMap& params = {});
+    qint64 lastInsertRowId() const;
+
+    // Runs a statement and hands each row to the callback as raw statement access.
+    void forEachRow(const QString& sql, const QVariantMap& params,
+                    const std::function<void(sqlite3_stmt*)>& onRow);
+
+    static QVariant columnValue(sqlite3_stmt* stmt, int col);
+
+private:
+    sqlite3_stmt* prepare(const QString& sql, const QVariantMap& params);
+    [[noreturn]] void fail(const QString& what);
+
+    sqlite3* db_ = nullptr;
+    QString path_;
+    QByteArray key_;
+};
+
+// One user action in one transaction: commits on commit(), rolls back when left
+// without it (an error or an early return). Nests through savepoints.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    void commit();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+private:
+    Database& db_;
+    QString name_;
+    bool done_ = false;
+};
+
+// Escapes the wildcards of a LIKE pattern; use with "like :p escape '\'".
+QString likeEscape(const QString& text);
+// "%text%" with the wildcards of text escaped.
+QString likeContains(const QString& text);

@@ -1,0 +1,157 @@
+#include "data/Schema.h"
+
+#include "data/Database.h"
+
+#include <sqlite3.h>
+
+#include <QFile>
+
+namespace {
+
+const char* kItem = "ck TEXT, pp TEXT, txm TEXT, dw TEXT, jj REAL, xjpf REAL, xjls REAL, slt REAL, jet REAL, "
+                    "yspz TEXT, bzsm TEXT";
+
+QString header(const char* party, const char* due, const char* paid)
+{
+    return QStringLiteral("id INTEGER PRIMARY KEY AUTOINCREMENT, dh TEXT, rq TEXT, kdrq TEXT, %1 TEXT, "
+                          "hjsl INTEGER, hjje REAL, yhe REAL, %2 REAL, %3 REAL, qk REAL, jsr TEXT, bz TEXT, "
+                          "shbj TEXT, zhidan TEXT")
+        .arg(QLatin1String(party), QLatin1String(due), QLatin1String(paid));
+}
+
+QString lines(const char* p, bool cost)
+{
+    QString s = QStringLiteral("id INTEGER PRIMARY KEY AUTOINCREMENT, dh TEXT, bj TEXT, %1, %2sl INTEGER, "
+                               "%2jg REAL, %2je REAL")
+                    .arg(QLatin1String(kItem), QLatin1String(p));
+    if (cost) s += QStringLiteral(", cbje REAL, maoli REAL");
+    return s;
+}
+
+struct Table {
+    QString name;
+    QString columns;
+};
+
+QVector<Table> tables()
+{
+    const QString id = QStringLiteral("id INTEGER PRIMARY KEY AUTOINCREMENT, ");
+    const QString item = QLatin1String(kItem);
+    const QString party = QStringLiteral("mc TEXT, lxr TEXT, lxdh TEXT, lxcz TEXT, lxdz TEXT, yb TEXT, "
+                                         "yhmc TEXT, yhzh TEXT, bz TEXT");
+    const QString group = QStringLiteral("fenzu TEXT, zsl INTEGER, zje REAL, zcb REAL, zmaoli REAL");
+    return {
+        {"danwei", "mczc TEXT, mcdy TEXT, lxr TEXT, dh TEXT, cz TEXT, dz TEXT, bz1 TEXT, bz2 TEXT, bz3 TEXT, bz4 TEXT"},
+        {"yhsz", "yhmc TEXT, yhmm TEXT"},
+        {"quanxian", "yh TEXT, qx TEXT"},
+        {"ck", id + "ck TEXT"},
+        {"pp", id + "pp TEXT"},
+        {"ys", id + "ys TEXT"},
+        {"pz", id + "pz TEXT"},
+        {"ghs", id + party},
+        {"kh", id + party},
+        {"yg", id + "xm TEXT, xb TEXT, zw TEXT, bm TEXT, dh TEXT, dz TEXT, jbgz REAL, sfz TEXT, bz TEXT"},
+        {"cgglz", header("ghs", "yfe", "sfe")},
+        {"cgglc", lines("cg", false)},
+        {"ctglz", header("ghs", "yte", "ste")},
+        {"ctglc", lines("ct", false)},
+        {"xsglz", header("kh", "yse", "sse")},
+        {"xsglc", lines("xs", true)},
+        {"xtglz", header("kh", "yte", "ste")},
+        {"xtglc", lines("xt", true)},
+        {"kcfx", item + ", kcsl INTEGER, kcje REAL"},
+        {"cgfx", id + item + ", cgsl INTEGER, cgjg REAL, cgje REAL, ghs TEXT, jsr TEXT, dh TEXT, rq TEXT"},
+        {"xsfx", id + item + ", xssl INTEGER, xsjg REAL, xsje REAL, cbje REAL, maoli REAL, kh TEXT, jsr TEXT, "
+                             "dh TEXT, rq TEXT"},
+        {"fkfx", id + "rq TEXT, dh TEXT, ghs TEXT, je REAL, jsr TEXT, bz TEXT, shbj TEXT"},
+        {"skfx", id + "rq TEXT, dh TEXT, kh TEXT, je REAL, jsr TEXT, bz TEXT, shbj TEXT"},
+        {"szxm", id + "lb TEXT, xm TEXT"},
+        {"szfx", id + "rq TEXT, lb TEXT, xm TEXT, se REAL, ze REAL, jsr TEXT, bz TEXT"},
+        {"cghz", id + group},
+        {"xshz", id + group},
+        {"kchz", id + group},
+        {"xstj3", id + "yuangong TEXT, zsl INTEGER, zje REAL, sltc REAL, jetc REAL, ztc REAL"},
+    };
+}
+
+const char* kIndexes[] = {
+    "CREATE INDEX ix_kcfx_txm ON kcfx(txm)",   "CREATE INDEX ix_kcfx_pp ON kcfx(pp, txm)",
+    "CREATE INDEX ix_cgfx_txm ON cgfx(txm)",   "CREATE INDEX ix_cgfx_dh ON cgfx(dh)",
+    "CREATE INDEX ix_cgfx_rq ON cgfx(rq)",     "CREATE INDEX ix_xsfx_txm ON xsfx(txm)",
+    "CREATE INDEX ix_xsfx_dh ON xsfx(dh)",     "CREATE INDEX ix_xsfx_rq ON xsfx(rq)",
+    "CREATE INDEX ix_cgglz_dh ON cgglz(dh)",   "CREATE INDEX ix_ctglz_dh ON ctglz(dh)",
+    "CREATE INDEX ix_xsglz_dh ON xsglz(dh)",   "CREATE INDEX ix_xtglz_dh ON xtglz(dh)",
+    "CREATE INDEX ix_cgglz_kdrq ON cgglz(kdrq)", "CREATE INDEX ix_ctglz_kdrq ON ctglz(kdrq)",
+    "CREATE INDEX ix_xsglz_kdrq ON xsglz(kdrq)", "CREATE INDEX ix_xtglz_kdrq ON xtglz(kdrq)",
+    "CREATE INDEX ix_cgglc_dh ON cgglc(dh)",   "CREATE INDEX ix_cgglc_txm ON cgglc(txm)",
+    "CREATE INDEX ix_ctglc_dh ON ctglc(dh)",   "CREATE INDEX ix_ctglc_txm ON ctglc(txm)",
+    "CREATE INDEX ix_xsglc_dh ON xsglc(dh)",   "CREATE INDEX ix_xsglc_txm ON xsglc(txm)",
+    "CREATE INDEX ix_xtglc_dh ON xtglc(dh)",   "CREATE INDEX ix_xtglc_txm ON xtglc(txm)",
+    "CREATE INDEX ix_fkfx_dh ON fkfx(dh)",     "CREATE INDEX ix_fkfx_rq ON fkfx(rq)",
+    "CREATE INDEX ix_skfx_dh ON skfx(dh)",     "CREATE INDEX ix_skfx_rq ON skfx(rq)",
+    "CREATE INDEX ix_szfx_rq ON szfx(rq)",     "CREATE INDEX ix_quanxian_yh ON quanxian(yh, qx)",
+};
+
+}  // namespace
+
+namespace Schema {
+
+QStringList tableNames()
+{
+    QStringList names;
+    for (const auto& t : tables()) names << t.name;
+    return names;
+}
+
+QStringList permissionKeys()
+{
+    return {"系统设置", "基本资料", "采购入库", "采购退货", "采购查询", "销售出库",
+            "销售退货", "销售查询", "库存查询", "财务管理", "显示销售利润", "显示库存价格"};
+}
+
+bool createDatabase(const QString& path, const QByteArray& key, const QString& adminPassword, QString* error)
+{
+    if (QFile::exists(path)) {
+        if (error) *error = QStringLiteral("%1 already exists").arg(path);
+        return false;
+    }
+    if (key.isEmpty()) {
+        if (error) *error = QStringLiteral("no database password");
+        return false;
+    }
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly)) {
+            if (error) *error = f.errorString();
+            return false;
+        }
+    }
+    Database db;
+    if (!db.open(path, key, error)) {
+        QFile::remove(path);
+        return false;
+    }
+    try {
+        Transaction t(db);
+        for (const auto& tb : tables())
+            db.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(tb.name, tb.columns));
+        for (const char* ix : kIndexes) db.exec(QString::fromLatin1(ix));
+        db.exec(QStringLiteral("insert into danwei (mczc, mcdy, lxr, dh, cz, dz, bz1, bz2, bz3, bz4) "
+                               "values ('手机专卖店', '手机专卖店', '', '', '', '', '', '', "
+                               "'谢谢惠顾，欢迎再次光临！', '手机售出七日内非人为质量问题包退换。')"));
+        db.exec(QStringLiteral("insert into yhsz (yhmc, yhmm) values (:n, :p)"),
+                {{"n", kAdmin}, {"p", adminPassword}});
+        for (const QString& k : permissionKeys())
+            db.exec(QStringLiteral("insert into quanxian (yh, qx) values (:n, :k)"), {{"n", kAdmin}, {"k", k}});
+        t.commit();
+    } catch (const DbError& e) {
+        if (error) *error = e.text();
+        db.close();
+        QFile::remove(path);
+        return false;
+    }
+    db.close();
+    return true;
+}
+
+}  // namespace Schema

@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace Schema {
+
+// The 29 tables of the database file, in their order.
+QStringList tableNames();
+// Makes a new keyed database file with every table, the indexes, one danwei row,
+// the administrator (password in the clear, as delivered) and its twelve permissions.
+// Refuses to touch an existing file. False with a reason on failure.
+bool createDatabase(const QString& path, const QByteArray& key, const QString& adminPassword,
+                    QString* error = nullptr);
+
+// The twelve permission keys, in their order.
+QStringList permissionKeys();
+inline const QString kAdmin = QStringLiteral("系统管理员");
+
+}  // namespace Schema

@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+
+// The program's folder and the settings of the installation (VKRSJ.ini there).
+namespace Settings {
+
+QString homeDir();
+void setHomeDir(const QString& dir);
+// The folder from "--home DIR", else VKRSJ_HOME, else the executable's folder.
+QString resolveHome(const QStringList& arguments);
+
+QString iniPath();
+QString databasePath();          // VKRSJData1.mdb in the program's folder
+QString backupDir();             // 数据备份库
+QString templateDir();           // 数据导入模版
+
+// Reads the settings file; false with a reason naming the file when it is missing or incomplete.
+bool load(QString* error);
+
+QByteArray databasePassword();
+QString adminDefaultPassword();
+QString webAddress();
+QString calculatorProgram();
+
+inline constexpr const char* kDatabaseFile = "VKRSJData1.mdb";
+inline constexpr const char* kIniFile = "VKRSJ.ini";
+
+}  // namespace Settings

@@ -1,0 +1,44 @@
+#pragma once
+#include "data/DataSource.h"
+#include "data/Database.h"
+#include "data/Dataset.h"
+
+#include <QObject>
+#include <QPointer>
+
+// The data module: the one connection ADOC1, the table ATdanwei1 and the factory of
+// the named datasets (AQ…) that each window creates for its own view of the data.
+class TDM1 : public QObject {
+    Q_OBJECT
+public:
+    explicit TDM1(QObject* parent = nullptr);
+    ~TDM1() override;
+
+    // Opens the database of the settings; false when it cannot be opened.
+    bool openDatabase();
+    static QString openErrorText() { return QStringLiteral("数据库文件丢失，软件无法运行，请重新复制本软件！"); }
+
+    Database ADOC1;
+    Dataset* ATdanwei1 = nullptr;
+
+    // A new dataset named as the data module's query (AQghs1 …) with its design SQL.
+    Dataset* query(const QString& name, QObject* owner);
+    // The design table of a query name, such as "ghs" for AQghs1.
+    static QString tableOf(const QString& queryName);
+
+    // The connection closed around file copies and reopened after.
+    bool connected() const { return ADOC1.isOpen(); }
+    void disconnect();
+    bool reconnect();
+
+    // Tells open windows which tables an action changed.
+    void notifyChanged(const QStringList& tables);
+    // The shop's print heading, danwei.mcdy (reopens ATdanwei1 if closed).
+    QString printHeading();
+
+Q_SIGNALS:
+    void tablesChanged(const QStringList& tables);
+    void connectionChanged(bool connected);
+};
+
+extern QPointer<TDM1> DM1;

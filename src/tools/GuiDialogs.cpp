@@ -1,0 +1,66 @@
+#include "tools/GuiDialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace Dialogs {
+namespace {
+Script* current = nullptr;
+
+QString nextFileName(const QString& caption)
+{
+    current->fileCaptions << caption;
+    if (current->fileNames.empty()) return {};
+    QString f = current->fileNames.front();
+    current->fileNames.pop_front();
+    return f;
+}
+}  // namespace
+
+int exec(QDialog* dialog)
+{
+    if (!current) return dialog->exec();
+    current->shown << QString::fromLatin1(dialog->metaObject()->className());
+    dialog->setResult(QDialog::Rejected);
+    dialog->show();
+    QApplication::processEvents();
+    if (!current->modal.empty()) {
+        auto act = std::move(current->modal.front());
+        current->modal.pop_front();
+        act(dialog);
+    }
+    if (dialog->isVisible()) dialog->reject();
+    return dialog->result();
+}
+
+QString openFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
+{
+    if (current) return nextFileName(caption);
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+QString saveFileName(QWidget* parent, const QString& caption, const QString& path, const QString& filter)
+{
+    if (current) return nextFileName(caption);
+    return QFileDialog::getSaveFileName(parent, caption, path, filter);
+}
+
+bool printerSetup(QPrinter& printer, QWidget* parent)
+{
+    if (current) {
+        if (current->printerAnswers.empty()) return false;
+        const bool a = current->printerAnswers.front();
+        current->printerAnswers.pop_front();
+        return a;
+    }
+    QPrintDialog dlg(&printer, parent);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+Script::Script() : previous_(current) { current = this; }
+Script::~Script() { current = previous_; }
+
+}  // namespace Dialogs

@@ -1,0 +1,19 @@
+#pragma once
+#include <QList>
+#include <QObject>
+
+class QAbstractButton;
+class QWidget;
+
+// The keyboard habits of the program's windows.
+namespace Keys {
+
+// Enter in each control of the chain moves the focus to the next one; Enter in the
+// last clicks `last` when given (else it moves nowhere).
+void enterMovesNext(const QList<QWidget*>& chain, QAbstractButton* last = nullptr);
+// Enter in `control` clicks `button`.
+void enterClicks(QWidget* control, QAbstractButton* button);
+// Escape anywhere in the window clicks `button`.
+void escClicks(QWidget* window, QAbstractButton* button);
+
+}  // namespace Keys

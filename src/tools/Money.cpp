@@ -1,0 +1,74 @@
+#include "tools/Money.h"
+
+#include <cmath>
+
+Money Money::fromDouble(double yuan) { return fromUnits(int64_t(std::llround(yuan * 10000.0))); }
+
+Money Money::fromVariant(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid()) return {};
+    if (v.typeId() == QMetaType::QString) return parse(v.toString()).value_or(Money());
+    return fromDouble(v.toDouble());
+}
+
+std::optional<Money> Money::parse(const QString& input)
+{
+    const QString t = input.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    int i = 0;
+    bool negative = false;
+    if (t[0] == u'-' || t[0] == u'+') { negative = t[0] == u'-'; ++i; }
+    int64_t whole = 0;
+    int64_t frac = 0;
+    int fracDigits = 0;
+    bool digits = false, point = false;
+    int roundDigit = -1;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c == u'.') {
+            if (point) return std::nullopt;
+            point = true;
+        } else if (c.isDigit() && c.unicode() < 128) {
+            digits = true;
+            const int d = c.unicode() - '0';
+            if (!point) {
+                if (whole > 90000000000000LL) return std::nullopt;
+                whole = whole * 10 + d;
+            } else if (fracDigits < 4) {
+                frac = frac * 10 + d;
+                ++fracDigits;
+            } else if (roundDigit < 0) {
+                roundDigit = d;
+            }
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits) return std::nullopt;
+    while (fracDigits < 4) { frac *= 10; ++fracDigits; }
+    int64_t units = whole * 10000 + frac + (roundDigit >= 5 ? 1 : 0);
+    return fromUnits(negative ? -units : units);
+}
+
+Money Money::roundedToCents() const
+{
+    const int64_t a = units_ < 0 ? -units_ : units_;
+    const int64_t r = (a + 50) / 100 * 100;
+    return fromUnits(units_ < 0 ? -r : r);
+}
+
+QString Money::toString() const
+{
+    const int64_t cents = roundedToCents().units_ / 100;
+    const int64_t a = cents < 0 ? -cents : cents;
+    return QStringLiteral("%1%2.%3")
+        .arg(cents < 0 ? QStringLiteral("-") : QString())
+        .arg(a / 100)
+        .arg(int(a % 100), 2, 10, QLatin1Char('0'));
+}
+
+QString formatAmount(const QString& text)
+{
+    const auto m = Money::parse(text);
+    return m ? m->toString() : text;
+}

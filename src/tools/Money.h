@@ -1,0 +1,38 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <optional>
+
+// An exact amount: a whole count of 1/10000 yuan, like a currency type.
+class Money {
+public:
+    constexpr Money() = default;
+    static constexpr Money fromUnits(int64_t units) { Money m; m.units_ = units; return m; }
+    static Money fromDouble(double yuan);           // rounded to 1/10000
+    static Money fromVariant(const QVariant& v);    // a database value; null is 0
+    // Parses typed text ("12", "12.5", "-3.456", ".5"); nothing for text that is no amount.
+    static std::optional<Money> parse(const QString& text);
+
+    int64_t units() const { return units_; }
+    double toDouble() const { return double(units_) / 10000.0; }
+    // Rounded half away from zero to two decimals, as written to the database.
+    Money roundedToCents() const;
+    // "0.00" format: two decimals, no thousands separator.
+    QString toString() const;
+    QVariant toVariant() const { return roundedToCents().toDouble(); }
+
+    bool isZero() const { return units_ == 0; }
+    Money operator+(Money o) const { return fromUnits(units_ + o.units_); }
+    Money operator-(Money o) const { return fromUnits(units_ - o.units_); }
+    Money operator-() const { return fromUnits(-units_); }
+    Money& operator+=(Money o) { units_ += o.units_; return *this; }
+    Money& operator-=(Money o) { units_ -= o.units_; return *this; }
+    auto operator<=>(const Money&) const = default;
+
+private:
+    int64_t units_ = 0;
+};
+
+// Formats a typed amount with "0.00" (what amount edits show after leaving them).
+QString formatAmount(const QString& text);

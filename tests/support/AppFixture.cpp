@@ -1,0 +1,80 @@
+#include "support/AppFixture.h"
+
+#include "data/Schema.h"
+#include "data/Settings.h"
+#include "tools/Clock.h"
+#include "tools/Shell.h"
+
+#include <QApplication>
+#include <QSettings>
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+void DataFixture::writeSettings(const QString& folder, const QString& dbPassword)
+{
+    QSettings ini(folder + QStringLiteral("/VKRSJ.ini"), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("database/password"), dbPassword);
+    ini.setValue(QStringLiteral("admin/default_password"), kAdminPassword);
+    ini.setValue(QStringLiteral("product/web_address"), QStringLiteral("https://www.vekora.cn"));
+    ini.setValue(QStringLiteral("shell/calculator"), QStringLiteral("gnome-calculator"));
+    ini.sync();
+}
+
+void DataFixture::SetUp()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(dir_->isValid());
+    writeSettings(home());
+    Settings::setHomeDir(home());
+    QString error;
+    ASSERT_TRUE(Settings::load(&error)) << error.toStdString();
+    ASSERT_TRUE(Schema::createDatabase(Settings::databasePath(), Settings::databasePassword(),
+                                       Settings::adminDefaultPassword(), &error))
+        << error.toStdString();
+    msgs = std::make_unique<Msg::Script>();
+    dialogs = std::make_unique<Dialogs::Script>();
+    Clock::setFixed(QDateTime(QDate(2024, 3, 15), QTime(9, 30, 5)));
+    Shell::setHandler([](const QString&) { return true; });
+    DM1 = new TDM1;
+    ASSERT_TRUE(DM1->openDatabase());
+}
+
+void DataFixture::TearDown()
+{
+    delete DM1.data();
+    settle();
+    Shell::setHandler({});
+    Clock::setFixed({});
+    dialogs.reset();
+    msgs.reset();
+    dir_.reset();
+}
+
+void AppFixture::SetUp()
+{
+    ASSERT_NO_FATAL_FAILURE(DataFixture::SetUp());
+    loginAs(Schema::kAdmin);
+}
+
+void AppFixture::loginAs(const QString& name)
+{
+    delete Fmain1.data();
+    Fmain1 = new TFmain1;
+    Fmain1->setOperator(name);
+    Fmain1->resize(1024, 768);
+    Fmain1->show();
+    settle();
+}
+
+void AppFixture::TearDown()
+{
+    delete Fmain1.data();
+    settle();
+    DataFixture::TearDown();
+}
