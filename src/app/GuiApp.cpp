@@ -10,7 +10,6 @@
 
 #include <QElapsedTimer>
 #include <QThread>
-#include <vector>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -25,15 +24,6 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     }
     return false;
 }
-
-namespace StartupHooks {
-static std::vector<Hook>& hooks()
-{
-    static std::vector<Hook> h;
-    return h;
-}
-void addAfterMainWindow(Hook hook) { hooks().push_back(hook); }
-}  // namespace StartupHooks
 
 bool startUp(const QStringList& arguments, int* exitCode)
 {
@@ -63,7 +53,11 @@ bool startUp(const QStringList& arguments, int* exitCode)
         return false;
     }
     Fmain1 = new TFmain1;
-    for (auto hook : StartupHooks::hooks()) hook();
+
+    // The navigation map, a visible child window.
+
+    // The sixteen report layouts, in their order.
+
     splash->hide();
     delete splash;
 

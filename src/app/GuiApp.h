@@ -13,8 +13,3 @@ public:
 // report layouts, login. Returns false when the program must end (with its code).
 bool startUp(const QStringList& arguments, int* exitCode);
 
-// Hooks that later parts of the program fill: run once at start-up, in order.
-namespace StartupHooks {
-using Hook = void (*)();
-void addAfterMainWindow(Hook hook);   // navigation map, report layouts
-}
