@@ -1,6 +1,7 @@
 #include "app/Umain1.h"
 
 #include "app/Permissions.h"
+#include "app/Udanwei1.h"
 #include "data/Schema.h"
 #include "data/Settings.h"
 #include "data/TDM1.h"
@@ -8,6 +9,7 @@
 #include "tools/GuiChild.h"
 #include "tools/GuiMsg.h"
 #include "tools/Shell.h"
+#include "tools/Untoc1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -246,7 +248,7 @@ void TFmain1::on(const QString& name, std::function<void()> action)
 // Each menu item and what it opens; an item whose window is not built yet does nothing.
 void TFmain1::wireMenu()
 {
-    on("N101", nullptr);
+    on("N101", [this] { showModal(Fdanwei1, this); });
 
     on("N102", nullptr);
 
@@ -280,7 +282,7 @@ void TFmain1::wireMenu()
 
     on("N801", [] { Shell::run(Settings::calculatorProgram()); });
 
-    on("N802", nullptr);
+    on("N802", [] { openChild(Fntoc1); });
 
     on("N811", nullptr);
 
