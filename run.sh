@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh
 scripts/build.sh
 home="${VKRSJ_HOME:-$HOME/vkrsj}"
-mkdir -p "$home"
+mkdir -p "$home" "$home/数据备份库"
 cmake --install build --prefix "$home" >/dev/null
 if [ ! -f "$home/VKRSJ.ini" ]; then
   dbpw=$(od -An -N4 -tx1 /dev/urandom | tr -d ' \n')

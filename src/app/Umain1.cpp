@@ -5,6 +5,10 @@
 #include "data/Schema.h"
 #include "data/Settings.h"
 #include "data/TDM1.h"
+#include "data/Ubeifen1.h"
+#include "data/Uhuifu1.h"
+#include "data/Uqingkong1.h"
+#include "data/Uyasuo1.h"
 #include "tools/Clock.h"
 #include "tools/GuiChild.h"
 #include "tools/GuiMsg.h"
@@ -252,13 +256,13 @@ void TFmain1::wireMenu()
 
     on("N102", nullptr);
 
-    on("N104", nullptr);
+    on("N104", [this] { showModal(Fqingkong1, this); });
 
-    on("N105", nullptr);
+    on("N105", [this] { showModal(Fbeifen1, this); });
 
-    on("N106", nullptr);
+    on("N106", [this] { showModal(Fhuifu1, this); });
 
-    on("N107", nullptr);
+    on("N107", [this] { showModal(Fyasuo1, this); });
 
     on("N109", nullptr);
 
