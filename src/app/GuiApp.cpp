@@ -1,10 +1,12 @@
 #include "app/GuiApp.h"
 
+#include "app/Udaohang1.h"
 #include "app/Udl1.h"
 #include "app/Umain1.h"
 #include "app/Uqd1.h"
 #include "data/Settings.h"
 #include "data/TDM1.h"
+#include "tools/GuiChild.h"
 #include "tools/GuiDialogs.h"
 #include "tools/GuiMsg.h"
 
@@ -55,6 +57,7 @@ bool startUp(const QStringList& arguments, int* exitCode)
     Fmain1 = new TFmain1;
 
     // The navigation map, a visible child window.
+    openChild(Fdaohang1);
 
     // The sixteen report layouts, in their order.
 

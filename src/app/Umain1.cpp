@@ -2,6 +2,9 @@
 
 #include "app/Permissions.h"
 #include "app/Udanwei1.h"
+#include "app/Udaohang1.h"
+#include "app/Ugy1.h"
+#include "app/Uzhuce1.h"
 #include "data/Schema.h"
 #include "data/Settings.h"
 #include "data/TDM1.h"
@@ -14,6 +17,7 @@
 #include "tools/GuiMsg.h"
 #include "tools/Shell.h"
 #include "tools/Untoc1.h"
+#include "tools/Uzhaoling1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -133,13 +137,16 @@ void TFmain1::buildToolBar()
         btn->setAutoRaise(true);
         btn->setMinimumWidth(56);
         const QString target = QString::fromLatin1(b.item);
-        connect(btn, &QToolButton::clicked, this, [this, target] {
-            QAction* a = item(target);
-            if (a && a->isEnabled()) a->trigger();
-        });
+        connect(btn, &QToolButton::clicked, this, [this, target] { clickItem(target); });
         bar->addWidget(btn);
         buttons_ << btn;
     }
+}
+
+void TFmain1::clickItem(const QString& name) const
+{
+    QAction* a = item(name);
+    if (a && a->isEnabled()) a->trigger();
 }
 
 QToolButton* TFmain1::speedButton(int n) const { return buttons_.value(n - 1); }
@@ -288,17 +295,23 @@ void TFmain1::wireMenu()
 
     on("N802", [] { openChild(Fntoc1); });
 
-    on("N811", nullptr);
+    on("N811", [] { openChild(Fzhaoling1); });
 
     on("N804", [] { Shell::open(QDir(Settings::homeDir()).filePath(QStringLiteral("Vekora操作说明书.doc"))); });
 
     on("N805", [] { Shell::open(QDir(Settings::homeDir()).filePath(QStringLiteral("Vekora功能问答.txt"))); });
 
-    on("N810", nullptr);
+    on("N810", [this] {
+        openChild(Fdaohang1);
+        item("N810")->setChecked(true);
+    });
 
-    on("N807", [this] { item("N808")->trigger(); });
+    on("N807", [this] {
+        item("N808")->trigger();
+        showModal(Fzhuce1, this);
+    });
 
     on("N808", [] { Shell::open(Settings::webAddress()); });
 
-    on("N809", nullptr);
+    on("N809", [this] { showModal(Fgy1, this); });
 }

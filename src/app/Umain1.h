@@ -19,6 +19,8 @@ public:
 
     QMdiArea* mdiArea() const { return mdi_; }
     QAction* item(const QString& name) const { return items_.value(name); }
+    // Clicks a menu item as the user would: a disabled item does nothing.
+    void clickItem(const QString& name) const;
     QToolButton* speedButton(int n) const;
     QLabel* panel(int n) const;
 
