@@ -1,9 +1,23 @@
 #include "support/AppFixture.h"
 
 #include "SampleStock.h"
+#include "app/GuiLayouts.h"
 #include "basic/Udyghs1.h"
+#include "basic/Udyyg1.h"
 #include "documents/Udycgd1.h"
+#include "documents/Udyxsd1.h"
+#include "finance/Udyfkd1.h"
+#include "finance/Udyfkfx1.h"
+#include "finance/Udyszd1.h"
+#include "finance/Udyszfx1.h"
+#include "finance/Udysztj1.h"
+#include "finance/Udyyffx1.h"
+#include "queries/Udycgfx1.h"
+#include "queries/Udycggl1.h"
+#include "queries/Udycghz1.h"
 #include "queries/Udykcfx1.h"
+#include "queries/Udykcfx2.h"
+#include "queries/Udyxstj3.h"
 #include "tools/ReportDocument.h"
 
 #include <QProcess>
@@ -175,6 +189,40 @@ TEST_F(ReportTest, PdfHoldsThePagesAndTheChineseText)
     EXPECT_TRUE(page1.contains("诚信通讯库存明细表")) << page1.left(200).toStdString();
     EXPECT_TRUE(page1.contains("型号1")) << page1.left(200).toStdString();
     EXPECT_FALSE(doc.writePdf(dir.filePath("no/such/folder/r.pdf")));
+}
+
+TEST(ReportLayouts, SixteenLayoutsWithTheirBands)
+{
+    using B = QVector<BandType>;
+    const B list = {BandType::PageHeader, BandType::ColumnHeader, BandType::Detail, BandType::Summary,
+                    BandType::PageFooter};
+    const B plainList = {BandType::PageHeader, BandType::ColumnHeader, BandType::Detail, BandType::PageFooter};
+    const B document = {BandType::Title, BandType::ColumnHeader, BandType::Detail, BandType::Summary};
+    const B titleOnly = {BandType::Title};
+    createReportLayouts();
+    const struct {
+        Report* layout;
+        B bands;
+        bool printerPaper;
+    } cases[] = {
+        {Fdyghs1, plainList, false}, {Fdycggl1, list, false},    {Fdycgd1, document, true},
+        {Fdycgfx1, list, false},     {Fdycghz1, list, false},    {Fdyxsd1, document, true},
+        {Fdyxstj3, list, false},     {Fdykcfx1, list, false},    {Fdykcfx2, list, false},
+        {Fdyyffx1, list, false},     {Fdyfkfx1, list, false},    {Fdyszfx1, list, false},
+        {Fdysztj1, titleOnly, false}, {Fdyyg1, plainList, false}, {Fdyfkd1, titleOnly, true},
+        {Fdyszd1, titleOnly, true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.layout, nullptr);
+        const std::string name = c.layout->objectName().toStdString();
+        B types;
+        for (const ReportBand& b : c.layout->bands()) types << b.type;
+        EXPECT_EQ(types, c.bands) << name;
+        EXPECT_EQ(c.layout->printerPaper(), c.printerPaper) << name;
+        EXPECT_NE(c.layout->item("QRLdw"), nullptr) << name;
+        EXPECT_EQ(c.layout->pageLayout().orientation(), QPageLayout::Portrait) << name;
+    }
+    EXPECT_EQ(Fdykcfx1->pageLayout().pageSize().id(), QPageSize::A4);
 }
 
 }  // namespace
