@@ -87,7 +87,7 @@ TFdyPreview1::TFdyPreview1(const Report& report, QWidget* parent)
     printer_->setPageLayout(page);
 
     auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setObjectName(QStringLiteral("ToolPanel"));
     auto* tools = new QHBoxLayout(panel);
     tools->setContentsMargins(4, 2, 4, 2);
     auto* SB1 = addButton("SB1", QStringLiteral("首页"));
@@ -137,8 +137,10 @@ TFdyPreview1::TFdyPreview1(const Report& report, QWidget* parent)
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     panel0_ = new QLabel(StatusBar1);
+    panel0_->setObjectName(QStringLiteral("Panel0"));
     panel0_->setMinimumWidth(160);
     panel1_ = new QLabel(StatusBar1);
+    panel1_->setObjectName(QStringLiteral("Panel1"));
     panel1_->setMinimumWidth(200);
     ProgressBar1 = new QProgressBar(StatusBar1);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -187,9 +189,10 @@ QString TFdyPreview1::pageLabel() const
 
 void TFdyPreview1::layOutSome()
 {
+    // A slice of pages per turn of the event loop, so the window keeps painting.
     QElapsedTimer slice;
     slice.start();
-    while (!run_->done() && slice.elapsed() < 30) run_->nextPage();
+    for (int n = 0; n < 20 && !run_->done() && slice.elapsed() < 30; ++n) run_->nextPage();
     if (run_->done()) timer_->stop();
     updateStatus();
 }
