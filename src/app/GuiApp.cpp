@@ -1,10 +1,7 @@
 #include "app/GuiApp.h"
 
-<<<<<<< HEAD
-#include "app/Udaohang1.h"
-=======
 #include "app/GuiLayouts.h"
->>>>>>> issue8
+#include "app/Udaohang1.h"
 #include "app/Udl1.h"
 #include "app/Umain1.h"
 #include "app/Uqd1.h"
