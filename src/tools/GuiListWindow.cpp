@@ -1,6 +1,7 @@
 #include "tools/GuiListWindow.h"
 
 #include "data/TDM1.h"
+#include "tools/GuiExport.h"
 #include "tools/GuiMsg.h"
 
 #include <QAction>
@@ -120,7 +121,15 @@ bool TListWindow::guardOpen(const QString& warning) const
 
 void TListWindow::exportGrid()
 {
-    if (!guardOpen()) return;
+    if (guardOpen()) ExportGridToExcel(DBGrid1);
+}
+
+void TListWindow::printList(TQuickRep<ListReport>* layout, const QString& title, const QVector<ListColumn>& columns,
+                            const QStringList& totals)
+{
+    if (!guardOpen() || !layout) return;
+    layout->fill(title, query_, columns, totals);
+    layout->preview();
 }
 
 void TListWindow::ownChange(const std::function<void()>& action)
