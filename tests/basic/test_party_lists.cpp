@@ -145,6 +145,9 @@ TEST_P(PartyListTest, AddsRowsUntilClosedAndRefusesDuplicatesEvenWithBlanks)
     // The new rows show in the grid; the counter waits for the next query.
     EXPECT_EQ(column("mc"), QStringList({"华信", "联通", "移动"}));
     EXPECT_EQ(l->HJ->text(), "记录数：1");
+    // The grid's current row is the dataset's: the last one added.
+    EXPECT_EQ(l->DBGrid1->currentIndex().row(), 2);
+    EXPECT_EQ(l->dataset()->recNo(), 2);
     // The other table is not looked at.
     EXPECT_EQ(db().scalar(QString("select count(*) from %1").arg(suppliers() ? "kh" : "ghs")).toInt(), 0);
 }
