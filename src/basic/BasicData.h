@@ -2,6 +2,7 @@
 #include "data/Conditions.h"
 #include "data/DataSource.h"
 #include "tools/Money.h"
+#include "tools/ReportList.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,7 +23,7 @@ struct ListSpec {
     QString duplicateText;  // refused add of a name already in the table
     QVector<GridColumn> columns;
     QString printTitle;     // after the shop's print heading
-    QStringList printFields;
+    QVector<ListColumn> printColumns;
     QString importCaption;
     QString templateFile;   // in the import templates folder
     QString popupItem;      // the object name of the grid's pop-up "删除"

@@ -73,10 +73,7 @@ void TBasicList::SB66Click()
 
 void TBasicList::SB77Click() { openConditions(); }
 
-void TBasicList::SB88Click()
-{
-    if (!guardOpen()) return;
-}
+void TBasicList::SB88Click() { printList(printLayout(), spec_.printTitle, spec_.printColumns); }
 
 void TBasicList::SB99Click() { exportGrid(); }
 

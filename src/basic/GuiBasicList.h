@@ -35,6 +35,7 @@ protected:
     // The list's add and edit dialog on its dataset, in mode "新增" or "修改".
     virtual void openEditor(const QString& mode) = 0;
     virtual void openConditions() = 0;
+    virtual TQuickRep<ListReport>* printLayout() const = 0;
 
     void showEvent(QShowEvent* e) override;
 
