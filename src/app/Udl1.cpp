@@ -1,6 +1,7 @@
 #include "app/Udl1.h"
 
 #include "app/Password.h"
+#include "app/Quit.h"
 #include "data/TDM1.h"
 #include "tools/GuiKeys.h"
 #include "tools/GuiMsg.h"
@@ -84,7 +85,10 @@ TFdl1::TFdl1(QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(SpeedButton1, &QPushButton::clicked, this, &TFdl1::SpeedButton1Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(SpeedButton2, &QPushButton::clicked, this, [this] {
+        Quit::now();
+        reject();
+    });
     Keys::enterMovesNext({ComboBox1, Edit1}, SpeedButton1);
     Keys::escClicks(this, SpeedButton2);
 }

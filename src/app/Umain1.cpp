@@ -1,6 +1,10 @@
 #include "app/Umain1.h"
 
 #include "app/Permissions.h"
+#include "app/Quit.h"
+#include "app/Ulikai1.h"
+#include "app/Utjyh1.h"
+#include "app/Uyhsz1.h"
 #include "data/Schema.h"
 #include "data/Settings.h"
 #include "data/TDM1.h"
@@ -14,6 +18,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -127,10 +132,12 @@ void TFmain1::buildToolBar()
         btn->setAutoRaise(true);
         btn->setMinimumWidth(56);
         const QString target = QString::fromLatin1(b.item);
-        connect(btn, &QToolButton::clicked, this, [this, target] {
-            QAction* a = item(target);
-            if (a && a->isEnabled()) a->trigger();
+        QAction* a = item(target);
+        connect(btn, &QToolButton::clicked, a, [a] {
+            if (a->isEnabled()) a->trigger();
         });
+        // A button follows the item it clicks.
+        connect(a, &QAction::enabledChanged, btn, &QToolButton::setEnabled);
         bar->addWidget(btn);
         buttons_ << btn;
     }
@@ -237,6 +244,13 @@ void TFmain1::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
+void TFmain1::endAtOnce()
+{
+    exitConfirmed_ = true;
+    Q_EMIT exiting();
+    Quit::now();
+}
+
 void TFmain1::on(const QString& name, std::function<void()> action)
 {
     if (!action) return;
@@ -248,7 +262,7 @@ void TFmain1::wireMenu()
 {
     on("N101", nullptr);
 
-    on("N102", nullptr);
+    on("N102", [this] { showModal(Fyhsz1, this); });
 
     on("N104", nullptr);
 
@@ -258,9 +272,11 @@ void TFmain1::wireMenu()
 
     on("N107", nullptr);
 
-    on("N109", nullptr);
+    on("N109", [this] { showModal(Flikai1, this, [this](TFlikai1* d) { d->Edit1->setText(STyhm1()); }); });
 
-    on("N110", nullptr);
+    on("N110", [this] {
+        showModal(Ftjyh1, this, [this](TFtjyh1* d) { d->setMode(TFtjyh1::kMine, STyhm1()); });
+    });
 
     on("N111", [this] { close(); });
 
