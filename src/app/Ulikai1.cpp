@@ -29,6 +29,7 @@ TFlikai1::TFlikai1(QWidget* parent)
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setEchoMode(QLineEdit::Password);
+    Edit2->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
     for (QLineEdit* e : {Edit1, Edit2}) e->setMinimumWidth(180);
     BitBtn1 = new QPushButton(QStringLiteral("解锁"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

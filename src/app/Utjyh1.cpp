@@ -24,7 +24,10 @@ TFtjyh1::TFtjyh1(QWidget* parent) : QDialog(parent)
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(name));
         e->setMinimumWidth(180);
-        if (masked) e->setEchoMode(QLineEdit::Password);
+        if (masked) {
+            e->setEchoMode(QLineEdit::Password);
+            e->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+        }
         return e;
     };
     Edit1 = edit("Edit1", false);
