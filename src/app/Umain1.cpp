@@ -2,16 +2,22 @@
 
 #include "app/Permissions.h"
 #include "app/Quit.h"
+#include "app/Udanwei1.h"
 #include "app/Ulikai1.h"
 #include "app/Utjyh1.h"
 #include "app/Uyhsz1.h"
 #include "data/Schema.h"
 #include "data/Settings.h"
 #include "data/TDM1.h"
+#include "data/Ubeifen1.h"
+#include "data/Uhuifu1.h"
+#include "data/Uqingkong1.h"
+#include "data/Uyasuo1.h"
 #include "tools/Clock.h"
 #include "tools/GuiChild.h"
 #include "tools/GuiMsg.h"
 #include "tools/Shell.h"
+#include "tools/Untoc1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -260,17 +266,17 @@ void TFmain1::on(const QString& name, std::function<void()> action)
 // Each menu item and what it opens; an item whose window is not built yet does nothing.
 void TFmain1::wireMenu()
 {
-    on("N101", nullptr);
+    on("N101", [this] { showModal(Fdanwei1, this); });
 
     on("N102", [this] { showModal(Fyhsz1, this); });
 
-    on("N104", nullptr);
+    on("N104", [this] { showModal(Fqingkong1, this); });
 
-    on("N105", nullptr);
+    on("N105", [this] { showModal(Fbeifen1, this); });
 
-    on("N106", nullptr);
+    on("N106", [this] { showModal(Fhuifu1, this); });
 
-    on("N107", nullptr);
+    on("N107", [this] { showModal(Fyasuo1, this); });
 
     on("N109", [this] { showModal(Flikai1, this, [this](TFlikai1* d) { d->Edit1->setText(STyhm1()); }); });
 
@@ -296,7 +302,7 @@ void TFmain1::wireMenu()
 
     on("N801", [] { Shell::run(Settings::calculatorProgram()); });
 
-    on("N802", nullptr);
+    on("N802", [] { openChild(Fntoc1); });
 
     on("N811", nullptr);
 
