@@ -2,8 +2,11 @@
 
 #include "app/Permissions.h"
 #include "basic/Uck1.h"
+#include "basic/Ughs1.h"
+#include "basic/Ukh1.h"
 #include "basic/Upp1.h"
 #include "basic/Upz1.h"
+#include "basic/Uyg1.h"
 #include "basic/Uys1.h"
 #include "data/Schema.h"
 #include "data/Settings.h"
@@ -276,11 +279,11 @@ void TFmain1::wireMenu()
 
     on("N204", [this] { openCodeList(Fpz1, this, CodeMode::Main); });
 
-    on("N206", nullptr);
+    on("N206", [] { openChild(Fghs1); });
 
-    on("N207", nullptr);
+    on("N207", [] { openChild(Fkh1); });
 
-    on("N208", nullptr);
+    on("N208", [] { openChild(Fyg1); });
 
     on("N801", [] { Shell::run(Settings::calculatorProgram()); });
 
