@@ -1,6 +1,7 @@
 #include "tools/GuiDBGrid.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent)
 {
