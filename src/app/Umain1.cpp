@@ -23,6 +23,13 @@
 #include "data/Uhuifu1.h"
 #include "data/Uqingkong1.h"
 #include "data/Uyasuo1.h"
+#include "queries/Ucgfx1.h"
+#include "queries/Ucghz1.h"
+#include "queries/Ukcfx1.h"
+#include "queries/Ukchz1.h"
+#include "queries/Uxsfx1.h"
+#include "queries/Uxshz1.h"
+#include "queries/Uxstj3.h"
 #include "tools/Clock.h"
 #include "tools/GuiChild.h"
 #include "tools/GuiMsg.h"
@@ -313,6 +320,20 @@ void TFmain1::wireMenu()
     on("N207", [] { openChild(Fkh1); });
 
     on("N208", [] { openChild(Fyg1); });
+
+    on("N403", [] { openChild(Fcgfx1); });
+
+    on("N404", [] { openChild(Fcghz1); });
+
+    on("N408", [] { openChild(Fxsfx1); });
+
+    on("N409", [] { openChild(Fxshz1); });
+
+    on("N410", [] { openChild(Fxstj3); });
+
+    on("N412", [] { openChild(Fkcfx1); });
+
+    on("N413", [] { openChild(Fkchz1); });
 
     on("N801", [] { Shell::run(Settings::calculatorProgram()); });
 

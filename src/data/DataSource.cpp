@@ -1,5 +1,7 @@
 #include "data/DataSource.h"
 
+#include "tools/Money.h"
+
 #include <QFont>
 
 DataSource::DataSource(Dataset* dataset, QObject* parent) : QAbstractTableModel(parent), dataset_(dataset)
@@ -66,6 +68,8 @@ QString DataSource::display(const QVariant& v, int decimals)
     if (v.isNull()) return {};
     const int t = v.typeId();
     if (decimals >= 0 && (t == QMetaType::Double || t == QMetaType::LongLong || t == QMetaType::Int)) {
+        // Amounts round as money does (half away from zero), not as the binary double falls.
+        if (decimals == 2) return Money::fromVariant(v).toString();
         return QString::number(v.toDouble(), 'f', decimals);
     }
     if (t == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
@@ -86,6 +90,15 @@ QVariant DataSource::data(const QModelIndex& index, int role) const
     if (role == Qt::EditRole) {
         const int f = map_.value(index.column(), -1);
         return f < 0 ? QVariant() : dataset_->value(index.row(), f);
+    }
+    if (role == Qt::ForegroundRole) {
+        const QColor c = rowColors(index.row()).text;
+        return c.isValid() ? QVariant(c) : QVariant();
+    }
+    if (role == Qt::BackgroundRole) {
+        QColor c = rowColors(index.row()).background;
+        if (!c.isValid() && !columns_.isEmpty()) c = columns_[index.column()].background;
+        return c.isValid() ? QVariant(c) : QVariant();
     }
     if (role == Qt::TextAlignmentRole && !columns_.isEmpty()) {
         const GridColumn& c = columns_[index.column()];
@@ -108,6 +121,28 @@ QVariant DataSource::headerData(int section, Qt::Orientation o, int role) const
         return f;
     }
     return {};
+}
+
+void DataSource::setRowColors(std::function<RowColors(const Dataset&, int)> rule)
+{
+    beginResetModel();
+    rowRule_ = std::move(rule);
+    endResetModel();
+}
+
+void DataSource::setRedWhenNegative(const QString& field)
+{
+    setRowColors([field](const Dataset& ds, int row) {
+        const int f = ds.fieldIndex(field);
+        const QVariant v = f < 0 ? QVariant() : ds.value(row, f);
+        return RowColors{!v.isNull() && v.toDouble() < 0 ? QColor(Qt::red) : QColor(), {}};
+    });
+}
+
+RowColors DataSource::rowColors(int row) const
+{
+    if (!rowRule_ || !dataset_ || row < 0 || row >= dataset_->recordCount()) return {};
+    return rowRule_(*dataset_, row);
 }
 
 void DataSource::setBoldColumn(int column)

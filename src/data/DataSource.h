@@ -2,7 +2,9 @@
 #include "data/Dataset.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QPointer>
+#include <functional>
 
 // How a grid shows one field: its title, width, and number format.
 struct GridColumn {
@@ -12,6 +14,13 @@ struct GridColumn {
     bool visible = true;
     int decimals = -1;   // >= 0: numbers shown fixed with this many decimals ("0.00" is 2)
     Qt::Alignment align = {};   // empty: numbers with decimals right, the rest left
+    QColor background = {};     // a tinted column; invalid: the grid's own
+};
+
+// The colours of one row (invalid: the grid's own).
+struct RowColors {
+    QColor text;
+    QColor background;
 };
 
 // A data source: the item model that grids bind to, over one dataset.
@@ -39,10 +48,17 @@ public:
     void setBoldColumn(int column);   // the sorted column's title is bold
     int boldColumn() const { return bold_; }
 
+    // Colours rows by their values (row numbers of the dataset).
+    void setRowColors(std::function<RowColors(const Dataset&, int row)> rule);
+    // Red text on the rows whose field is below 0.
+    void setRedWhenNegative(const QString& field);
+    RowColors rowColors(int row) const;
+
 private:
     QPointer<Dataset> dataset_;
     QVector<GridColumn> columns_;
     QVector<int> map_;   // grid column -> dataset field index, -1 when absent
     int bold_ = -1;
+    std::function<RowColors(const Dataset&, int)> rowRule_;
     void remap();
 };

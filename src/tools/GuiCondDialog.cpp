@@ -1,7 +1,10 @@
 #include "tools/GuiCondDialog.h"
 
+#include "tools/GuiDateRange.h"
 #include "tools/GuiKeys.h"
 
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -31,6 +34,19 @@ void TCondDialog::addField(const QString& label, QWidget* field)
     fields_ << field;
 }
 
+DateRange* TCondDialog::addDateRange()
+{
+    dates_ = new DateRange(this, QStringLiteral("日期从"));
+    form_->addRow(dates_->CheckBox1, dates_->DateTimePicker1);
+    auto* to = new QLabel(QStringLiteral("　　至"), this);
+    to->setBuddy(dates_->DateTimePicker2);
+    form_->addRow(to, dates_->DateTimePicker2);
+    fields_ << dates_->CheckBox1 << dates_->DateTimePicker1 << dates_->DateTimePicker2;
+    return dates_;
+}
+
+void TCondDialog::addBelow(QWidget* widget) { below_ << widget; }
+
 QLineEdit* TCondDialog::addEdit(const QString& name, const QString& label)
 {
     auto* e = new QLineEdit(this);
@@ -59,10 +75,11 @@ void TCondDialog::finish()
     buttons->addStretch();
     auto* top = new QVBoxLayout(this);
     top->addLayout(form_);
+    for (QWidget* w : below_) top->addWidget(w);
     top->addSpacing(8);
     top->addLayout(buttons);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    Keys::enterMovesNext(fields_, BitBtn1);
+    Keys::enterMovesNext(fields_, lastEnterRuns_ ? BitBtn1 : nullptr);
     Keys::escClicks(this, BitBtn2);
 }
 
@@ -72,13 +89,15 @@ void TCondDialog::clearFields()
         if (auto* e = qobject_cast<QLineEdit*>(f)) e->clear();
         else if (auto* c = qobject_cast<QComboBox*>(f)) c->setCurrentIndex(0);
     }
+    if (dates_) dates_->reset();
 }
 
 void TCondDialog::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     clearFields();
-    if (!fields_.isEmpty()) fields_.first()->setFocus();
+    if (firstFocus_) firstFocus_->setFocus();
+    else if (!fields_.isEmpty()) fields_.first()->setFocus();
 }
 
 void TCondDialog::BitBtn1Click()

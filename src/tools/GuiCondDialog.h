@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 
+class DateRange;
 class QComboBox;
 class QFormLayout;
 class QLineEdit;
@@ -26,6 +27,15 @@ protected:
     QComboBox* addChoice(const QString& name, const QString& label, const QStringList& items);
     // Any other field (dates, check boxes); it takes part in the Enter chain.
     void addField(const QString& label, QWidget* field);
+    // "日期从" CheckBox1 beside DateTimePicker1, then "　　至" DateTimePicker2: three
+    // fields of the Enter chain, reset to unticked, a month back to today when shown.
+    DateRange* addDateRange();
+    // Under the fields, outside the Enter chain (a group of radio buttons).
+    void addBelow(QWidget* widget);
+    // The field that has the focus when the dialog is shown (else the first).
+    void setFirstFocus(QWidget* field) { firstFocus_ = field; }
+    // Whether Enter in the last field clicks BitBtn1 (it does unless told otherwise).
+    void setLastEnterRuns(bool runs) { lastEnterRuns_ = runs; }
     void finish();
 
     virtual void query() = 0;
@@ -37,4 +47,8 @@ protected:
 private:
     QFormLayout* form_;
     QList<QWidget*> fields_;
+    QList<QWidget*> below_;
+    DateRange* dates_ = nullptr;
+    QWidget* firstFocus_ = nullptr;
+    bool lastEnterRuns_ = true;
 };

@@ -36,11 +36,14 @@ TListWindow::TListWindow(QWidget* parent) : QWidget(parent)
     DBGrid1 = new TDBGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
 
+    body_ = new QHBoxLayout;
+    body_->setSpacing(0);
+    body_->addWidget(DBGrid1, 1);
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(0);
     top->addWidget(Panel1);
-    top->addWidget(DBGrid1, 1);
+    top->addLayout(body_, 1);
 }
 
 void TListWindow::setUp(const QString& caption, const QString& queryName, const QVector<GridColumn>& columns,
@@ -75,6 +78,122 @@ void TListWindow::addCounter()
     HJ->setMinimumWidth(110);
     left_->addWidget(HJ);
     updateCounter();
+}
+
+void TListWindow::addLegend(const QColor& colour, const QString& text)
+{
+    auto* square = new QLabel(Panel1);
+    square->setFixedSize(12, 12);
+    square->setStyleSheet(QStringLiteral("background:%1; border:1px solid gray;").arg(colour.name()));
+    left_->addWidget(square);
+    auto* label = new QLabel(text, Panel1);
+    label->setObjectName(QStringLiteral("Legend"));
+    left_->addWidget(label);
+    left_->addSpacing(12);
+}
+
+void TListWindow::addBeside(QWidget* widget) { body_->insertWidget(0, widget); }
+
+// The panels follow their columns as the grid scrolls, resizes or hides one.
+void TListWindow::addStatusPanels(const QStringList& fields)
+{
+    StatusBar1 = new QWidget(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setFixedHeight(22);
+    panelFields_ = fields;
+    for (int i = 0; i < fields.size(); ++i) {
+        auto* p = new QLabel(StatusBar1);
+        p->setObjectName(QStringLiteral("Panel%1").arg(i));
+        p->setFrameShape(QFrame::Panel);
+        p->setFrameShadow(QFrame::Sunken);
+        p->setAlignment((fields[i].isEmpty() ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        p->setContentsMargins(3, 0, 3, 0);
+        panels_ << p;
+    }
+    if (!panels_.isEmpty()) panels_[0]->setText(QStringLiteral("总计"));
+    static_cast<QVBoxLayout*>(layout())->addWidget(StatusBar1);
+    QHeaderView* h = DBGrid1->horizontalHeader();
+    connect(h, &QHeaderView::sectionResized, this, &TListWindow::placePanels);
+    connect(h, &QHeaderView::geometriesChanged, this, &TListWindow::placePanels);
+    connect(DBGrid1->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TListWindow::placePanels);
+    StatusBar1->installEventFilter(this);
+}
+
+bool TListWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == StatusBar1 && (e->type() == QEvent::Resize || e->type() == QEvent::Show)) placePanels();
+    return QWidget::eventFilter(watched, e);
+}
+
+void TListWindow::placePanels()
+{
+    if (!StatusBar1) return;
+    QHeaderView* h = DBGrid1->horizontalHeader();
+    const int origin = StatusBar1->mapFromGlobal(DBGrid1->viewport()->mapToGlobal(QPoint(0, 0))).x();
+    const int n = panels_.size();
+    // Where each anchored panel stands; -1 for the spacers.
+    QVector<int> x(n, -1), w(n, 0);
+    for (int i = 0; i < n; ++i) {
+        const int c = panelFields_[i].isEmpty() ? -1 : source_->columnOf(panelFields_[i]);
+        if (c < 0) continue;
+        x[i] = DBGrid1->isColumnHidden(c) ? -2 : origin + h->sectionViewportPosition(c);
+        w[i] = DBGrid1->isColumnHidden(c) ? 0 : h->sectionSize(c);
+    }
+    int start = 0;
+    for (int i = 0; i < n;) {
+        if (x[i] == -2) {   // under a hidden column: no room
+            x[i] = start;
+            ++i;
+            continue;
+        }
+        if (x[i] >= 0) {
+            start = x[i] + w[i];
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j < n && x[j] == -1) ++j;
+        int end = StatusBar1->width();
+        for (int k = j; k < n; ++k)
+            if (x[k] >= 0) { end = x[k]; break; }
+        const int share = std::max(0, end - start) / (j - i);
+        for (int k = i; k < j; ++k) {
+            x[k] = start + (k - i) * share;
+            w[k] = k + 1 == j ? std::max(0, end - x[k]) : share;
+        }
+        start = end;
+        i = j;
+    }
+    for (int i = 0; i < n; ++i) {
+        panels_[i]->setGeometry(x[i], 0, w[i], StatusBar1->height());
+        panels_[i]->setVisible(w[i] > 0);
+    }
+}
+
+QString TListWindow::panelText(int n) const { return n >= 0 && n < panels_.size() ? panels_[n]->text() : QString(); }
+
+void TListWindow::setPanelText(int n, const QString& text)
+{
+    if (n >= 0 && n < panels_.size()) panels_[n]->setText(text);
+}
+
+QStringList TListWindow::panelTexts(const QList<int>& panels) const
+{
+    QStringList out;
+    for (int n : panels) out << panelText(n);
+    return out;
+}
+
+void TListWindow::showTotals(const QVector<TotalSpec>& totals, bool full)
+{
+    const QVector<Money> sums = sumRows(*query_, fieldsOf(totals));
+    for (int i = 0; i < totals.size(); ++i)
+        setPanelText(totals[i].panel, totals[i].restricted && !full ? QString() : totalText(sums[i], totals[i].amount));
+}
+
+void TListWindow::clearTotals(const QVector<TotalSpec>& totals)
+{
+    for (const auto& t : totals) setPanelText(t.panel, {});
 }
 
 void TListWindow::updateCounter()
@@ -181,10 +300,14 @@ void TListWindow::fitToColumns(int rows)
             DBGrid1->verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < source_->columnCount(); ++c)
         if (!DBGrid1->isColumnHidden(c)) w += DBGrid1->columnWidth(c);
+    for (int i = 0; i < body_->count(); ++i)
+        if (QWidget* side = body_->itemAt(i)->widget(); side && side != DBGrid1)
+            w += side->minimumWidth() > 0 ? side->minimumWidth() : side->sizeHint().width();
     w = std::max(w, Panel1->sizeHint().width());
     // Wider than the main window's child area, the grid scrolls instead.
     if (QMdiArea* area = Child::area(); area && area->width() > 200) w = std::min(w, area->width() - 12);
-    const int h = Panel1->sizeHint().height() + DBGrid1->horizontalHeader()->sizeHint().height() +
+    const int h = Panel1->sizeHint().height() + (StatusBar1 ? StatusBar1->height() : 0) +
+                  DBGrid1->horizontalHeader()->sizeHint().height() +
                   rows * DBGrid1->verticalHeader()->defaultSectionSize() + 2 * DBGrid1->frameWidth() +
                   DBGrid1->horizontalScrollBar()->sizeHint().height();
     setFixedSize(w, h);

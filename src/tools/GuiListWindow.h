@@ -2,6 +2,7 @@
 #include "data/Conditions.h"
 #include "data/DataSource.h"
 #include "tools/GuiDBGrid.h"
+#include "tools/Totals.h"
 #include "tools/ReportList.h"
 #include "tools/UdyPreview1.h"
 
@@ -42,6 +43,16 @@ public:
     void printList(TQuickRep<ListReport>* layout, const QString& title, const QVector<ListColumn>& columns,
                    const QStringList& totals = {});
 
+    // The status bar StatusBar1 of totals (lists that have one).
+    QWidget* StatusBar1 = nullptr;
+    QString panelText(int n) const;
+    void setPanelText(int n, const QString& text);
+    QStringList panelTexts(const QList<int>& panels) const;
+    // Writes the sums of the open rows into their panels; restricted totals only when
+    // `full` (else their panels are emptied).
+    void showTotals(const QVector<TotalSpec>& totals, bool full);
+    void clearTotals(const QVector<TotalSpec>& totals);
+
 protected:
     // Creates the window's dataset and grid columns. `table`, when given, is the table
     // whose changes elsewhere make the list run its query again.
@@ -49,6 +60,13 @@ protected:
                const QString& table = {});
     QToolButton* addButton(const QString& name, const QString& caption, std::function<void()> action);
     void addCounter();   // HJ at the left of the tool panel
+    // A small square of the colour and its meaning, at the left of the tool panel.
+    void addLegend(const QColor& colour, const QString& text);
+    // The status bar: one panel per entry, each under the grid column of its field
+    // (empty: a spacer sharing the room between its neighbours). Panel 0 says "总计".
+    void addStatusPanels(const QStringList& fields);
+    // A widget at the left of the grid (a tree that narrows the list).
+    void addBeside(QWidget* widget);
     QHBoxLayout* panelLeft() const { return left_; }
     // An item of the grid's pop-up menu.
     QAction* addPopupItem(const QString& name, const QString& caption, std::function<void()> action);
@@ -60,13 +78,18 @@ protected:
     void fitToColumns(int rows = 16);
 
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void refreshAfterChange(const QStringList& tables);
+    void placePanels();
 
     Dataset* query_ = nullptr;
     DataSource* source_ = nullptr;
     QHBoxLayout* left_;
+    QHBoxLayout* body_;
+    QList<QLabel*> panels_;
+    QStringList panelFields_;
     QHBoxLayout* buttons_;
     QMenu* popup_ = nullptr;
     QString table_;

@@ -1,0 +1,118 @@
+#include "queries/Statistics.h"
+
+void dateRange(Conditions& where, const QString& from, const QString& to)
+{
+    if (from.isEmpty() || to.isEmpty()) return;
+    where.atLeast(QStringLiteral("rq"), from).atMost(QStringLiteral("rq"), to);
+}
+
+QString dateText(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
+
+Sign signOf(int typeIndex)
+{
+    switch (typeIndex) {
+    case 1: return Sign::Positive;
+    case 2: return Sign::Negative;
+    default: return Sign::All;
+    }
+}
+
+Conditions DetailTable::filter(const DetailFilter& f) const
+{
+    Conditions where;
+    where.contains(party, f.party)
+        .contains(QStringLiteral("ck"), f.ck)
+        .contains(QStringLiteral("txm"), f.txm)
+        .contains(QStringLiteral("pp"), f.pp)
+        .contains(QStringLiteral("dh"), f.dh);
+    if (f.sign == Sign::Positive) where.add(quantity + QStringLiteral(">0"));
+    if (f.sign == Sign::Negative) where.add(quantity + QStringLiteral("<0"));
+    dateRange(where, f.from, f.to);
+    return where;
+}
+
+Conditions DetailTable::today(const QDate& day) const
+{
+    Conditions where;
+    where.equals(QStringLiteral("rq"), dateText(day));
+    return where;
+}
+
+const DetailTable& purchaseDetail()
+{
+    static const DetailTable t{"cgfx", "cgsl", "cgjg", "cgje", "ghs", {{"cgsl", 2, false}, {"cgje", 4, true}}};
+    return t;
+}
+
+const DetailTable& salesDetail()
+{
+    static const DetailTable t{"xsfx", "xssl", "xsjg", "xsje", "kh",
+                               {{"xssl", 2, false}, {"xsje", 4, true},
+                                {"cbje", 5, true, true}, {"maoli", 6, true, true}}};
+    return t;
+}
+
+QString StatTable::groupColumn(Grouping g) const
+{
+    switch (g) {
+    case Grouping::Party: return party;
+    case Grouping::Warehouse: return QStringLiteral("ck");
+    default: return {};
+    }
+}
+
+QString StatTable::select(Grouping g) const
+{
+    QString s = QStringLiteral("select ");
+    if (g != Grouping::None) s += groupColumn(g) + QStringLiteral(" as fenzu,");
+    s += QStringLiteral("pp,dw,sum(%1)as zsl,sum(%2)as zje").arg(quantity, amount);
+    for (const QString& e : extraSums) s += u',' + e;
+    return s + QStringLiteral(" from ") + table;
+}
+
+QString StatTable::groupOrder(Grouping g) const
+{
+    if (g == Grouping::None) return QStringLiteral("group by pp,dw\norder by pp");
+    const QString c = groupColumn(g);
+    return QStringLiteral("group by %1,pp,dw\norder by %1").arg(c);
+}
+
+Conditions StatTable::drillDown(const QString& pp, const QString& dw, const QString& column,
+                                const QString& group, const QString& from, const QString& to) const
+{
+    Conditions where;
+    where.equals(QStringLiteral("pp"), pp).equals(QStringLiteral("dw"), dw);
+    if (!column.isEmpty()) where.equals(column, group);
+    dateRange(where, from, to);
+    return where;
+}
+
+const StatTable& purchaseStats()
+{
+    static const StatTable t{&purchaseDetail(), "cgfx", "cgsl", "cgje", "ghs", {},
+                             {{"zsl", 2, false}, {"zje", 3, true}}, "order by id"};
+    return t;
+}
+
+const StatTable& salesStats()
+{
+    static const StatTable t{&salesDetail(), "xsfx", "xssl", "xsje", "kh",
+                             {"sum(cbje)as zcb", "sum(maoli)as zmaoli"},
+                             {{"zsl", 2, false}, {"zje", 3, true}, {"zcb", 4, true, true}, {"zmaoli", 5, true, true}},
+                             "order by id"};
+    return t;
+}
+
+const StatTable& stockStats()
+{
+    static const StatTable t{nullptr, "kcfx", "kcsl", "kcje", {}, {},
+                             {{"zsl", 2, false}, {"zje", 3, true, true}}, "order by pp,txm"};
+    return t;
+}
+
+Conditions stockStatFilter(const QString& ck, const QString& pp, const QString& txm)
+{
+    Conditions where;
+    where.contains(QStringLiteral("ck"), ck).contains(QStringLiteral("pp"), pp).contains(QStringLiteral("txm"), txm);
+    return where;
+}

@@ -1,0 +1,58 @@
+#include "queries/Stock.h"
+
+#include "data/Dataset.h"
+#include "tools/Money.h"
+
+namespace Stock {
+
+const QVector<TotalSpec>& totals()
+{
+    static const QVector<TotalSpec> t{{"kcsl", 2, false}, {"kcje", 3, true, true}};
+    return t;
+}
+
+Conditions ofBrand(const QString& node)
+{
+    Conditions where;
+    if (node != kAllBrands) where.contains(QStringLiteral("pp"), node);
+    return where;
+}
+
+Conditions filter(const QString& ck, const QString& pp, const QString& txm, const QString& yspz)
+{
+    Conditions where;
+    where.contains(QStringLiteral("ck"), ck)
+        .contains(QStringLiteral("pp"), pp)
+        .contains(QStringLiteral("txm"), txm)
+        .contains(QStringLiteral("yspz"), yspz);
+    return where;
+}
+
+QString amountText(const QString& text) { return text.trimmed().isEmpty() ? QStringLiteral("0") : text; }
+
+namespace {
+QVariant cents(const QString& text) { return Money::parse(text).value_or(Money()).toVariant(); }
+
+QVariant factor(const QString& text)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok ? v : 0.0;
+}
+}  // namespace
+
+void saveRow(Dataset& rows, const RowEdit& e)
+{
+    rows.edit();
+    rows.setField(QStringLiteral("ck"), e.ck.trimmed());
+    rows.setField(QStringLiteral("jj"), cents(e.jj));
+    rows.setField(QStringLiteral("xjpf"), cents(e.xjpf));
+    rows.setField(QStringLiteral("xjls"), cents(e.xjls));
+    rows.setField(QStringLiteral("slt"), cents(e.slt));
+    rows.setField(QStringLiteral("jet"), factor(e.jet));
+    rows.setField(QStringLiteral("yspz"), e.yspz.trimmed());
+    rows.setField(QStringLiteral("bzsm"), e.bzsm.trimmed());
+    rows.post();
+}
+
+}  // namespace Stock

@@ -1,0 +1,170 @@
+#include "queries/Uxgkcfx1.h"
+
+#include "basic/Uck1.h"
+#include "basic/Upz1.h"
+#include "basic/Uys1.h"
+#include "data/DataSource.h"
+#include "data/TDM1.h"
+#include "queries/Stock.h"
+#include "tools/GuiAmountEdit.h"
+#include "tools/GuiKeys.h"
+
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+QPointer<TFxgkcfx1> Fxgkcfx1;
+
+namespace {
+// Runs `action` for the events it claims (returns true for).
+class EventHook : public QObject {
+public:
+    EventHook(QWidget* w, std::function<bool(QEvent*)> action) : QObject(w), action_(std::move(action))
+    {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override { return action_(e); }
+
+private:
+    std::function<bool(QEvent*)> action_;
+};
+
+bool isEnter(QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress) return false;
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter;
+}
+
+// Enter in `edit`: `whenEmpty` while its trimmed text is empty, else the focus to `next`.
+void enterOrPick(QLineEdit* edit, QWidget* next, std::function<void()> whenEmpty)
+{
+    new EventHook(edit, [=](QEvent* e) {
+        if (!isEnter(e)) return false;
+        if (edit->text().trimmed().isEmpty()) whenEmpty();
+        else next->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+}
+
+QToolButton* picker(QWidget* parent, const QString& name)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(QStringLiteral("…"));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+}  // namespace
+
+TFxgkcfx1::TFxgkcfx1(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("修改商品价格"));
+    auto* form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignRight);
+    auto edit = [&](const QString& name, const QString& label, QWidget* beside = nullptr) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(name);
+        e->setMinimumWidth(240);
+        auto* l = new QLabel(label, this);
+        l->setBuddy(e);
+        if (!beside) {
+            form->addRow(l, e);
+        } else {
+            auto* row = new QHBoxLayout;
+            row->addWidget(e);
+            row->addWidget(beside);
+            form->addRow(l, row);
+        }
+        return e;
+    };
+    SpeedButton1 = picker(this, QStringLiteral("SpeedButton1"));
+    SpeedButton4 = picker(this, QStringLiteral("SpeedButton4"));
+    SpeedButton3 = picker(this, QStringLiteral("SpeedButton3"));
+    SpeedButton4->setText(QStringLiteral("颜色"));
+    SpeedButton3->setText(QStringLiteral("配置"));
+    auto* colourAndConfig = new QWidget(this);
+    auto* cc = new QHBoxLayout(colourAndConfig);
+    cc->setContentsMargins(0, 0, 0, 0);
+    cc->addWidget(SpeedButton4);
+    cc->addWidget(SpeedButton3);
+
+    ck = edit(QStringLiteral("ck"), QStringLiteral("仓库仓位"), SpeedButton1);
+    txm = edit(QStringLiteral("txm"), QStringLiteral("IMEI串码"));
+    pp = edit(QStringLiteral("pp"), QStringLiteral("品牌型号"));
+    jj = edit(QStringLiteral("jj"), QStringLiteral("采购单价"));
+    xjpf = edit(QStringLiteral("xjpf"), QStringLiteral("批发单价"));
+    xjls = edit(QStringLiteral("xjls"), QStringLiteral("零售单价"));
+    slt = edit(QStringLiteral("slt"), QStringLiteral("数量提成"));
+    jet = edit(QStringLiteral("jet"), QStringLiteral("金额提成"));
+    yspz = edit(QStringLiteral("yspz"), QStringLiteral("颜色配置"), colourAndConfig);
+    bzsm = edit(QStringLiteral("bzsm"), QStringLiteral("备注说明"));
+    for (QLineEdit* e : {ck, txm, pp}) e->setReadOnly(true);
+
+    BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2 = new QPushButton(QStringLiteral("关闭"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    buttons->addStretch();
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(form);
+    top->addSpacing(8);
+    top->addLayout(buttons);
+    top->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(SpeedButton1, &QToolButton::clicked, this, &TFxgkcfx1::SpeedButton1Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &TFxgkcfx1::SpeedButton4Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TFxgkcfx1::SpeedButton3Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFxgkcfx1::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+
+    for (QLineEdit* e : {jj, xjpf, xjls, slt, jet}) {
+        AmountEdit::filterKeys(e);
+        connect(e, &QLineEdit::textChanged, e, [e](const QString& t) {
+            if (t.trimmed().isEmpty()) e->setText(QStringLiteral("0"));
+        });
+    }
+    enterOrPick(ck, jj, [this] { SpeedButton1Click(); });
+    new EventHook(ck, [this](QEvent* e) {
+        if (e->type() != QEvent::MouseButtonDblClick) return false;
+        SpeedButton1Click();
+        return true;
+    });
+    Keys::enterMovesNext({txm, jj});
+    Keys::enterMovesNext({pp, jj, xjpf, xjls, slt, jet, yspz});
+    enterOrPick(yspz, bzsm, [this] { SpeedButton3Click(); });
+    Keys::enterClicks(bzsm, BitBtn1);
+    Keys::escClicks(this, BitBtn2);
+}
+
+void TFxgkcfx1::openOn(Dataset* rows)
+{
+    rows_ = rows;
+    if (!rows || rows->recNo() < 0) return;
+    auto show = [rows](QLineEdit* e) { e->setText(DataSource::display(rows->field(e->objectName()), -1)); };
+    for (QLineEdit* e : {ck, txm, pp, jj, xjpf, xjls, slt, jet, yspz, bzsm}) show(e);
+    jj->setFocus();
+}
+
+void TFxgkcfx1::SpeedButton1Click() { openCodeList(Fck1, this, CodeMode::Xgkc, ck); }
+void TFxgkcfx1::SpeedButton4Click() { openCodeList(Fys1, this, CodeMode::Xgkc, yspz); }
+void TFxgkcfx1::SpeedButton3Click() { openCodeList(Fpz1, this, CodeMode::Xgkc, yspz); }
+
+void TFxgkcfx1::BitBtn1Click()
+{
+    if (!rows_) return;
+    Stock::saveRow(*rows_, {ck->text(), jj->text(), xjpf->text(), xjls->text(), slt->text(), jet->text(),
+                            yspz->text(), bzsm->text()});
+    if (DM1) DM1->notifyChanged({QStringLiteral("kcfx")});
+    accept();
+}
