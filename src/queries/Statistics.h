@@ -18,9 +18,9 @@ Sign signOf(int typeIndex);   // the type lists: "全部", then the positive kin
 // The typed conditions of the detail and statistics dialogs. Texts always take part
 // (an empty text matches every row whose column holds text).
 struct DetailFilter {
-    QString party, ck, txm, pp, dh;
+    QString party = {}, ck = {}, txm = {}, pp = {}, dh = {};
     Sign sign = Sign::All;
-    QString from, to;   // both set: the date range
+    QString from = {}, to = {};   // both set: the date range
 };
 
 // The purchase detail (cgfx) and the sales detail (xsfx): one description serves both.
