@@ -22,13 +22,13 @@ QVector<GridColumn> detailColumns(const DetailTable& t, const QString& partyTitl
         {"txm", "串码", 125, true, -1, kCentre},
         {"pp", "品牌型号", 140},
         {"dw", "单位", 40, true, -1, kCentre},
-        {t.quantity, "数量", 40, true, -1, {}, kTint},
+        {t.quantity, "数量", 40, true, -1, Qt::AlignRight, kTint},
         {t.price, "单价", 70, true, 2},
         {t.amount, "金额", 80, true, 2, {}, kTint},
     };
     if (withCost) c << GridColumn{"cbje", "成本额", 75, true, 2, {}, kTint} << GridColumn{"maoli", "毛利润", 75, true, 2, {}, kTint};
     c << GridColumn{t.party, partyTitle, 120} << GridColumn{"jsr", "经办人", 60, true, -1, kCentre}
-      << GridColumn{"dh", "单号", 115, true, -1, kCentre} << GridColumn{"ck", "仓库", 70};
+      << GridColumn{"dh", "单号", 130, true, -1, kCentre} << GridColumn{"ck", "仓库", 70};
     return c;
 }
 }  // namespace

@@ -23,11 +23,11 @@ QVector<GridColumn> statColumns(bool profit)
     QVector<GridColumn> c{
         {"pp", "品牌型号", 170},
         {"dw", "单位", 50, true, -1, Qt::AlignCenter},
-        {"zsl", "数量", 60, true, -1, {}, kTint},
+        {"zsl", "数量", 60, true, -1, Qt::AlignRight, kTint},
         {"zje", "金额", 90, true, 2, {}, kTint},
     };
     if (profit) c << GridColumn{"zcb", "成本额", 90, true, 2, {}, kTint} << GridColumn{"zmaoli", "毛利润", 90, true, 2, {}, kTint};
-    c << GridColumn{"fenzu", "分组", 150, false};
+    c << GridColumn{"fenzu", "分组", 150};
     return c;
 }
 }  // namespace
@@ -89,7 +89,8 @@ TStatWindow::TStatWindow(const StatView& view, QWidget* parent) : TListWindow(pa
     grey.setColor(QPalette::Base, QColor(236, 236, 236));
     grey.setColor(QPalette::AlternateBase, QColor(244, 244, 244));
     DBGrid1->setPalette(grey);
-    fitToColumns();
+    fitToColumns();   // with room for the group column
+    setGrouping(Grouping::None);
 }
 
 void TStatWindow::showEvent(QShowEvent* e)
