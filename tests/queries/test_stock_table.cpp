@@ -1,0 +1,179 @@
+#include "support/AppFixture.h"
+
+#include "StatsRows.h"
+#include "app/Operators.h"
+#include "app/Permissions.h"
+#include "basic/Ucodelist.h"
+#include "queries/Ucxkcfx1.h"
+#include "queries/Udykcfx1.h"
+#include "queries/Udykcfx2.h"
+#include "queries/Ukcfx1.h"
+#include "queries/Uxgkcfx1.h"
+#include "tools/ReportDocument.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+class StockTable : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(AppFixture::SetUp());
+        db().exec("insert into pp (pp) values ('华为'), ('小米')");
+        addKc(db(), {.pp = "小米14", .txm = "B1", .ck = "二号库", .jj = 800, .kcje = 800, .yspz = "白色"});
+        addKc(db(), {.pp = "华为P60", .txm = "A2", .kcje = 990.5});
+        addKc(db(), {.pp = "荣耀X50(华为)", .txm = "C1", .jj = 700, .kcje = 700});
+        addKc(db(), {.pp = "华为P60", .txm = "A1", .kcje = 1000});
+    }
+    TFkcfx1* open()
+    {
+        main()->clickItem("N412");
+        settle();
+        return Fkcfx1;
+    }
+    void clickNode(TFkcfx1* w, const QString& text)
+    {
+        const auto items = w->TreeView1->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(items.size(), 1);
+        w->TreeView1->setCurrentItem(items[0]);
+        w->TreeView1Click();
+    }
+    QVariant stored(const QString& column, const QString& txm)
+    {
+        return db().scalar("select " + column + " from kcfx where txm=:t", {{"t", txm}});
+    }
+};
+
+TEST_F(StockTable, OpensOnEveryHandsetAndTheTreeNarrowsByBrandText)
+{
+    TFkcfx1* w = open();
+    EXPECT_EQ(shown(w, "txm"), (QStringList{"A1", "A2", "B1", "C1"}));   // by model, then serial
+    EXPECT_EQ(w->panelTexts({0, 2, 3}), (QStringList{"总计", "4", "3490.50"}));
+    QTreeWidgetItem* root = w->TreeView1->topLevelItem(0);
+    ASSERT_EQ(root->childCount(), 2);
+    EXPECT_EQ(root->text(0), "全部品牌");
+    EXPECT_EQ(root->child(1)->text(0), "小米");
+
+    // A brand lists every model that holds its name anywhere.
+    clickNode(w, "华为");
+    EXPECT_EQ(shown(w, "txm"), (QStringList{"A1", "A2", "C1"}));
+    EXPECT_EQ(w->panelTexts({2, 3}), (QStringList{"3", "2690.50"}));
+    clickNode(w, "全部品牌");
+    EXPECT_EQ(w->dataSource()->rowCount(), 4);
+}
+
+TEST_F(StockTable, ConditionDialogMatchesAllFourTexts)
+{
+    TFkcfx1* w = open();
+    dialogs->modal.push_back([](QDialog* d) {
+        auto* c = static_cast<TFcxkcfx1*>(d);
+        EXPECT_TRUE(c->Edit1->hasFocus());
+        c->Edit1->setText("一号");
+        c->Edit2->setText("华为");
+        c->Edit4->setText("黑");
+        QTest::keyClick(c->Edit4, Qt::Key_Return);
+    });
+    w->SB77->click();
+    EXPECT_EQ(shown(w, "txm"), (QStringList{"A1", "A2", "C1"}));
+    EXPECT_EQ(w->panelTexts({2, 3}), (QStringList{"3", "2690.50"}));
+}
+
+TEST_F(StockTable, DeletingAsksFirstAndRecountsTheRowsShown)
+{
+    TFkcfx1* w = open();
+    clickNode(w, "小米");
+    db().exec("update kcfx set kcje=1 where txm='B1'");   // changed since shown: the recount reads the grid
+    msgs->answer(false);
+    w->SB66->click();
+    EXPECT_EQ(msgs->lastText(), "确定要删除此库存么？");
+    EXPECT_EQ(w->panelTexts({2, 3}), (QStringList{"1", "800.00"}));
+    EXPECT_TRUE(stored("txm", "B1").isValid());
+
+    msgs->answer(true);
+    w->SB66->click();
+    EXPECT_FALSE(stored("txm", "B1").isValid());
+    EXPECT_EQ(w->dataSource()->rowCount(), 0);
+    EXPECT_EQ(w->panelTexts({2, 3}), (QStringList{"0", "0.00"}));
+    w->SB66->click();
+    EXPECT_EQ(msgs->lastText(), "没有库存可删除！");
+    w->SB55->click();
+    EXPECT_EQ(msgs->lastText(), "没有库存可修改！");
+    w->N3->trigger();
+    EXPECT_EQ(msgs->lastText(), "没有数据可打印，请先查询！");
+}
+
+TEST_F(StockTable, PriceEditorChangesPricesAndColoursButNeverTheStockValue)
+{
+    db().exec("insert into ys (ys) values ('红色')");
+    db().exec("insert into pz (pz) values ('8G')");
+    TFkcfx1* w = open();
+    dialogs->modal.push_back([&](QDialog* d) {
+        auto* e = static_cast<TFxgkcfx1*>(d);
+        EXPECT_EQ(e->txm->text(), "A1");
+        EXPECT_EQ(e->jj->text(), "1000");
+        EXPECT_TRUE(e->txm->isReadOnly());
+        e->jj->selectAll();
+        QTest::keyClick(e->jj, Qt::Key_Backspace);
+        EXPECT_EQ(e->jj->text(), "0");
+        QTest::keyClicks(e->jj, "5.5.");   // a second point is refused
+        EXPECT_EQ(e->jj->text(), "05.5");
+        e->yspz->clear();
+        dialogs->modal.push_back([](QDialog* list) { static_cast<TFcodeList*>(list)->xuan->click(); });
+        QTest::keyClick(e->yspz, Qt::Key_Return);   // empty: the configuration list
+        dialogs->modal.push_back([](QDialog* list) { static_cast<TFcodeList*>(list)->xuan->click(); });
+        e->SpeedButton4->click();
+        EXPECT_EQ(e->yspz->text(), "8G红色");
+        QTest::keyClick(e->bzsm, Qt::Key_Return);   // saves
+    });
+    w->SB55->click();
+    EXPECT_EQ(dialogs->shown, (QStringList{"TFxgkcfx1", "TFpz1", "TFys1"}));
+    EXPECT_DOUBLE_EQ(stored("jj", "A1").toDouble(), 5.5);
+    EXPECT_EQ(stored("yspz", "A1").toString(), "8G红色");
+    EXPECT_DOUBLE_EQ(stored("kcje", "A1").toDouble(), 1000);
+    EXPECT_EQ(shown(w, "jj").first(), "5.50");
+    EXPECT_EQ(w->panelText(3), "3490.50");
+}
+
+TEST_F(StockTable, WithoutThePricePermissionNoCostIsShownOrPrinted)
+{
+    Operators::add(db(), "张三", "", "");
+    Permissions::save(db(), "张三", {"库存查询"});
+    loginAs("张三");
+    TFkcfx1* w = open();
+    EXPECT_FALSE(columnShown(w, "jj"));
+    EXPECT_FALSE(columnShown(w, "kcje"));
+    EXPECT_EQ(w->panelTexts({2, 3}), (QStringList{"4", ""}));
+    clickNode(w, "华为");
+    EXPECT_EQ(w->panelTexts({2, 3}), (QStringList{"3", ""}));
+    w->N3->trigger();
+    EXPECT_EQ(msgs->lastText(), "无权操作本功能！");
+    EXPECT_TRUE(dialogs->shown.isEmpty());
+
+    w->N4->trigger();
+    const ReportDocument doc = layOut(*Fdykcfx2);
+    EXPECT_EQ(doc.text(0, "QRLdw"), DM1->printHeading() + "库存明细表");
+    EXPECT_EQ(doc.texts(0, BandType::ColumnHeader),
+              (QStringList{"串码", "品牌型号", "单位", "库存数量", "批发单价", "零售单价"}));
+    EXPECT_EQ(doc.rows(0, BandType::Detail).first(), (QStringList{"A1", "华为P60", "部", "1", "1200.00", "1500.00"}));
+    EXPECT_EQ(doc.texts(0, BandType::Summary), (QStringList{"总计", "3"}));
+}
+
+TEST_F(StockTable, PrintsWithCostPricesAndTheTwoTotals)
+{
+    TFkcfx1* w = open();
+    w->N3->trigger();
+    EXPECT_EQ(dialogs->shown, QStringList{"TFdyPreview1"});
+    const ReportDocument doc = layOut(*Fdykcfx1);
+    EXPECT_EQ(doc.texts(0, BandType::ColumnHeader),
+              (QStringList{"串码", "品牌型号", "单位", "库存数量", "库存单价", "库存金额"}));
+    EXPECT_EQ(doc.rows(0, BandType::Detail).size(), 4);
+    EXPECT_EQ(doc.texts(0, BandType::Summary), (QStringList{"总计", "4", "3490.50"}));
+}
+
+}  // namespace
