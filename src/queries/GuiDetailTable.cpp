@@ -55,7 +55,7 @@ TDetailTable::TDetailTable(const DetailView& view, QWidget* parent) : TListWindo
     if (view.profit && !Rights::showsProfit())
         for (auto& c : columns)
             if (c.field == "cbje" || c.field == "maoli") c.visible = false;
-    setUp(view.caption, view.query, columns);
+    setUp(view.caption, view.query, columns, view.table.table);
     addLegend(Qt::red, view.legend);
     SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), [this] { SB77Click(); });
     SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), [this] { SB88Click(); });
@@ -83,8 +83,13 @@ void TDetailTable::openOnce()
 void TDetailTable::showRows(const Conditions& where)
 {
     openQuery(where, view_.table.rowsSelect(), DetailTable::rowsOrder());
-    showTotals(view_.table.totals, !view_.profit || Rights::showsProfit());
+    recount();
 }
+
+void TDetailTable::recount() { showTotals(view_.table.totals, !view_.profit || Rights::showsProfit()); }
+
+// Posting, un-approval and deletion elsewhere change the rows: no stale row stays.
+void TDetailTable::refreshed() { recount(); }
 
 void TDetailTable::drillDown(const Conditions& where)
 {

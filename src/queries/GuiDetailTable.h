@@ -50,9 +50,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void refreshed() override;
 
 private:
     void openOnce();
+    void recount();
 
     const DetailView& view_;
     bool opened_ = false;

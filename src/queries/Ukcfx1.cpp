@@ -43,7 +43,8 @@ QVector<GridColumn> stockColumns(bool prices)
 TFkcfx1::TFkcfx1(QWidget* parent) : TListWindow(parent)
 {
     setObjectName(QStringLiteral("Fkcfx1"));
-    setUp(QStringLiteral("手机库存明细表"), QStringLiteral("AQkcfx1"), stockColumns(Rights::showsStockPrice()));
+    setUp(QStringLiteral("手机库存明细表"), QStringLiteral("AQkcfx1"), stockColumns(Rights::showsStockPrice()),
+          QStringLiteral("kcfx"));
     SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("修改价格"), [this] { SB55Click(); });
     SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("删除"), [this] { SB66Click(); });
     SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), [this] { SB77Click(); });
@@ -103,12 +104,15 @@ void TFkcfx1::openOnce()
     showRows({});
 }
 
-void TFkcfx1::showTotals() { TListWindow::showTotals(Stock::totals(), Rights::showsStockPrice()); }
+void TFkcfx1::recount() { showTotals(Stock::totals(), Rights::showsStockPrice()); }
+
+// Postings and un-approvals elsewhere move handsets: no stale row stays.
+void TFkcfx1::refreshed() { recount(); }
 
 void TFkcfx1::showRows(const Conditions& where)
 {
     openQuery(where, Stock::kSelect, Stock::kOrder);
-    showTotals();
+    recount();
 }
 
 void TFkcfx1::drillDown(const Conditions& where)
@@ -145,7 +149,7 @@ void TFkcfx1::SB66Click()
             DM1->notifyChanged({QStringLiteral("kcfx")});
         });
     }
-    showTotals();
+    recount();
 }
 
 void TFkcfx1::SB77Click() { showModal(Fcxkcfx1, this); }

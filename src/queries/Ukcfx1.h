@@ -44,11 +44,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void refreshed() override;
 
 private:
     void buildTree();
     void openOnce();
-    void showTotals();
+    void recount();
     bool guardPrint();
 
     bool opened_ = false;

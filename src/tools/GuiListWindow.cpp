@@ -274,6 +274,7 @@ void TListWindow::refreshAfterChange(const QStringList& tables)
     if (!field.isEmpty()) query_->sortBy(field, ascending);
     query_->setRecNo(row);
     updateCounter();
+    refreshed();
 }
 
 namespace {

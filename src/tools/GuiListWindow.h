@@ -77,6 +77,9 @@ protected:
     // Fixes the window's size around the grid's columns.
     void fitToColumns(int rows = 16);
 
+    // After the list ran its query again for another window's change (totals follow).
+    virtual void refreshed() {}
+
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 

@@ -64,7 +64,9 @@ TEST_P(DetailTables, OpensOnTodaysRowsWithReturnsInRedAndTotalsUnderTheirColumns
     EXPECT_FALSE(red(w, 0));
     EXPECT_TRUE(red(w, 1));
     EXPECT_EQ(w->panelTexts({0, 2, 4}), (QStringList{"总计", "0", "200.50"}));
-    if (sales()) EXPECT_EQ(w->panelTexts({5, 6}), (QStringList{"0.00", "200.50"}));
+    if (sales()) {
+        EXPECT_EQ(w->panelTexts({5, 6}), (QStringList{"0.00", "200.50"}));
+    }
 
     // Sorting keeps the totals.
     w->DBGrid1->clickTitle(w->dataSource()->columnOf(sales() ? "xsje" : "cgje"));
@@ -78,6 +80,18 @@ TEST_P(DetailTables, ADayWithoutMovesShowsAnEmptyGridAndZeroTotals)
     TDetailTable* w = open();
     EXPECT_EQ(w->dataSource()->rowCount(), 0);
     EXPECT_EQ(w->panelTexts({2, 4}), (QStringList{"0", "0.00"}));
+}
+
+TEST_P(DetailTables, AnUnapprovalElsewhereLeavesNoStaleRowOrTotal)
+{
+    moved("2024-03-15", 1, 1000, "D1");
+    moved("2024-03-15", 1, 900, "D2");
+    TDetailTable* w = open();
+    const QString table = sales() ? "xsfx" : "cgfx";
+    db().exec("delete from " + table + " where dh='D1'");
+    DM1->notifyChanged({table});
+    EXPECT_EQ(shown(w, "dh"), QStringList{"D2"});
+    EXPECT_EQ(w->panelTexts({2, 4}), (QStringList{"1", "900.00"}));
 }
 
 TEST_P(DetailTables, ConditionDialogFiltersByTypeTextsAndInclusiveDates)
