@@ -9,6 +9,13 @@
 #include "app/Utjyh1.h"
 #include "app/Uyhsz1.h"
 #include "app/Uzhuce1.h"
+#include "basic/Uck1.h"
+#include "basic/Ughs1.h"
+#include "basic/Ukh1.h"
+#include "basic/Upp1.h"
+#include "basic/Upz1.h"
+#include "basic/Uyg1.h"
+#include "basic/Uys1.h"
 #include "data/Schema.h"
 #include "data/Settings.h"
 #include "data/TDM1.h"
@@ -293,19 +300,19 @@ void TFmain1::wireMenu()
 
     on("N111", [this] { close(); });
 
-    on("N201", nullptr);
+    on("N201", [this] { openCodeList(Fck1, this, CodeMode::Main); });
 
-    on("N202", nullptr);
+    on("N202", [this] { openCodeList(Fpp1, this, CodeMode::Main); });
 
-    on("N203", nullptr);
+    on("N203", [this] { openCodeList(Fys1, this, CodeMode::Main); });
 
-    on("N204", nullptr);
+    on("N204", [this] { openCodeList(Fpz1, this, CodeMode::Main); });
 
-    on("N206", nullptr);
+    on("N206", [] { openChild(Fghs1); });
 
-    on("N207", nullptr);
+    on("N207", [] { openChild(Fkh1); });
 
-    on("N208", nullptr);
+    on("N208", [] { openChild(Fyg1); });
 
     on("N801", [] { Shell::run(Settings::calculatorProgram()); });
 

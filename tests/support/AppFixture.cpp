@@ -1,6 +1,7 @@
 #include "support/AppFixture.h"
 
 #include "app/Quit.h"
+#include "app/GuiLayouts.h"
 #include "data/Schema.h"
 #include "data/Settings.h"
 #include "tools/Clock.h"
@@ -45,6 +46,7 @@ void DataFixture::SetUp()
     Quit::setHandler([] {});
     DM1 = new TDM1;
     ASSERT_TRUE(DM1->openDatabase());
+    createReportLayouts();
 }
 
 void DataFixture::TearDown()
