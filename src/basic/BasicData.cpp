@@ -16,9 +16,9 @@ QVector<GridColumn> partyColumns()
     };
 }
 
-ListSpec party(bool suppliers)
+ListInfo party(bool suppliers)
 {
-    ListSpec s;
+    ListInfo s;
     s.query = suppliers ? "AQghs1" : "AQkh1";
     s.table = suppliers ? "ghs" : "kh";
     s.noun = suppliers ? "厂商" : "客户";
@@ -41,24 +41,24 @@ bool matches(const char* pattern, const QString& text)
 
 }  // namespace
 
-QString ListSpec::openingSql() const { return QStringLiteral("SELECT * FROM %1\norder by id").arg(table); }
+QString ListInfo::openingSql() const { return QStringLiteral("SELECT * FROM %1\norder by id").arg(table); }
 
-const ListSpec& suppliers()
+const ListInfo& suppliers()
 {
-    static const ListSpec s = party(true);
+    static const ListInfo s = party(true);
     return s;
 }
 
-const ListSpec& customers()
+const ListInfo& customers()
 {
-    static const ListSpec s = party(false);
+    static const ListInfo s = party(false);
     return s;
 }
 
-const ListSpec& employees()
+const ListInfo& employees()
 {
-    static const ListSpec s = [] {
-        ListSpec e;
+    static const ListInfo s = [] {
+        ListInfo e;
         e.query = "AQyg1";
         e.table = "yg";
         e.noun = "员工";
