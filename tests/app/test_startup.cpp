@@ -1,0 +1,240 @@
+#include "support/AppFixture.h"
+
+#include "app/GuiApp.h"
+#include "app/Password.h"
+#include "app/Udl1.h"
+#include "data/Schema.h"
+#include "data/Settings.h"
+#include "tools/GuiChild.h"
+#include "tools/Shell.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// Runs the start-up in the fixture's program folder with a login that types `name`/`password`.
+class StartupTest : public DataFixture {
+protected:
+    void TearDown() override
+    {
+        delete Fmain1.data();
+        DataFixture::TearDown();
+    }
+    bool start(int* code) { return startUp({"vkrsj", "--home", home()}, code); }
+    void login(const QString& name, const QString& password, bool cancel = false)
+    {
+        dialogs->modal.push_back([=](QDialog* d) {
+            auto* dl = qobject_cast<TFdl1*>(d);
+            ASSERT_TRUE(dl);
+            if (cancel) {
+                QTest::keyClick(dl->ComboBox1, Qt::Key_Escape);
+                return;
+            }
+            dl->ComboBox1->setCurrentIndex(dl->ComboBox1->findText(name));
+            QTest::keyClick(dl->ComboBox1, Qt::Key_Return);   // Enter moves to the password
+            QTest::keyClicks(dl->Edit1, password);
+            QTest::keyClick(dl->Edit1, Qt::Key_Return);        // Enter clicks 确定
+        });
+    }
+};
+
+}  // namespace
+
+TEST_F(StartupTest, OpensLogsInAndShowsTheMainWindow)
+{
+    delete DM1.data();
+    login(Schema::kAdmin, kAdminPassword);
+    int code = -1;
+    ASSERT_TRUE(start(&code));
+    ASSERT_TRUE(Fmain1);
+    EXPECT_TRUE(Fmain1->isVisible());
+    EXPECT_EQ(Fmain1->STyhm1(), Schema::kAdmin);
+    EXPECT_EQ(Fmain1->windowTitle(), "Vekora软件手机行业版V2014 ［使用单位：手机专卖店］");
+    EXPECT_EQ(Fmain1->panel(0)->text(), "操作员：系统管理员");
+    EXPECT_EQ(Fmain1->panel(1)->text(), "现在时刻：2024年03月15日 星期五 09时30分05秒");
+    EXPECT_EQ(Fmain1->panel(2)->text(), "关注Vekora网站，下载最新版本");
+    EXPECT_TRUE(msgs->records.isEmpty());
+}
+
+TEST_F(StartupTest, CannotOpenTheDatabase)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const QString& dbPath, const QString& home)> spoil;
+    };
+    const Case cases[] = {
+        {"missing file", [](const QString& p, const QString&) { QFile::remove(p); }},
+        {"wrong password", [](const QString&, const QString& h) { writeSettings(h, "otherpw1"); }},
+        {"not a database", [](const QString& p, const QString&) {
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write(QByteArray(4096, 'x'));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        delete DM1.data();
+        const QString saved = home() + "/saved.mdb";
+        QFile::remove(saved);
+        ASSERT_TRUE(QFile::copy(Settings::databasePath(), saved));
+        c.spoil(Settings::databasePath(), home());
+        msgs->clear();
+        int code = 0;
+        EXPECT_FALSE(start(&code));
+        EXPECT_NE(code, 0);
+        ASSERT_EQ(msgs->records.size(), 1);
+        EXPECT_EQ(msgs->records[0].kind, Msg::Kind::Error);
+        EXPECT_EQ(msgs->records[0].caption, "错误");
+        EXPECT_EQ(msgs->records[0].text, "数据库文件丢失，软件无法运行，请重新复制本软件！");
+        EXPECT_TRUE(dialogs->shown.isEmpty());   // no login
+        EXPECT_FALSE(Fmain1);
+        QFile::remove(Settings::databasePath());
+        ASSERT_TRUE(QFile::copy(saved, Settings::databasePath()));
+        writeSettings(home());
+    }
+}
+
+TEST_F(StartupTest, MissingSettingsFileIsNamed)
+{
+    delete DM1.data();
+    QFile::remove(home() + "/VKRSJ.ini");
+    int code = 0;
+    EXPECT_FALSE(start(&code));
+    ASSERT_EQ(msgs->records.size(), 1);
+    EXPECT_TRUE(msgs->lastText().contains("VKRSJ.ini"));
+}
+
+TEST_F(StartupTest, LoginRefusalsAndCancel)
+{
+    delete DM1.data();
+    login("", "", true);
+    int code = -1;
+    EXPECT_FALSE(start(&code));
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(Fmain1 && Fmain1->isVisible());
+    delete Fmain1.data();
+    delete DM1.data();
+
+    // The refusals keep the dialog open; then the right password gets in.
+    msgs->clear();
+    dialogs->modal.push_back([&](QDialog* d) {
+        auto* dl = qobject_cast<TFdl1*>(d);
+        EXPECT_EQ(dl->ComboBox1->currentIndex(), -1);   // nothing preselected
+        dl->SpeedButton1->click();
+        EXPECT_EQ(msgs->lastText(), "请选择用户名称！");
+        dl->ComboBox1->setCurrentIndex(0);
+        QTest::keyClicks(dl->Edit1, "888 ");   // not trimmed
+        dl->SpeedButton1->click();
+        EXPECT_EQ(msgs->lastText(), "用户密码不正确！");
+        EXPECT_TRUE(dl->isVisible());
+        dl->Edit1->setText("888");
+        dl->SpeedButton1->click();
+    });
+    EXPECT_TRUE(start(&code));
+    EXPECT_EQ(Fmain1->STyhm1(), Schema::kAdmin);
+}
+
+TEST_F(StartupTest, HashedAndClearPasswordsAndCase)
+{
+    db().exec("insert into yhsz (yhmc, yhmm) values ('张三', :p)", {{"p", Password::hash("Abc123")}});
+    delete DM1.data();
+    for (const char* typed : {"abc123", "ABC123"}) {
+        login("张三", typed);
+        int code = 0;
+        msgs->clear();
+        EXPECT_FALSE(start(&code));   // the dialog was left unfinished: rejected
+        EXPECT_EQ(msgs->lastText(), "用户密码不正确！") << typed;
+        delete Fmain1.data();
+        delete DM1.data();
+    }
+    login("张三", "Abc123");
+    int code = 0;
+    ASSERT_TRUE(start(&code));
+    EXPECT_EQ(Fmain1->STyhm1(), "张三");
+    EXPECT_TRUE(Password::matches("888", "888"));
+    EXPECT_FALSE(Password::matches("888", Password::hash("8888")));
+    EXPECT_TRUE(Password::isHashed(Password::hash("")));
+}
+
+namespace {
+class Probe : public QWidget {
+public:
+    Probe() { setObjectName("Probe"); }
+};
+QPointer<Probe> Fprobe;
+}  // namespace
+
+using MainWindowTest = AppFixture;
+
+TEST_F(MainWindowTest, ActivateIfOpenKeepsOneInstance)
+{
+    EXPECT_FALSE(ActivateIfOpen(main(), Fprobe));
+    Probe* first = openChild(Fprobe);
+    EXPECT_EQ(openChild(Fprobe), first);
+    EXPECT_EQ(main()->mdiArea()->subWindowList().size(), 1);
+    auto* sub = qobject_cast<QMdiSubWindow*>(first->parentWidget());
+    ASSERT_TRUE(sub);
+    sub->showMinimized();
+    EXPECT_TRUE(ActivateIfOpen(main(), Fprobe));
+    EXPECT_FALSE(sub->isMinimized());
+    Child::close(first);
+    settle();
+    EXPECT_FALSE(Fprobe);
+    Probe* second = openChild(Fprobe);
+    EXPECT_TRUE(second);
+    EXPECT_EQ(main()->mdiArea()->subWindowList().size(), 1);
+    Child::close(second);
+    settle();
+}
+
+TEST_F(MainWindowTest, ExitAsksTwiceAndCancelKeepsRunning)
+{
+    msgs->answer(false);   // Cancel
+    EXPECT_FALSE(main()->close());
+    EXPECT_TRUE(main()->isVisible());
+    EXPECT_TRUE(DM1->connected());
+    EXPECT_NO_THROW(db().exec("insert into ck (ck) values ('一号库')"));
+    ASSERT_EQ(msgs->records.size(), 1);
+    EXPECT_EQ(msgs->records[0].kind, Msg::Kind::OkCancel);
+    EXPECT_EQ(msgs->records[0].text, "确定要退出本系统吗？");
+
+    msgs->clear();
+    msgs->answer(true);    // OK
+    msgs->answer(false);   // no backup
+    EXPECT_TRUE(main()->close());
+    EXPECT_EQ(msgs->texts(), QStringList({"确定要退出本系统吗？", "退出时需要备份数据吗？"}));
+    EXPECT_EQ(msgs->records[1].kind, Msg::Kind::YesNo);
+    EXPECT_FALSE(DM1->connected());
+    EXPECT_TRUE(dialogs->shown.isEmpty());
+}
+
+TEST_F(MainWindowTest, MenusToolBarAndShellItems)
+{
+    for (const char* heading : {"N1", "N2", "N3", "N4", "N6", "N8"}) ASSERT_TRUE(main()->item(heading)) << heading;
+    EXPECT_EQ(main()->item("N1")->text(), "系统");
+    EXPECT_EQ(main()->item("N413")->text(), "库存统计表");
+    EXPECT_EQ(main()->speedButton(7)->text(), "库存");
+    EXPECT_EQ(main()->speedButton(7)->toolTip(), "商品库存");
+    QStringList opened;
+    Shell::setHandler([&](const QString& t) { opened << t; return true; });
+    main()->item("N805")->trigger();
+    main()->item("N808")->trigger();
+    main()->item("N801")->trigger();
+    ASSERT_EQ(opened.size(), 3);
+    EXPECT_TRUE(opened[0].endsWith("/Vekora功能问答.txt"));
+    EXPECT_EQ(opened[1], "https://www.vekora.cn");
+    EXPECT_EQ(opened[2], "gnome-calculator");
+    // The administrator holds every key.
+    EXPECT_TRUE(main()->item("N412")->isEnabled());
+    EXPECT_EQ(main()->STkcjg(), "库存价");
+    EXPECT_EQ(main()->STmaoli(), "毛利润");
+}

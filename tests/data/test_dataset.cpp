@@ -1,0 +1,154 @@
+#include "support/AppFixture.h"
+#include "tools/Money.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+namespace {
+class DatasetTest : public DataFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(DataFixture::SetUp());
+        for (const char* name : {"华为专卖", "小米批发", "苹果总代", "OPPO"})
+            db().exec("insert into ghs (mc, lxr) values (:mc, :lxr)", {{"mc", name}, {"lxr", QString(name).left(2)}});
+        ds = DM1->query("AQghs1", nullptr);
+    }
+    void TearDown() override
+    {
+        delete ds;
+        DataFixture::TearDown();
+    }
+    Dataset* ds = nullptr;
+};
+}  // namespace
+
+TEST_F(DatasetTest, DesignSqlOpensItsTableAndNavigates)
+{
+    EXPECT_EQ(ds->sql(), "select *from ghs");
+    ds->open();
+    ASSERT_EQ(ds->recordCount(), 4);
+    QStringList names;
+    for (ds->first(); !ds->eof(); ds->next()) names << ds->text("mc");
+    EXPECT_EQ(names, QStringList({"华为专卖", "小米批发", "苹果总代", "OPPO"}));
+    EXPECT_EQ(ds->fieldNames().first(), "id");   // the hidden rowid is not a field
+}
+
+TEST_F(DatasetTest, ParametersAreBoundNotPasted)
+{
+    ds->setSQL("select * from ghs where mc like :mc escape '\\'");
+    ds->setParam("mc", likeContains("' or 1=1 --"));
+    ds->open();
+    EXPECT_EQ(ds->recordCount(), 0);
+    db().exec("insert into ghs (mc) values ('50%_off')");
+    db().exec("insert into ghs (mc) values ('500ff')");
+    ds->setParam("mc", likeContains("0%_"));
+    ds->open();
+    ASSERT_EQ(ds->recordCount(), 1);
+    EXPECT_EQ(ds->text("mc"), "50%_off");
+}
+
+TEST_F(DatasetTest, AppendEditDeleteWriteTheirRow)
+{
+    ds->setSQL("select * from ghs order by id");
+    ds->open();
+    ds->append();
+    ds->setField("mc", "新厂商");
+    ds->setField("yb", "100000");
+    ds->post();
+    EXPECT_EQ(ds->recordCount(), 5);
+    EXPECT_EQ(ds->text("mc"), "新厂商");
+    EXPECT_EQ(ds->field("id").toInt(), 5);   // read back with its autonumber
+    ds->setRecNo(1);
+    ds->edit();
+    ds->setField("lxr", "王");
+    ds->post();
+    EXPECT_EQ(db().scalar("select lxr from ghs where mc = '小米批发'").toString(), "王");
+    ds->setRecNo(0);
+    ds->deleteRecord();
+    EXPECT_FALSE(db().exists("select 1 from ghs where mc = '华为专卖'"));
+    EXPECT_EQ(ds->recordCount(), 4);
+    EXPECT_EQ(ds->text("mc"), "小米批发");
+}
+
+TEST_F(DatasetTest, EditingAJoinIsRefused)
+{
+    ds->setSQL("select a.mc from ghs a left join kh b on a.mc = b.mc");
+    ds->open();
+    EXPECT_FALSE(ds->editable());
+    EXPECT_THROW(ds->append(), DbError);
+}
+
+TEST_F(DatasetTest, SortsInMemoryBothWays)
+{
+    db().exec("insert into yg (xm, jbgz) values ('甲', 1200.5), ('乙', 800), ('丙', 15000)");
+    auto* yg = DM1->query("AQyg1", ds);
+    yg->open();
+    auto salaries = [&] {
+        QList<double> v;
+        for (yg->first(); !yg->eof(); yg->next()) v << yg->number("jbgz");
+        return v;
+    };
+    yg->sortBy("jbgz", true);
+    EXPECT_EQ(salaries(), QList<double>({800, 1200.5, 15000}));
+    yg->sortBy("jbgz", false);
+    EXPECT_EQ(salaries(), QList<double>({15000, 1200.5, 800}));
+    // Editing after a sort still writes the row it shows.
+    yg->first();
+    yg->setField("bz", "经理");
+    yg->post();
+    EXPECT_EQ(db().scalar("select bz from yg where xm = '丙'").toString(), "经理");
+}
+
+TEST_F(DatasetTest, DataSourceKeepsTheModelContract)
+{
+    DataSource src(ds);
+    QAbstractItemModelTester tester(&src, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    src.setColumns({{"mc", "名称", 120}, {"lxr", "联系人", 80}, {"nosuch", "空", 40}});
+    EXPECT_EQ(src.rowCount(), 0);
+    ds->open();
+    EXPECT_EQ(src.rowCount(), 4);
+    EXPECT_EQ(src.headerData(0, Qt::Horizontal).toString(), "名称");
+    EXPECT_EQ(src.data(src.index(1, 0)).toString(), "小米批发");
+    EXPECT_EQ(src.data(src.index(1, 2)).toString(), "");
+    ds->sortBy("mc", false);
+    ds->setRecNo(2);
+    ds->setField("lxr", "x");
+    ds->post();
+    ds->close();
+    EXPECT_EQ(src.rowCount(), 0);
+}
+
+TEST_F(DatasetTest, FailedStatementThrowsAndTransactionRollsBack)
+{
+    EXPECT_THROW(db().exec("insert into nosuch values (1)"), DbError);
+    try {
+        Transaction t(db());
+        db().exec("delete from ghs");
+        db().exec("insert into nosuch values (1)");
+        t.commit();
+    } catch (const DbError&) {
+    }
+    EXPECT_EQ(db().scalar("select count(*) from ghs").toInt(), 4);
+    {
+        Transaction t(db());
+        db().exec("delete from ghs where mc = 'OPPO'");
+    }   // left without commit
+    EXPECT_EQ(db().scalar("select count(*) from ghs").toInt(), 4);
+}
+
+TEST(MoneyTest, ParsesRoundsAndFormats)
+{
+    struct Case { const char* in; const char* out; };
+    const Case cases[] = {{"12", "12.00"},   {"12.5", "12.50"}, {".5", "0.50"},  {"-3.456", "-3.46"},
+                          {"0.005", "0.01"}, {"-0.005", "-0.01"}, {"1234567.891", "1234567.89"},
+                          {"0.0049", "0.00"}};
+    for (const auto& c : cases) {
+        const auto m = Money::parse(c.in);
+        ASSERT_TRUE(m.has_value()) << c.in;
+        EXPECT_EQ(m->toString(), c.out) << c.in;
+    }
+    for (const char* bad : {"", ".", "-", "1.2.3", "12a", "１２"}) EXPECT_FALSE(Money::parse(bad).has_value()) << bad;
+    EXPECT_EQ((Money::parse("0.1").value() + Money::parse("0.2").value()).toString(), "0.30");
+    EXPECT_EQ(Money::fromVariant(QVariant(19.99)).toString(), "19.99");
+}
