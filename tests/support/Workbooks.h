@@ -1,0 +1,16 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+// Small workbooks for the tests: sheets of text cells (QString), number cells (double
+// or int) and empty cells (an invalid QVariant).
+struct SheetData {
+    QString name;
+    QVector<QVector<QVariant>> rows;
+};
+
+// .xls: BIFF8 in a compound file, written by this small writer of ours.
+bool writeXls(const QString& path, const QVector<SheetData>& sheets);
+// .xlsx through libxlsxwriter.
+bool writeXlsx(const QString& path, const QVector<SheetData>& sheets);
