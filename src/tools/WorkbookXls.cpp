@@ -14,7 +14,8 @@ public:
     explicit XlsFile(const QString& path)
     {
         const int rc = freexl_open(QFile::encodeName(path).constData(), &handle_);
-        if (rc != FREEXL_OK) fail(QStringLiteral("cannot read the .xls workbook"), rc);
+        // Some broken files open "successfully" without a handle.
+        if (rc != FREEXL_OK || !handle_) fail(QStringLiteral("cannot read the .xls workbook"), rc);
     }
     ~XlsFile() { if (handle_) freexl_close(handle_); }
     XlsFile(const XlsFile&) = delete;

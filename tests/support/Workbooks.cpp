@@ -45,7 +45,7 @@ QByteArray workbookStream(const QVector<SheetData>& sheets)
     for (const SheetData& s : sheets)
         for (const auto& row : s.rows)
             for (const QVariant& v : row)
-                if (v.typeId() == QMetaType::QString && !index.contains(v.toString())) {
+                if (v.typeId() == QMetaType::QString && !v.toString().isEmpty() && !index.contains(v.toString())) {
                     index.insert(v.toString(), int(strings.size()));
                     strings << v.toString();
                 }
@@ -93,7 +93,7 @@ QByteArray workbookStream(const QVector<SheetData>& sheets)
         for (int r = 0; r < s.rows.size(); ++r) {
             for (int c = 0; c < s.rows[r].size(); ++c) {
                 const QVariant& v = s.rows[r][c];
-                if (!v.isValid()) continue;
+                if (!v.isValid() || (v.typeId() == QMetaType::QString && v.toString().isEmpty())) continue;
                 QByteArray cell;
                 put16(cell, quint16(r));
                 put16(cell, quint16(c));

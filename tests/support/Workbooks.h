@@ -4,7 +4,7 @@
 #include <QVector>
 
 // Small workbooks for the tests: sheets of text cells (QString), number cells (double
-// or int) and empty cells (an invalid QVariant).
+// or int) and empty cells (an invalid QVariant or an empty text).
 struct SheetData {
     QString name;
     QVector<QVector<QVariant>> rows;
