@@ -1,5 +1,6 @@
 #include "app/GuiApp.h"
 
+#include "app/GuiLayouts.h"
 #include "app/Udl1.h"
 #include "app/Umain1.h"
 #include "app/Uqd1.h"
@@ -57,6 +58,7 @@ bool startUp(const QStringList& arguments, int* exitCode)
     // The navigation map, a visible child window.
 
     // The sixteen report layouts, in their order.
+    createReportLayouts();
 
     splash->hide();
     delete splash;
