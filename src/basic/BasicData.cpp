@@ -28,8 +28,6 @@ ListSpec party(bool suppliers)
     s.columns = partyColumns();
     s.printTitle = s.noun + "资料表";
     s.printFields = {"mc", "lxr", "lxdh", "lxdz"};
-    s.importCaption = "导入" + s.noun + "资料";
-    s.templateFile = s.noun + "资料.xls";
     s.popupItem = suppliers ? "N2" : "N1";
     return s;
 }
@@ -74,8 +72,6 @@ const ListSpec& employees()
         };
         e.printTitle = "员工资料表";
         e.printFields = {"xm", "xb", "dh", "dz"};
-        e.importCaption = "导入员工资料";
-        e.templateFile = "员工资料.xls";
         e.popupItem = "N1";
         return e;
     }();

@@ -1,5 +1,6 @@
 #include "basic/GuiBasicList.h"
 
+#include "basic/Udr1.h"
 #include "data/TDM1.h"
 #include "tools/GuiChild.h"
 #include "tools/GuiKeys.h"
@@ -34,10 +35,11 @@ void TBasicList::showEvent(QShowEvent* e)
     openQuery(spec_.openingSql());
 }
 
-// The import dialog is not part of the program yet: the button only checks the list.
+// The import dialog reopens the list with every row of the table afterwards.
 void TBasicList::SB33Click()
 {
     if (!guardOpen()) return;
+    ownChange([this] { showModal(Fdr1, this, [this](TFdr1* d) { d->setTarget(spec_.table, this); }); });
 }
 
 // New rows show in the grid as they are added; the counter waits for the next query.

@@ -4,6 +4,7 @@
 #include "data/TDM1.h"
 #include "tools/GuiDialogs.h"
 #include "tools/GuiKeys.h"
+#include "tools/GuiListWindow.h"
 #include "tools/GuiMsg.h"
 #include "tools/Shell.h"
 
@@ -119,7 +120,7 @@ TFdr1::TFdr1(QWidget* owner) : QDialog(owner)
     Keys::escClicks(this, BitBtn2);
 }
 
-void TFdr1::setTarget(const QString& table, Dataset* list, QLabel* counter)
+void TFdr1::setTarget(const QString& table, TListWindow* list)
 {
     const Import::Target* t = Import::target(table);
     Q_ASSERT(t);
@@ -127,7 +128,6 @@ void TFdr1::setTarget(const QString& table, Dataset* list, QLabel* counter)
     ST->setText(t->table);
     Edit1->setText(Import::templatePath(*t));
     list_ = list;
-    counter_ = counter;
 }
 
 void TFdr1::showEvent(QShowEvent* e)
@@ -215,10 +215,5 @@ bool TFdr1::importWorkbook(const QString& path)
 // After any attempt the list shows every row of the table and its count.
 void TFdr1::reopenList()
 {
-    if (!list_) return;
-    list_->close();
-    list_->clearParams();
-    list_->setSQL(QStringLiteral("select * from ") + ST->text());
-    list_->open();
-    if (counter_) counter_->setText(QStringLiteral("记录数：") + QString::number(list_->recordCount()));
+    if (list_) list_->openQuery(QStringLiteral("select * from ") + ST->text());
 }

@@ -2,11 +2,11 @@
 #include <QDialog>
 #include <QPointer>
 
-class Dataset;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class TListWindow;
 
 // The import dialog of suppliers, customers and employees: the template to fill in, the
 // workbook to import into the target table ST, and the list refreshed afterwards.
@@ -16,8 +16,8 @@ public:
     explicit TFdr1(QWidget* owner = nullptr);
 
     // Set by the opener: the target table ("ghs", "kh" or "yg"), which gives the caption,
-    // ST and the template path; and the list's query and counter that show that table.
-    void setTarget(const QString& table, Dataset* list = nullptr, QLabel* counter = nullptr);
+    // ST and the template path; and the list that shows that table.
+    void setTarget(const QString& table, TListWindow* list = nullptr);
 
     QLineEdit* Edit1;
     QToolButton* SpeedButton1;
@@ -39,8 +39,7 @@ private:
     bool importWorkbook(const QString& path);
     void reopenList();
 
-    QPointer<Dataset> list_;
-    QPointer<QLabel> counter_;
+    QPointer<TListWindow> list_;
 };
 
 extern QPointer<TFdr1> Fdr1;

@@ -3,6 +3,9 @@
 
 #include "basic/Import.h"
 #include "basic/Udr1.h"
+#include "basic/Ughs1.h"
+#include "basic/Ukh1.h"
+#include "basic/Uyg1.h"
 #include "data/Settings.h"
 #include "tools/GuiChild.h"
 #include "tools/Shell.h"
@@ -41,20 +44,8 @@ Workbook::Rows texts(const QVector<Row>& rows)
     return out;
 }
 
-class ImportTest : public DataFixture {
+class ImportTest : public AppFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(DataFixture::SetUp());
-        list = DM1->query(QStringLiteral("AQghs1"), DM1);
-        list->setSQL(QStringLiteral("select * from ghs where mc = '无'"));
-        counter = new QLabel;
-    }
-    void TearDown() override
-    {
-        delete counter;
-        DataFixture::TearDown();
-    }
 
     QString file(const QString& name) const { return QDir(home()).filePath(name); }
     QString writeBook(const QString& name, const QVector<Row>& rows, const QString& sheet = "Sheet1")
@@ -75,15 +66,22 @@ protected:
         return out;
     }
 
-    // Opens the dialog for a target as its list would, and lets `work` drive it.
-    int openDialog(const QString& table, std::function<void(TFdr1*)> work)
+    TBasicList* list(const QString& table)
+    {
+        if (table == "ghs") return openChild(Fghs1);
+        if (table == "kh") return openChild(Fkh1);
+        return openChild(Fyg1);
+    }
+    // Clicks "导入" in the list of the table and lets `work` drive the dialog.
+    void openDialog(const QString& table, std::function<void(TFdr1*)> work)
     {
         dialogs->modal.push_back([work](QDialog* d) {
             auto* dr = qobject_cast<TFdr1*>(d);
             ASSERT_TRUE(dr);
             work(dr);
         });
-        return showModal(Fdr1, nullptr, [&](TFdr1* d) { d->setTarget(table, list, counter); });
+        list(table)->SB33->click();
+        EXPECT_EQ(dialogs->shown.last(), "TFdr1");
     }
     // Puts a path into the edit and presses Enter; true when the dialog closed.
     bool importPath(TFdr1* d, const QString& path)
@@ -92,9 +90,6 @@ protected:
         QTest::keyClick(d->Edit2, Qt::Key_Return);
         return !d->isVisible();
     }
-
-    Dataset* list = nullptr;
-    QLabel* counter = nullptr;
 };
 
 class ImportFormatTest : public ImportTest, public ::testing::WithParamInterface<const char*> {};
@@ -119,8 +114,12 @@ TEST_P(ImportFormatTest, ImportsTheWorkbookOnceAndRefreshesTheList)
                                    {headings, reordered(full), reordered(party("老客户", "新联系人")),
                                     reordered(party("同名")), reordered(party("同名", "另一个"))});
 
-    EXPECT_EQ(openDialog("ghs", [&](TFdr1* d) { EXPECT_TRUE(importPath(d, path)); }), QDialog::Accepted);
-    EXPECT_EQ(msgs->lastText(), "批量导入成功!");
+    // The list was narrowed by a condition and sorted.
+    TBasicList* l = list("ghs");
+    l->openQuery("select * from ghs where mc = '无'");
+    l->dataset()->sortBy("mc", false);
+    openDialog("ghs", [&](TFdr1* d) { EXPECT_TRUE(importPath(d, path)); });
+    EXPECT_EQ(msgs->texts(), QStringList{"批量导入成功!"});
     const RowSet rs = db().query("select mc, lxr, lxdh, lxcz, lxdz, yb, yhmc, yhzh, bz from ghs where mc = '华强电子'");
     ASSERT_EQ(rs.rows.size(), 1);
     EXPECT_EQ(QVariantList(rs.rows[0].begin(), rs.rows[0].end()),
@@ -128,12 +127,13 @@ TEST_P(ImportFormatTest, ImportsTheWorkbookOnceAndRefreshesTheList)
     // The existing name is skipped and its row left as it was; the new name twice is inserted twice.
     EXPECT_EQ(column("select lxr from ghs where mc = '老客户'"), QStringList{"原联系人"});
     EXPECT_EQ(column("select lxr from ghs where mc = '同名' order by id"), (QStringList{"", "另一个"}));
-    EXPECT_EQ(list->recordCount(), 4);
-    EXPECT_EQ(list->sql(), "select * from ghs");
-    EXPECT_EQ(counter->text(), "记录数：4");
+    EXPECT_EQ(l->dataset()->recordCount(), 4);
+    EXPECT_EQ(l->dataset()->sql(), "select * from ghs");
+    EXPECT_EQ(l->dataset()->sortField(), "");
+    EXPECT_EQ(l->HJ->text(), "记录数：4");
 
     msgs->clear();
-    EXPECT_EQ(openDialog("ghs", [&](TFdr1* d) { EXPECT_TRUE(importPath(d, path)); }), QDialog::Accepted);
+    openDialog("ghs", [&](TFdr1* d) { EXPECT_TRUE(importPath(d, path)); });
     EXPECT_EQ(msgs->texts(), QStringList{"批量导入成功!"});
     EXPECT_EQ(db().scalar("select count(*) from ghs").toInt(), 4);
 }
@@ -149,7 +149,8 @@ TEST_F(ImportTest, EmployeesWithTheirSalary)
          1200.456, QString("440301199001011234"), QString("")},
         {QString("王五"), QString("女")},
     });
-    EXPECT_EQ(openDialog("yg", [&](TFdr1* d) { EXPECT_TRUE(importPath(d, path)); }), QDialog::Accepted);
+    openDialog("yg", [&](TFdr1* d) { EXPECT_TRUE(importPath(d, path)); });
+    EXPECT_EQ(Fyg1->HJ->text(), "记录数：2");
     const RowSet rs = db().query("select xm, xb, zw, bm, dh, dz, jbgz, sfz, bz from yg order by id");
     ASSERT_EQ(rs.rows.size(), 2);
     EXPECT_EQ(QVariantList(rs.rows[0].begin(), rs.rows[0].end()),
@@ -188,14 +189,14 @@ TEST_F(ImportTest, AFailedImportWritesNothingAndKeepsTheDialogOpen)
     for (const auto& c : cases) {
         const QString path = c.make();
         msgs->clear();
-        const int r = openDialog("ghs", [&](TFdr1* d) {
+        list("ghs")->openQuery("select * from ghs where mc = '无'");
+        openDialog("ghs", [&](TFdr1* d) {
             EXPECT_FALSE(importPath(d, path)) << c.what;
             EXPECT_EQ(d->Edit2->text(), path) << c.what;
         });
-        EXPECT_EQ(r, QDialog::Rejected) << c.what;
         EXPECT_EQ(msgs->texts(), QStringList{"批量导入失败!"}) << c.what;
         EXPECT_EQ(column("select mc from ghs"), QStringList{"老客户"}) << c.what;
-        EXPECT_EQ(counter->text(), "记录数：1") << c.what;
+        EXPECT_EQ(Fghs1->HJ->text(), "记录数：1") << c.what;
     }
 }
 
@@ -224,7 +225,7 @@ TEST_F(ImportTest, APathWithBracketsSemicolonsAndQuotesImports)
     const QString dir = file("a]b;c'd\"e");
     ASSERT_TRUE(QDir().mkpath(dir));
     const QString path = writeBook("a]b;c'd\"e/x];'\"y.xls", {kPartyHeadings, party("引号厂商")});
-    EXPECT_EQ(openDialog("kh", [&](TFdr1* d) { EXPECT_TRUE(importPath(d, path)); }), QDialog::Accepted);
+    openDialog("kh", [&](TFdr1* d) { EXPECT_TRUE(importPath(d, path)); });
     EXPECT_EQ(column("select mc from kh"), QStringList{"引号厂商"});
 }
 
@@ -234,7 +235,8 @@ TEST_F(ImportTest, DialogControlsAndKeys)
     Shell::setHandler([&](const QString& t) { opened << t; return true; });
     const QString path = writeBook("选中.xlsx", {kPartyHeadings, party("选中厂商")});
     dialogs->fileNames.push_back(path);
-    const int r = openDialog("yg", [&](TFdr1* d) {
+    list("yg")->openQuery("select * from yg where xm = '无'");
+    openDialog("yg", [&](TFdr1* d) {
         EXPECT_EQ(d->windowTitle(), "导入员工资料");
         EXPECT_EQ(d->ST->text(), "yg");
         EXPECT_FALSE(d->ST->isVisible());
@@ -257,9 +259,8 @@ TEST_F(ImportTest, DialogControlsAndKeys)
         QTest::keyClick(d->Edit2, Qt::Key_Escape);
         EXPECT_FALSE(d->isVisible());
     });
-    EXPECT_EQ(r, QDialog::Rejected);
     EXPECT_EQ(db().scalar("select count(*) from yg").toInt(), 0);
-    EXPECT_EQ(counter->text(), "");   // cancelled: the list is left alone
+    EXPECT_EQ(Fyg1->dataset()->sql(), "select * from yg where xm = '无'");   // cancelled: the list is left alone
 }
 
 TEST_F(ImportTest, NoConnectionImportsNothing)
