@@ -2,6 +2,8 @@
 #include "tools/Workbook.h"
 
 #include <map>
+#include <string_view>
+#include <vector>
 
 // Cells of one sheet as the readers find them, in any order; gives the rows at the end.
 namespace Workbook {
@@ -17,6 +19,17 @@ private:
 };
 
 QString dateText(int year, int month, int day, int hour = 0, int minute = 0, double second = 0);
+
+// A cell reference in A1 form ("B12", "$B$12", "Sheet1!B12") as 0-based row and column.
+bool cellReference(std::string_view ref, int* row, int* col);
+
+struct CellText {
+    int row;
+    int col;
+    QString text;
+};
+// The inline-string cells of the named sheet of an .xlsx package, which liborcus passes over.
+std::vector<CellText> xlsxInlineStrings(const QByteArray& content, const QString& sheetName);
 
 // The two readers; each throws Error.
 Rows readXls(const QString& path, const QString& sheetName);

@@ -6,7 +6,6 @@
 #include <orcus/orcus_xlsx.hpp>
 #include <orcus/spreadsheet/import_interface.hpp>
 
-#include <cctype>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -70,28 +69,15 @@ private:
     ss::formula_grammar_t grammar_ = ss::formula_grammar_t::unknown;
 };
 
-// Cell references in A1 form ("B12", "$B$12", "Sheet1!B12", "A1:C3").
+// Cell references and ranges in A1 form ("B12", "A1:C3").
 class ReferenceResolver : public ss::iface::import_reference_resolver {
 public:
     ss::src_address_t resolve_address(std::string_view address) override
     {
-        const size_t bang = address.rfind('!');
-        if (bang != std::string_view::npos) address.remove_prefix(bang + 1);
-        ss::src_address_t a{0, 0, 0};
-        size_t i = 0;
-        int col = 0, row = 0;
-        auto skipDollar = [&] { if (i < address.size() && address[i] == '$') ++i; };
-        skipDollar();
-        for (; i < address.size() && std::isalpha(static_cast<unsigned char>(address[i])); ++i)
-            col = col * 26 + (std::toupper(static_cast<unsigned char>(address[i])) - 'A' + 1);
-        skipDollar();
-        for (; i < address.size() && std::isdigit(static_cast<unsigned char>(address[i])); ++i)
-            row = row * 10 + (address[i] - '0');
-        if (col == 0 || row == 0 || i != address.size() || col > 16384 || row > 1048576)
+        int row = 0, col = 0;
+        if (!cellReference(address, &row, &col))
             throw std::invalid_argument("not a cell reference: " + std::string(address));
-        a.row = row - 1;
-        a.column = col - 1;
-        return a;
+        return {0, row, col};
     }
     ss::src_range_t resolve_range(std::string_view range) override
     {
@@ -252,6 +238,13 @@ Rows readOrcus(const QByteArray& content, bool ods, const QString& sheetName)
         throw Error(QStringLiteral("cannot read the workbook: %1").arg(QString::fromUtf8(e.what())));
     }
     if (!factory.target()) throw Error(QStringLiteral("no sheet named %1").arg(sheetName));
+    if (!ods) {
+        try {
+            for (const CellText& c : xlsxInlineStrings(content, sheetName)) factory.target()->put(c.row, c.col, c.text);
+        } catch (const std::exception& e) {
+            throw Error(QStringLiteral("cannot read the workbook: %1").arg(QString::fromUtf8(e.what())));
+        }
+    }
     return factory.target()->rows();
 }
 

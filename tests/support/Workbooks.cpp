@@ -185,9 +185,11 @@ bool writeXls(const QString& path, const QVector<SheetData>& sheets)
     return f.write(header + stream + dir + fat) == header.size() + stream.size() + dir.size() + fat.size();
 }
 
-bool writeXlsx(const QString& path, const QVector<SheetData>& sheets)
+bool writeXlsx(const QString& path, const QVector<SheetData>& sheets, bool inlineStrings)
 {
-    lxw_workbook* wb = workbook_new(QFile::encodeName(path).constData());
+    lxw_workbook_options options = {};
+    options.constant_memory = inlineStrings ? LXW_TRUE : LXW_FALSE;
+    lxw_workbook* wb = workbook_new_opt(QFile::encodeName(path).constData(), &options);
     if (!wb) return false;
     for (const SheetData& s : sheets) {
         lxw_worksheet* ws = workbook_add_worksheet(wb, s.name.toUtf8().constData());

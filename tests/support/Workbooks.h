@@ -12,5 +12,6 @@ struct SheetData {
 
 // .xls: BIFF8 in a compound file, written by this small writer of ours.
 bool writeXls(const QString& path, const QVector<SheetData>& sheets);
-// .xlsx through libxlsxwriter.
-bool writeXlsx(const QString& path, const QVector<SheetData>& sheets);
+// .xlsx through libxlsxwriter: texts in the shared string table, as spreadsheet programs
+// write them, or inline in the cells, as streaming writers do.
+bool writeXlsx(const QString& path, const QVector<SheetData>& sheets, bool inlineStrings = false);

@@ -34,8 +34,9 @@ class WorkbookTest : public ::testing::TestWithParam<const char*> {
 protected:
     QString write(const QVector<SheetData>& book)
     {
-        const QString path = dir.filePath(QStringLiteral("book.") + GetParam());
-        const bool ok = QString(GetParam()) == "xls" ? writeXls(path, book) : writeXlsx(path, book);
+        const QString kind = GetParam();
+        const QString path = dir.filePath(QStringLiteral("book.") + kind);
+        const bool ok = kind == "xls" ? writeXls(path, book) : writeXlsx(path, book, kind == "inline.xlsx");
         EXPECT_TRUE(ok);
         return path;
     }
@@ -81,7 +82,8 @@ TEST_P(WorkbookTest, RefusesWhatItCannotRead)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, WorkbookTest, ::testing::Values("xls", "xlsx"));
+INSTANTIATE_TEST_SUITE_P(Formats, WorkbookTest, ::testing::Values("xls", "xlsx", "inline.xlsx"),
+                         [](const auto& info) { return QString(info.param).remove('.').toStdString(); });
 
 TEST(WorkbookNumbers, AreWrittenAsTyped)
 {
