@@ -6,10 +6,10 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh
 scripts/build.sh
 home="${VKRSJ_HOME:-$HOME/vkrsj}"
-mkdir -p "$home"
+mkdir -p "$home" "$home/数据备份库"
 cmake --install build --prefix "$home" >/dev/null
 if [ ! -f "$home/VKRSJ.ini" ]; then
-  dbpw=$(LC_ALL=C tr -dc 'A-Za-z0-9' </dev/urandom | head -c 8)
+  dbpw=$(od -An -N4 -tx1 /dev/urandom | tr -d ' \n')
   cat >"$home/VKRSJ.ini" <<INI
 [database]
 password=$dbpw

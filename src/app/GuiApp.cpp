@@ -1,18 +1,43 @@
 #include "app/GuiApp.h"
 
+#include "app/Udaohang1.h"
 #include "app/GuiLayouts.h"
 #include "app/Udl1.h"
 #include "app/Umain1.h"
 #include "app/Uqd1.h"
 #include "data/Settings.h"
 #include "data/TDM1.h"
+#include "tools/GuiChild.h"
 #include "tools/GuiDialogs.h"
 #include "tools/GuiMsg.h"
 
 #include <QElapsedTimer>
+#include <QIcon>
+#include <QPainter>
 #include <QThread>
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+namespace {
+// The program's icon: a handset, drawn so that no window shows a stock icon.
+QIcon programIcon()
+{
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2f, 0x6d, 0xb5));
+    p.drawRoundedRect(QRectF(8, 2, 16, 28), 3, 3);
+    p.setBrush(QColor(0xe8, 0xf0, 0xfa));
+    p.drawRect(QRectF(10, 6, 12, 17));
+    p.drawEllipse(QPointF(16, 26.5), 1.6, 1.6);
+    return QIcon(pm);
+}
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setWindowIcon(programIcon());
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
@@ -56,6 +81,7 @@ bool startUp(const QStringList& arguments, int* exitCode)
     Fmain1 = new TFmain1;
 
     // The navigation map, a visible child window.
+    openChild(Fdaohang1);
 
     // The sixteen report layouts, in their order.
     createReportLayouts();

@@ -1,22 +1,41 @@
 #include "app/Umain1.h"
 
 #include "app/Permissions.h"
+#include "app/Quit.h"
+#include "app/Udanwei1.h"
+#include "app/Udaohang1.h"
+#include "app/Ugy1.h"
+#include "app/Ulikai1.h"
+#include "app/Utjyh1.h"
+#include "app/Uyhsz1.h"
+#include "app/Uzhuce1.h"
+#include "basic/Uck1.h"
 #include "basic/Ughs1.h"
 #include "basic/Ukh1.h"
+#include "basic/Upp1.h"
+#include "basic/Upz1.h"
 #include "basic/Uyg1.h"
+#include "basic/Uys1.h"
 #include "data/Schema.h"
 #include "data/Settings.h"
 #include "data/TDM1.h"
+#include "data/Ubeifen1.h"
+#include "data/Uhuifu1.h"
+#include "data/Uqingkong1.h"
+#include "data/Uyasuo1.h"
 #include "tools/Clock.h"
 #include "tools/GuiChild.h"
 #include "tools/GuiMsg.h"
 #include "tools/Shell.h"
+#include "tools/Untoc1.h"
+#include "tools/Uzhaoling1.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -130,13 +149,18 @@ void TFmain1::buildToolBar()
         btn->setAutoRaise(true);
         btn->setMinimumWidth(56);
         const QString target = QString::fromLatin1(b.item);
-        connect(btn, &QToolButton::clicked, this, [this, target] {
-            QAction* a = item(target);
-            if (a && a->isEnabled()) a->trigger();
-        });
+        connect(btn, &QToolButton::clicked, this, [this, target] { clickItem(target); });
+        // A button follows the item it clicks.
+        connect(item(target), &QAction::enabledChanged, btn, &QToolButton::setEnabled);
         bar->addWidget(btn);
         buttons_ << btn;
     }
+}
+
+void TFmain1::clickItem(const QString& name) const
+{
+    QAction* a = item(name);
+    if (a && a->isEnabled()) a->trigger();
 }
 
 QToolButton* TFmain1::speedButton(int n) const { return buttons_.value(n - 1); }
@@ -240,6 +264,13 @@ void TFmain1::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
+void TFmain1::endAtOnce()
+{
+    exitConfirmed_ = true;
+    Q_EMIT exiting();
+    Quit::now();
+}
+
 void TFmain1::on(const QString& name, std::function<void()> action)
 {
     if (!action) return;
@@ -249,31 +280,33 @@ void TFmain1::on(const QString& name, std::function<void()> action)
 // Each menu item and what it opens; an item whose window is not built yet does nothing.
 void TFmain1::wireMenu()
 {
-    on("N101", nullptr);
+    on("N101", [this] { showModal(Fdanwei1, this); });
 
-    on("N102", nullptr);
+    on("N102", [this] { showModal(Fyhsz1, this); });
 
-    on("N104", nullptr);
+    on("N104", [this] { showModal(Fqingkong1, this); });
 
-    on("N105", nullptr);
+    on("N105", [this] { showModal(Fbeifen1, this); });
 
-    on("N106", nullptr);
+    on("N106", [this] { showModal(Fhuifu1, this); });
 
-    on("N107", nullptr);
+    on("N107", [this] { showModal(Fyasuo1, this); });
 
-    on("N109", nullptr);
+    on("N109", [this] { showModal(Flikai1, this, [this](TFlikai1* d) { d->Edit1->setText(STyhm1()); }); });
 
-    on("N110", nullptr);
+    on("N110", [this] {
+        showModal(Ftjyh1, this, [this](TFtjyh1* d) { d->setMode(TFtjyh1::kMine, STyhm1()); });
+    });
 
     on("N111", [this] { close(); });
 
-    on("N201", nullptr);
+    on("N201", [this] { openCodeList(Fck1, this, CodeMode::Main); });
 
-    on("N202", nullptr);
+    on("N202", [this] { openCodeList(Fpp1, this, CodeMode::Main); });
 
-    on("N203", nullptr);
+    on("N203", [this] { openCodeList(Fys1, this, CodeMode::Main); });
 
-    on("N204", nullptr);
+    on("N204", [this] { openCodeList(Fpz1, this, CodeMode::Main); });
 
     on("N206", [] { openChild(Fghs1); });
 
@@ -283,19 +316,25 @@ void TFmain1::wireMenu()
 
     on("N801", [] { Shell::run(Settings::calculatorProgram()); });
 
-    on("N802", nullptr);
+    on("N802", [] { openChild(Fntoc1); });
 
-    on("N811", nullptr);
+    on("N811", [] { openChild(Fzhaoling1); });
 
     on("N804", [] { Shell::open(QDir(Settings::homeDir()).filePath(QStringLiteral("Vekora操作说明书.doc"))); });
 
     on("N805", [] { Shell::open(QDir(Settings::homeDir()).filePath(QStringLiteral("Vekora功能问答.txt"))); });
 
-    on("N810", nullptr);
+    on("N810", [this] {
+        openChild(Fdaohang1);
+        item("N810")->setChecked(true);
+    });
 
-    on("N807", [this] { item("N808")->trigger(); });
+    on("N807", [this] {
+        item("N808")->trigger();
+        showModal(Fzhuce1, this);
+    });
 
     on("N808", [] { Shell::open(Settings::webAddress()); });
 
-    on("N809", nullptr);
+    on("N809", [this] { showModal(Fgy1, this); });
 }

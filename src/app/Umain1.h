@@ -19,6 +19,8 @@ public:
 
     QMdiArea* mdiArea() const { return mdi_; }
     QAction* item(const QString& name) const { return items_.value(name); }
+    // Clicks a menu item as the user would: a disabled item does nothing.
+    void clickItem(const QString& name) const;
     QToolButton* speedButton(int n) const;
     QLabel* panel(int n) const;
 
@@ -32,6 +34,9 @@ public:
     void updateCaption();
     static QString captionFor(const QString& shopName);
     static QString clockText(const QDateTime& when);
+
+    // Ends the program without the exit questions; open documents abandon their lines.
+    void endAtOnce();
 
     // Steps of the exit that other windows join: documents abandon their lines here.
 Q_SIGNALS:

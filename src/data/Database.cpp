@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <atomic>
+#include <memory>
 
 Database::~Database() { close(); }
 
@@ -131,9 +132,11 @@ void Database::forEachRow(const QString& sql, const QVariantMap& params,
                           const std::function<void(sqlite3_stmt*)>& onRow)
 {
     sqlite3_stmt* st = prepare(sql, params);
+    // Finalized also when the callback throws, so that a close really closes the file.
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(st, sqlite3_finalize);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) onRow(st);
-    sqlite3_finalize(st);
+    guard.reset();
     if (rc != SQLITE_DONE) fail(QStringLiteral("SQL error in \"%1\"").arg(sql));
 }
 

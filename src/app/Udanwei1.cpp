@@ -1,0 +1,113 @@
+#include "app/Udanwei1.h"
+
+#include "app/Umain1.h"
+#include "data/TDM1.h"
+#include "tools/GuiKeys.h"
+#include "tools/GuiMsg.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QPointer<TFdanwei1> Fdanwei1;
+
+namespace {
+struct Field {
+    const char* label;   // empty: the second footer line, under the first
+    const char* column;
+};
+const Field kFields[] = {
+    {"店铺名称(&N)", "mczc"}, {"打印抬头(&T)", "mcdy"}, {"负责人(&R)", "lxr"}, {"电话(&P)", "dh"},
+    {"传真(&F)", "cz"},       {"地址(&A)", "dz"},       {"备注1(&1)", "bz1"}, {"备注2(&2)", "bz2"},
+    {"销售单据脚注（上下两行）(&J)", "bz3"}, {"", "bz4"},
+};
+}  // namespace
+
+TFdanwei1::TFdanwei1(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Fdanwei1"));
+    setWindowTitle(QStringLiteral("填写店铺信息"));
+
+    auto* form = new QFormLayout;
+    int n = 1;
+    for (const Field& f : kFields) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QStringLiteral("Edit%1").arg(n++));
+        e->setMinimumWidth(320);
+        const QString label = QString::fromUtf8(f.label);
+        if (label.isEmpty()) {
+            e->setAccessibleName(QStringLiteral("销售单据脚注第二行"));
+            form->addRow(QString(), e);
+        } else {
+            auto* l = new QLabel(label, this);
+            l->setBuddy(e);
+            form->addRow(l, e);
+        }
+        edits_ << e;
+    }
+    BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2 = new QPushButton(QStringLiteral("关闭"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(form);
+    top->addSpacing(8);
+    top->addLayout(buttons);
+    top->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TFdanwei1::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    Keys::enterMovesNext(QList<QWidget*>(edits_.begin(), edits_.end()), BitBtn1);
+    Keys::escClicks(this, BitBtn2);
+}
+
+void TFdanwei1::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    Dataset* t = DM1->ATdanwei1;
+    t->open();
+    t->first();
+    for (int i = 0; i < edits_.size(); ++i) edits_[i]->setText(t->text(QString::fromLatin1(kFields[i].column)));
+    edits_[0]->setFocus();
+}
+
+bool TFdanwei1::refuseBlank(int n, const QString& text)
+{
+    if (!edit(n)->text().trimmed().isEmpty()) return false;
+    Msg::info(text);
+    edit(n)->setFocus();
+    return true;
+}
+
+void TFdanwei1::BitBtn1Click()
+{
+    if (refuseBlank(1, QStringLiteral("店铺名称不可为空！"))) return;
+    if (refuseBlank(2, QStringLiteral("打印抬头不可为空！"))) return;
+    Dataset* t = DM1->ATdanwei1;
+    // The delivered file has the row; a damaged one gets it back here.
+    if (t->isEmpty()) t->append();
+    else t->edit();
+    try {
+        for (int i = 0; i < edits_.size(); ++i) t->setField(QString::fromLatin1(kFields[i].column), edits_[i]->text());
+        t->post();
+    } catch (...) {
+        t->cancel();
+        throw;
+    }
+    DM1->notifyChanged({QStringLiteral("danwei")});
+    accept();
+}
+
+// Saved or not, the main window's caption shows the stored shop name.
+void TFdanwei1::done(int r)
+{
+    QDialog::done(r);
+    if (Fmain1) Fmain1->updateCaption();
+}

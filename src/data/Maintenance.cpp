@@ -1,0 +1,185 @@
+#include "data/Maintenance.h"
+
+#include "data/Database.h"
+#include "data/Schema.h"
+#include "data/Settings.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <filesystem>
+
+namespace Maintenance {
+namespace {
+
+bool fail(QString* error, const QString& reason)
+{
+    if (error) *error = reason;
+    return false;
+}
+
+QByteArray fileHash(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    if (!h.addData(&f)) return {};
+    return h.result();
+}
+
+// Copies through a temporary file that replaces `to` only when complete, then
+// reads both files back and compares them.
+bool copyVerified(const QString& from, const QString& to, QString* error)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) return fail(error, from + QStringLiteral(": ") + in.errorString());
+    QSaveFile out(to);
+    if (!out.open(QIODevice::WriteOnly)) return fail(error, to + QStringLiteral(": ") + out.errorString());
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 20);
+        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
+            out.cancelWriting();
+            return fail(error, QStringLiteral("copy to %1 failed").arg(to));
+        }
+    }
+    if (!out.commit()) return fail(error, to + QStringLiteral(": ") + out.errorString());
+    const QByteArray expected = fileHash(from);
+    if (expected.isEmpty() || expected != fileHash(to)) {
+        QFile::remove(to);
+        return fail(error, QStringLiteral("the copy %1 differs from %2").arg(to, from));
+    }
+    return true;
+}
+
+bool removeIfExists(const QString& path, QString* error)
+{
+    if (!QFileInfo::exists(path) || QFile::remove(path)) return true;
+    return fail(error, QStringLiteral("cannot remove %1").arg(path));
+}
+
+// Renames `from` to `to`, replacing `to` in one step.
+bool replaceFile(const QString& from, const QString& to, QString* error)
+{
+    std::error_code ec;
+    std::filesystem::rename(QFileInfo(from).filesystemAbsoluteFilePath(),
+                            QFileInfo(to).filesystemAbsoluteFilePath(), ec);
+    if (ec) return fail(error, QStringLiteral("cannot replace %1: %2").arg(to, QString::fromLocal8Bit(ec.message())));
+    return true;
+}
+
+// Writes a compacted copy of the open database into `target` under the same key and
+// checks that every table arrived whole.
+bool exportTo(Database& db, const QString& target, const QByteArray& key, QString* error)
+{
+    // The connection cannot create files: attach an empty one, which is an empty database.
+    if (!QFile(target).open(QIODevice::WriteOnly)) return fail(error, QStringLiteral("cannot create %1").arg(target));
+    try {
+        db.exec(QStringLiteral("attach database :file as compact key :key"), {{"file", target}, {"key", key}});
+        db.scalar(QStringLiteral("select sqlcipher_export('compact')"));
+        const RowSet tables = db.query(QStringLiteral("select name from main.sqlite_master where type = 'table'"));
+        for (const auto& row : tables.rows) {
+            const QString t = row[0].toString();
+            const QString count = QStringLiteral("select count(*) from %1.\"%2\"");
+            if (db.scalar(count.arg(QStringLiteral("main"), t)) != db.scalar(count.arg(QStringLiteral("compact"), t)))
+                return fail(error, QStringLiteral("table %1 was not copied whole").arg(t));
+        }
+        db.exec(QStringLiteral("detach database compact"));
+    } catch (const DbError& e) {
+        return fail(error, e.text());
+    }
+    return true;
+}
+
+}  // namespace
+
+QString backupBaseName(const QDate& day) { return QStringLiteral("VKRSJ") + day.toString(QStringLiteral("yyyyMMdd")); }
+
+QString defaultBackupPath(const QDate& day)
+{
+    return QDir(Settings::backupDir()).filePath(backupBaseName(day) + QStringLiteral(".bak"));
+}
+
+QString withBakSuffix(const QString& name)
+{
+    if (name.contains(QStringLiteral(".bak"), Qt::CaseInsensitive)) return name;
+    return name + QStringLiteral(".bak");
+}
+
+bool backup(const QString& dbPath, const QString& target, QString* error)
+{
+    const QString db = QFileInfo(dbPath).canonicalFilePath();
+    if (!db.isEmpty() && db == QFileInfo(target).canonicalFilePath())
+        return fail(error, QStringLiteral("the backup cannot be the database file itself"));
+    return copyVerified(dbPath, target, error);
+}
+
+bool isUsableDatabase(const QString& path, const QByteArray& key, QString* error)
+{
+    Database db;
+    if (!db.open(path, key, error)) return false;
+    try {
+        if (db.scalar(QStringLiteral("pragma quick_check")).toString() != QLatin1String("ok"))
+            return fail(error, QStringLiteral("%1 is damaged").arg(path));
+        for (const QString& t : Schema::tableNames()) {
+            if (!db.exists(QStringLiteral("select 1 from sqlite_master where type = 'table' and name = :t"), {{"t", t}}))
+                return fail(error, QStringLiteral("%1 has no table %2").arg(path, t));
+        }
+    } catch (const DbError& e) {
+        return fail(error, e.text());
+    }
+    return true;
+}
+
+bool restore(const QString& source, const QString& dbPath, const QByteArray& key, QString* error)
+{
+    const QString side = dbPath + QStringLiteral(".restore");
+    if (!removeIfExists(side, error) || !copyVerified(source, side, error)) return false;
+    if (isUsableDatabase(side, key, error) && replaceFile(side, dbPath, error)) return true;
+    QFile::remove(side);
+    return false;
+}
+
+bool CompactDatabase(const QString& path, const QByteArray& key, QString* error)
+{
+    const QString tmp = path + QStringLiteral(".tmp");
+    if (!removeIfExists(tmp, error)) return false;
+    bool ok;
+    {
+        Database db;
+        ok = db.open(path, key, error) && exportTo(db, tmp, key, error);
+    }
+    ok = ok && isUsableDatabase(tmp, key, error) && replaceFile(tmp, path, error);
+    if (!ok) QFile::remove(tmp);
+    return ok;
+}
+
+const QVector<ClearGroup>& clearGroups()
+{
+    static const QVector<ClearGroup> groups = {
+        {"CB1", "清除所有基本数据（厂商、客户、员工等）", {"ck", "pp", "ys", "pz", "ghs", "kh", "yg"}},
+        {"CB2", "清除所有采购数据（采购、退货、统计等）", {"cgglz", "cgglc", "ctglz", "ctglc", "cgfx", "cghz"}},
+        {"CB3", "清除所有销售数据（销售、退货、统计等）", {"xsglz", "xsglc", "xtglz", "xtglc", "xsfx", "xshz", "xstj3"}},
+        {"CB4", "清除所有库存数据（库存、统计等）", {"kcfx", "kchz"}},
+        {"CB5", "清除所有财务数据（应付、付款、收支等）", {"fkfx", "skfx", "szxm", "szfx"}},
+    };
+    return groups;
+}
+
+QStringList clear(Database& db, const QVector<int>& ticked)
+{
+    QStringList emptied;
+    Transaction t(db);
+    for (int i = 0; i < clearGroups().size(); ++i) {
+        if (!ticked.contains(i)) continue;
+        for (const QString& table : clearGroups()[i].tables) {
+            db.exec(QStringLiteral("delete from ") + table);
+            emptied << table;
+        }
+    }
+    t.commit();
+    return emptied;
+}
+
+}  // namespace Maintenance

@@ -1,0 +1,49 @@
+#pragma once
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class Database;
+
+// Work on the database file as a whole: backup, restore, compaction, clearing.
+// The file functions expect the program's own connection to be closed.
+namespace Maintenance {
+
+// "VKRSJ" + yyyymmdd, the backup's default name without its extension.
+QString backupBaseName(const QDate& day);
+// The default backup file: the backup folder + backupBaseName + ".bak".
+QString defaultBackupPath(const QDate& day);
+// A browsed name with ".bak" appended unless it already contains it.
+QString withBakSuffix(const QString& name);
+inline const QString kBackupFilter = QStringLiteral("数据备份文件 (*.bak)");
+
+// Copies the database file to target, replacing it, and reads the copy back to check it.
+// An incomplete copy is removed. False with a reason on failure.
+bool backup(const QString& dbPath, const QString& target, QString* error = nullptr);
+
+// True when the file opens with the key, passes a quick check and holds every table.
+bool isUsableDatabase(const QString& path, const QByteArray& key, QString* error = nullptr);
+
+// Puts the backup source in place of the database file: it is copied beside the
+// database first and checked there; the database file is replaced only by a good copy.
+bool restore(const QString& source, const QString& dbPath, const QByteArray& key, QString* error = nullptr);
+
+// Compacts the file in place with the same password through path + ".tmp".
+// On failure the file stays as it was and no ".tmp" is left.
+bool CompactDatabase(const QString& path, const QByteArray& key, QString* error = nullptr);
+
+// The clearing groups, in the order their boxes are processed.
+struct ClearGroup {
+    QString box;
+    QString caption;
+    QStringList tables;
+};
+const QVector<ClearGroup>& clearGroups();
+
+// Empties the tables of the ticked groups (indexes into clearGroups()) in one
+// transaction and returns them in order. Throws DbError; then nothing is emptied.
+QStringList clear(Database& db, const QVector<int>& ticked);
+
+}  // namespace Maintenance

@@ -1,0 +1,95 @@
+#include "tools/Untoc1.h"
+
+#include "tools/GuiAmountEdit.h"
+#include "tools/GuiChild.h"
+#include "tools/GuiKeys.h"
+#include "tools/GuiMsg.h"
+#include "tools/MoneyToChinese.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QPointer<TFntoc1> Fntoc1;
+
+namespace {
+// Beyond the 13 places that have a unit the capitals would be wrong.
+const Money kLimit = Money::fromUnits(10000000000000LL * 10000);
+}
+
+TFntoc1::TFntoc1(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Fntoc1"));
+    setWindowTitle(QStringLiteral("人民币大小写转换"));
+
+    Edit1 = new QLineEdit(QStringLiteral("0.00"), this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit2 = new QLineEdit(QStringLiteral("零"), this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setReadOnly(true);
+    // Room for the longest text: "负" and 13 integer places with 角 and 分.
+    Edit2->setMinimumWidth(fontMetrics().horizontalAdvance(QString(36, QChar(0x58F9))));
+    BitBtn1 = new QPushButton(QStringLiteral("转换"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+
+    auto* form = new QFormLayout;
+    auto* l1 = new QLabel(QStringLiteral("金额小写(&X)"), this);
+    l1->setBuddy(Edit1);
+    auto* l2 = new QLabel(QStringLiteral("金额大写(&D)"), this);
+    l2->setBuddy(Edit2);
+    form->addRow(l1, Edit1);
+    form->addRow(l2, Edit2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(form);
+    top->addSpacing(8);
+    top->addLayout(buttons);
+    top->setSizeConstraint(QLayout::SetFixedSize);
+
+    AmountEdit::filterKeys(Edit1);
+    AmountEdit::onLeave(Edit1, [](const QString& t) {
+        return t.trimmed().isEmpty() ? QStringLiteral("0.00") : formatAmount(t);
+    });
+    connect(BitBtn1, &QPushButton::clicked, this, &TFntoc1::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { Child::close(this); });
+    Keys::enterClicks(Edit1, BitBtn1);
+    Keys::escClicks(this, BitBtn2);
+}
+
+void TFntoc1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (shown_) return;
+    shown_ = true;
+    Edit1->setFocus();
+}
+
+void TFntoc1::BitBtn1Click()
+{
+    if (Edit1->text().trimmed().isEmpty()) {
+        Msg::info(QStringLiteral("小写金额不可为空！"));
+        Edit1->setFocus();
+        return;
+    }
+    const auto amount = Money::parse(Edit1->text());
+    if (!amount) {
+        Msg::info(QStringLiteral("小写金额不是有效的数字！"));
+        Edit1->setFocus();
+        return;
+    }
+    const Money a = *amount < Money() ? -*amount : *amount;
+    if (a.roundedToCents() >= kLimit) {
+        Msg::info(QStringLiteral("金额太大，最多可转换13位整数！"));
+        Edit1->setFocus();
+        return;
+    }
+    Edit2->setText((*amount < Money() ? QStringLiteral("负") : QString()) + MoneyToChinese(a));
+}
