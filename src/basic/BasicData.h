@@ -14,7 +14,7 @@ class Database;
 namespace Basic {
 
 // One list of basic data: its table, grid and texts.
-struct ListSpec {
+struct ListInfo {
     QString query;          // the dataset's name, "AQghs1"
     QString table;          // "ghs"
     QString caption;        // "厂商资料"
@@ -24,8 +24,6 @@ struct ListSpec {
     QVector<GridColumn> columns;
     QString printTitle;     // after the shop's print heading
     QVector<ListColumn> printColumns;
-    QString importCaption;
-    QString templateFile;   // in the import templates folder
     QString popupItem;      // the object name of the grid's pop-up "删除"
 
     QString addCaption() const { return QStringLiteral("新增") + noun + QStringLiteral("资料"); }
@@ -37,9 +35,9 @@ struct ListSpec {
     QString openingSql() const;
 };
 
-const ListSpec& suppliers();
-const ListSpec& customers();
-const ListSpec& employees();
+const ListInfo& suppliers();
+const ListInfo& customers();
+const ListInfo& employees();
 
 // True when the table holds a row whose column equals the name, trimmed.
 bool nameTaken(Database& db, const QString& table, const QString& column, const QString& name);
