@@ -90,7 +90,7 @@ Conditions StatTable::drillDown(const QString& pp, const QString& dw, const QStr
 const StatTable& purchaseStats()
 {
     static const StatTable t{&purchaseDetail(), "cgfx", "cgsl", "cgje", "ghs", {},
-                             {{"zsl", 2, false}, {"zje", 3, true}}, "order by id"};
+                             {{"zsl", 2, false}, {"zje", 3, true}}};
     return t;
 }
 
@@ -98,15 +98,14 @@ const StatTable& salesStats()
 {
     static const StatTable t{&salesDetail(), "xsfx", "xssl", "xsje", "kh",
                              {"sum(cbje)as zcb", "sum(maoli)as zmaoli"},
-                             {{"zsl", 2, false}, {"zje", 3, true}, {"zcb", 4, true, true}, {"zmaoli", 5, true, true}},
-                             "order by id"};
+                             {{"zsl", 2, false}, {"zje", 3, true}, {"zcb", 4, true, true}, {"zmaoli", 5, true, true}}};
     return t;
 }
 
 const StatTable& stockStats()
 {
     static const StatTable t{nullptr, "kcfx", "kcsl", "kcje", {}, {},
-                             {{"zsl", 2, false}, {"zje", 3, true, true}}, "order by pp,txm"};
+                             {{"zsl", 2, false}, {"zje", 3, true, true}}};
     return t;
 }
 

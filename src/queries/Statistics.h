@@ -54,7 +54,6 @@ struct StatTable {
     QString party;      // ghs, kh; empty for the stock
     QStringList extraSums;   // sales: "sum(cbje)as zcb", "sum(maoli)as zmaoli"
     QVector<TotalSpec> totals;   // over the result: zsl, zje (, zcb, zmaoli)
-    QString rowsOrder;  // drill-down order of the detail rows
 
     QString groupColumn(Grouping g) const;
     // The grouped query's select, group and order lines.
