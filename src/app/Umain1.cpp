@@ -12,6 +12,7 @@
 #include "data/Uhuifu1.h"
 #include "data/Uqingkong1.h"
 #include "data/Uyasuo1.h"
+#include "documents/Utjcgd1.h"
 #include "tools/Clock.h"
 #include "tools/GuiChild.h"
 #include "tools/GuiMsg.h"
@@ -290,6 +291,8 @@ void TFmain1::wireMenu()
     on("N207", nullptr);
 
     on("N208", nullptr);
+
+    on("N301", [] { openChild(Ftjcgd1); });
 
     on("N801", [] { Shell::run(Settings::calculatorProgram()); });
 
