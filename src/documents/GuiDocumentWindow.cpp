@@ -23,7 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -133,6 +133,7 @@ TFdocument::TFdocument(DocKind k, QWidget* parent) : QWidget(parent), kind_(docu
     bottom->addWidget(hjje);
     entryLayout_ = new QHBoxLayout;
     bottom->addLayout(entryLayout_, 1);
+    if (!kind_.hasEntryRow) bottom->addStretch(1);
     const bool longCaptions = !kind_.hasEntryRow;
     SB1 = makeButton(this, QStringLiteral("SB1"), longCaptions ? QStringLiteral("F10新增明细") : QStringLiteral("F10"),
                      QStringLiteral("新增明细"));
@@ -349,17 +350,22 @@ void TFdocument::updateDue()
     due->setText((total - off).toPlainString());
 }
 
+// F5-F12 and Escape reach the window from any of its controls that does not use them.
+void TFdocument::keyPressEvent(QKeyEvent* e)
+{
+    const std::pair<int, QPushButton*> keys[] = {{Qt::Key_F5, BB1},      {Qt::Key_F6, BB2},  {Qt::Key_F7, BB3},
+                                                 {Qt::Key_F8, BB4},      {Qt::Key_F9, BB5},  {Qt::Key_F10, SB1},
+                                                 {Qt::Key_F11, SB2},     {Qt::Key_F12, SB3}, {Qt::Key_Escape, BB6}};
+    for (auto [key, button] : keys) {
+        if (e->key() != key || e->modifiers() != Qt::NoModifier) continue;
+        if (button->isEnabled()) button->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
 void TFdocument::wireKeys()
 {
-    const std::pair<Qt::Key, QPushButton*> keys[] = {{Qt::Key_F5, BB1},  {Qt::Key_F6, BB2},  {Qt::Key_F7, BB3},
-                                                     {Qt::Key_F8, BB4},  {Qt::Key_F9, BB5},  {Qt::Key_F10, SB1},
-                                                     {Qt::Key_F11, SB2}, {Qt::Key_F12, SB3}};
-    for (auto [key, button] : keys) {
-        auto* sc = new QShortcut(QKeySequence(key), this);
-        sc->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(sc, &QShortcut::activated, button, [b = button] { if (b->isEnabled()) b->click(); });
-    }
-    Keys::escClicks(this, BB6);
     Keys::enterRuns(dh, [this] { jsr->setFocus(); });
     Keys::enterRuns(DateTimePicker1, [this] { jsr->setFocus(); });
     Keys::enterRuns(jsr, [this] {
@@ -648,7 +654,7 @@ void TFdocument::addEntryLine()
     }
     appendLine(entryValues());
     txm->setFocus();
-    txm->clear();
+    clearEntryRow();
 }
 
 void TFdocument::chooseEmployee()

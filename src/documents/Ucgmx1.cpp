@@ -137,7 +137,7 @@ void TFcgmx1::setup(TFdocument* window, const QString& mode, const PurchaseLines
 {
     window_ = window;
     ST1->setText(mode);
-    setWindowTitle(mode == QLatin1String("修改") ? QStringLiteral("修改采购明细") : QStringLiteral("新增采购明细"));
+    setWindowTitle(mode == QStringLiteral("修改") ? QStringLiteral("修改采购明细") : QStringLiteral("新增采购明细"));
     const QString* texts[] = {&v.ck, &v.pp, &v.txm, &v.dw, &v.jj, &v.xjpf, &v.xjls, &v.slt, &v.jet, &v.yspz, &v.bzsm};
     QLineEdit* edits[] = {ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm};
     for (int i = 0; i < 11; ++i) edits[i]->setText(*texts[i]);
@@ -177,8 +177,8 @@ void TFcgmx1::BitBtn1Click()
     }
     const PurchaseLines::Input in = values();
     if (refuse(PurchaseLines::checkRequired(in)) || !window_) return;
-    const bool adding = ST1->text() == QLatin1String("新增");
-    if (!adding && ST1->text() != QLatin1String("修改")) return;
+    const bool adding = ST1->text() == QStringLiteral("新增");
+    if (!adding && ST1->text() != QStringLiteral("修改")) return;
     const qint64 lineId = adding ? -1 : window_->currentLineId();
     if (refuse(PurchaseLines::checkSerial(DM1->ADOC1, window_->kind(), window_->dh->text(), in.txm, lineId))) return;
     if (adding) {
