@@ -1,9 +1,14 @@
 #include "documents/GuiDocumentWindow.h"
 
 #include "app/Umain1.h"
+#include "basic/Ughs2.h"
+#include "basic/Ukh2.h"
+#include "basic/Uyg2.h"
 #include "data/DataSource.h"
 #include "data/TDM1.h"
+#include "documents/DocumentLayout.h"
 #include "documents/GuiHeldChooser.h"
+#include "documents/Udycgd1.h"
 #include "tools/Clock.h"
 #include "tools/GuiAmountEdit.h"
 #include "tools/GuiChild.h"
@@ -539,7 +544,13 @@ void TFdocument::BB3Click()
     printDocument();
 }
 
-void TFdocument::printDocument() {}
+// The purchase document layout, for both purchase kinds.
+void TFdocument::printDocument()
+{
+    DocumentLayout::fill(*Fdycgd1, kind_, header(), lines_);
+    Fdycgd1->setText(QStringLiteral("QRLyhm2"), Fmain1 ? Fmain1->STyhm1() : QString());
+    Fdycgd1->preview();
+}
 
 void TFdocument::save(SaveKind how)
 {
@@ -657,14 +668,23 @@ void TFdocument::addEntryLine()
     clearEntryRow();
 }
 
-void TFdocument::chooseEmployee()
+ChoiceMode TFdocument::choiceMode() const
 {
-    // The employee choice dialog in the kind's mode writes into jsr.
+    switch (kind_.id) {
+    case DocKind::Purchase: return ChoiceMode::Tjcg;
+    case DocKind::PurchaseReturn: return ChoiceMode::Tjct;
+    case DocKind::Sales: return ChoiceMode::Tjxs;
+    case DocKind::SalesReturn: break;
+    }
+    return ChoiceMode::Tjxt;
 }
+
+void TFdocument::chooseEmployee() { openChoice(Fyg2, this, choiceMode(), jsr); }
 
 void TFdocument::chooseParty()
 {
-    // The supplier or customer choice dialog in the kind's mode writes into the party.
+    if (kind_.party == QLatin1String("ghs")) openChoice(Fghs2, this, choiceMode(), party);
+    else openChoice(Fkh2, this, choiceMode(), party);
 }
 
 void TFdocument::abandonOnce()

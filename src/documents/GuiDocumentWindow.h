@@ -1,4 +1,5 @@
 #pragma once
+#include "basic/PartyChoice.h"
 #include "documents/Posting.h"
 
 #include <QWidget>
@@ -120,7 +121,8 @@ protected:
     // The entry row's layout, right of the totals (kinds with an entry row).
     QHBoxLayout* entryRowLayout() const { return entryLayout_; }
 
-    // The choice dialogs of the kind for jsr and the party.
+    // The choice dialogs of the kind for jsr and the party, in the kind's mode.
+    ChoiceMode choiceMode() const;
     void chooseEmployee();
     void chooseParty();
 
