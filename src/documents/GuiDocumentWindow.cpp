@@ -52,6 +52,19 @@ private:
     std::function<void()> action_;
 };
 
+class FocusInFilter : public QObject {
+public:
+    FocusInFilter(QWidget* w, std::function<void()> action) : QObject(w), action_(std::move(action)) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn) action_();
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
 void onDoubleClick(QWidget* w, std::function<void()> action) { w->installEventFilter(new DoubleClickFilter(w, std::move(action))); }
 
 QLineEdit* makeEdit(QWidget* parent, const QString& name, bool readOnly = false)
@@ -136,9 +149,7 @@ TFdocument::TFdocument(DocKind k, QWidget* parent) : QWidget(parent), kind_(docu
     bottom->addWidget(hjsl);
     bottom->addWidget(caption(this, QStringLiteral("总金额:"), hjje));
     bottom->addWidget(hjje);
-    entryLayout_ = new QHBoxLayout;
-    bottom->addLayout(entryLayout_, 1);
-    if (!kind_.hasEntryRow) bottom->addStretch(1);
+    bottom->addStretch(1);
     const bool longCaptions = !kind_.hasEntryRow;
     SB1 = makeButton(this, QStringLiteral("SB1"), longCaptions ? QStringLiteral("F10新增明细") : QStringLiteral("F10"),
                      QStringLiteral("新增明细"));
@@ -150,6 +161,9 @@ TFdocument::TFdocument(DocKind k, QWidget* parent) : QWidget(parent), kind_(docu
         b->setFocusPolicy(Qt::NoFocus);
         bottom->addWidget(b);
     }
+    // The entry row, where the kind has one, stands on its own line above the totals.
+    entryLayout_ = new QHBoxLayout;
+    left->addLayout(entryLayout_);
     left->addLayout(bottom);
     if (kind_.hasEntryRow) buildEntryRow();
     top->addLayout(left, 1);
@@ -618,6 +632,19 @@ void TFdocument::SB3Click()
         return;
     }
     changeLine();
+}
+
+void TFdocument::whenFocused(QWidget* control, std::function<void()> action)
+{
+    control->installEventFilter(new FocusInFilter(control, std::move(action)));
+}
+
+bool TFdocument::refuseWithoutParty()
+{
+    if (!party->text().trimmed().isEmpty()) return false;
+    Msg::info(kind_.partyMissingText());
+    party->setFocus();
+    return true;
 }
 
 void TFdocument::clearEntryRow()

@@ -24,6 +24,7 @@ public:
         type->setEditable(true);
         type->addItems({"零售", "批发"});
         replaceRemark(type, [this] { return type->currentText(); }, [this](const QString& t) { type->setEditText(t); });
+        whenFocused(txm, [this] { refuseWithoutParty(); });
     }
     using TFdocument::setEntryItem;
     QComboBox* type;
@@ -140,4 +141,29 @@ TEST_F(EntryRowTest, AnotherRemarkControlIsSavedAndKept)
               QStringList{"XSD20240315001|散客|批发|1200|1000|200|未审核"});
     EXPECT_EQ(w->remarkText(), "批发");
     EXPECT_EQ(w->dh->text(), "XSD20240315002");
+}
+
+TEST_F(EntryRowTest, TheSerialWaitsForTheParty)
+{
+    EntryWindow* w = open();
+    w->txm->setFocus();
+    EXPECT_EQ(msgs->lastText(), "客户不可为空！");
+    EXPECT_TRUE(w->party->hasFocus());
+    msgs->clear();
+    w->party->setText("散客");
+    w->txm->setFocus();
+    EXPECT_TRUE(msgs->records.isEmpty());
+    EXPECT_TRUE(w->txm->hasFocus());
+}
+TEST_F(EntryRowTest, TheEntryRowFitsTheWindow)
+{
+    EntryWindow* w = open();
+    EXPECT_LE(w->minimumSizeHint().width(), 812);
+    for (QWidget* c : {static_cast<QWidget*>(w->txm), static_cast<QWidget*>(w->SpeedButton3), static_cast<QWidget*>(w->pp),
+                       static_cast<QWidget*>(w->ck), static_cast<QWidget*>(w->price), static_cast<QWidget*>(w->SB3)}) {
+        const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
+        EXPECT_TRUE(w->rect().contains(r)) << c->objectName().toStdString();
+        EXPECT_GE(c->width(), c->minimumSizeHint().width()) << c->objectName().toStdString();
+    }
+    EXPECT_GE(w->txm->width(), 120);
 }
