@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 // A kind with an entry row and a business type in place of the remark, as the sales
@@ -159,8 +160,8 @@ TEST_F(EntryRowTest, TheEntryRowFitsTheWindow)
 {
     EntryWindow* w = open();
     EXPECT_LE(w->minimumSizeHint().width(), 812);
-    for (QWidget* c : {static_cast<QWidget*>(w->txm), static_cast<QWidget*>(w->SpeedButton3), static_cast<QWidget*>(w->pp),
-                       static_cast<QWidget*>(w->ck), static_cast<QWidget*>(w->price), static_cast<QWidget*>(w->SB3)}) {
+    const QList<QWidget*> row = {w->txm, w->SpeedButton3, w->pp, w->ck, w->price, w->SB3};
+    for (QWidget* c : row) {
         const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
         EXPECT_TRUE(w->rect().contains(r)) << c->objectName().toStdString();
         EXPECT_GE(c->width(), c->minimumSizeHint().width()) << c->objectName().toStdString();
