@@ -1,7 +1,7 @@
 #include "app/GuiApp.h"
 
-#include "app/Udaohang1.h"
 #include "app/GuiLayouts.h"
+#include "app/Udaohang1.h"
 #include "app/Udl1.h"
 #include "app/Umain1.h"
 #include "app/Uqd1.h"

@@ -14,7 +14,6 @@
 #include <QPrinterInfo>
 #include <QProgressBar>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -22,7 +21,9 @@
 
 QPointer<TFdyPreview1> FdyPreview1;
 
-std::function<bool()> TFdyPreview1::printerInstalled = [] { return !QPrinterInfo::availablePrinters().isEmpty(); };
+std::function<bool()> TFdyPreview1::printerInstalled = [] {
+    return !Dialogs::scripted() && !QPrinterInfo::availablePrinters().isEmpty();
+};
 
 // The preview area: one page drawn at the window's zoom.
 class ReportPageView : public QWidget {
@@ -87,7 +88,7 @@ TFdyPreview1::TFdyPreview1(const Report& report, QWidget* parent)
     printer_->setPageLayout(page);
 
     auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setObjectName(QStringLiteral("ToolPanel"));
     auto* tools = new QHBoxLayout(panel);
     tools->setContentsMargins(4, 2, 4, 2);
     auto* SB1 = addButton("SB1", QStringLiteral("首页"));
@@ -137,8 +138,10 @@ TFdyPreview1::TFdyPreview1(const Report& report, QWidget* parent)
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     panel0_ = new QLabel(StatusBar1);
+    panel0_->setObjectName(QStringLiteral("Panel0"));
     panel0_->setMinimumWidth(160);
     panel1_ = new QLabel(StatusBar1);
+    panel1_->setObjectName(QStringLiteral("Panel1"));
     panel1_->setMinimumWidth(200);
     ProgressBar1 = new QProgressBar(StatusBar1);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -187,9 +190,10 @@ QString TFdyPreview1::pageLabel() const
 
 void TFdyPreview1::layOutSome()
 {
+    // A slice of pages per turn of the event loop, so the window keeps painting.
     QElapsedTimer slice;
     slice.start();
-    while (!run_->done() && slice.elapsed() < 30) run_->nextPage();
+    for (int n = 0; n < 20 && !run_->done() && slice.elapsed() < 30; ++n) run_->nextPage();
     if (run_->done()) timer_->stop();
     updateStatus();
 }
@@ -239,10 +243,8 @@ double TFdyPreview1::zoomFactor() const
 void TFdyPreview1::setZoom(Zoom zoom)
 {
     zoom_ = zoom;
-    applyZoom();
+    goToPage(page_);
 }
-
-void TFdyPreview1::applyZoom() { goToPage(page_); }
 
 void TFdyPreview1::SB6Click()
 {
@@ -257,7 +259,8 @@ void TFdyPreview1::SB7Click()
 {
     finishLayout();
     bool ok = true;
-    if (!printer_->outputFileName().isEmpty() || printerInstalled()) {
+    const bool toPrinter = printerInstalled() && !Dialogs::scripted();
+    if (!printer_->outputFileName().isEmpty() || toPrinter) {
         ok = run_->document().print(*printer_);
     } else {
         const QString file = Dialogs::saveFileName(this, QStringLiteral("打印"), QStringLiteral("打印预览.pdf"),
@@ -280,13 +283,13 @@ void TFdyPreview1::keyPressEvent(QKeyEvent* event)
 void TFdyPreview1::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    applyZoom();
+    goToPage(page_);   // the viewport has its size now
 }
 
 void TFdyPreview1::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    if (zoom_ == Zoom::WholePage || zoom_ == Zoom::PageWidth) applyZoom();
+    if (zoom_ == Zoom::WholePage || zoom_ == Zoom::PageWidth) goToPage(page_);
 }
 
 int previewReport(const Report& report)

@@ -1,7 +1,7 @@
 #include "support/AppFixture.h"
 
-#include "app/Quit.h"
 #include "app/GuiLayouts.h"
+#include "app/Quit.h"
 #include "data/Schema.h"
 #include "data/Settings.h"
 #include "tools/Clock.h"
