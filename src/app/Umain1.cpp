@@ -23,6 +23,7 @@
 #include "data/Uhuifu1.h"
 #include "data/Uqingkong1.h"
 #include "data/Uyasuo1.h"
+#include "documents/Utjcgd1.h"
 #include "queries/Ucgfx1.h"
 #include "queries/Ucghz1.h"
 #include "queries/Ukcfx1.h"
@@ -320,6 +321,8 @@ void TFmain1::wireMenu()
     on("N207", [] { openChild(Fkh1); });
 
     on("N208", [] { openChild(Fyg1); });
+
+    on("N301", [] { openChild(Ftjcgd1); });
 
     on("N403", [] { openChild(Fcgfx1); });
 
