@@ -1,5 +1,6 @@
 #include "app/GuiApp.h"
 
+#include "app/GuiLayouts.h"
 #include "app/Udaohang1.h"
 #include "app/Udl1.h"
 #include "app/Umain1.h"
@@ -83,6 +84,7 @@ bool startUp(const QStringList& arguments, int* exitCode)
     openChild(Fdaohang1);
 
     // The sixteen report layouts, in their order.
+    createReportLayouts();
 
     splash->hide();
     delete splash;

@@ -5,6 +5,9 @@
 #include "app/Udaohang1.h"
 #include "app/Ugy1.h"
 #include "app/Uzhuce1.h"
+#include "basic/Ughs1.h"
+#include "basic/Ukh1.h"
+#include "basic/Uyg1.h"
 #include "data/Schema.h"
 #include "data/Settings.h"
 #include "data/TDM1.h"
@@ -285,11 +288,11 @@ void TFmain1::wireMenu()
 
     on("N204", nullptr);
 
-    on("N206", nullptr);
+    on("N206", [] { openChild(Fghs1); });
 
-    on("N207", nullptr);
+    on("N207", [] { openChild(Fkh1); });
 
-    on("N208", nullptr);
+    on("N208", [] { openChild(Fyg1); });
 
     on("N801", [] { Shell::run(Settings::calculatorProgram()); });
 

@@ -87,8 +87,11 @@ QVariant DataSource::data(const QModelIndex& index, int role) const
         const int f = map_.value(index.column(), -1);
         return f < 0 ? QVariant() : dataset_->value(index.row(), f);
     }
-    if (role == Qt::TextAlignmentRole && !columns_.isEmpty() && columns_[index.column()].decimals >= 0)
-        return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::TextAlignmentRole && !columns_.isEmpty()) {
+        const GridColumn& c = columns_[index.column()];
+        if (c.align) return int(c.align | Qt::AlignVCenter);
+        if (c.decimals >= 0) return int(Qt::AlignRight | Qt::AlignVCenter);
+    }
     return {};
 }
 

@@ -11,6 +11,7 @@ struct GridColumn {
     int width = 80;
     bool visible = true;
     int decimals = -1;   // >= 0: numbers shown fixed with this many decimals ("0.00" is 2)
+    Qt::Alignment align = {};   // empty: numbers with decimals right, the rest left
 };
 
 // A data source: the item model that grids bind to, over one dataset.

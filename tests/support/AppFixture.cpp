@@ -1,5 +1,6 @@
 #include "support/AppFixture.h"
 
+#include "app/GuiLayouts.h"
 #include "data/Schema.h"
 #include "data/Settings.h"
 #include "tools/Clock.h"
@@ -43,6 +44,7 @@ void DataFixture::SetUp()
     Shell::setHandler([](const QString&) { return true; });
     DM1 = new TDM1;
     ASSERT_TRUE(DM1->openDatabase());
+    createReportLayouts();
 }
 
 void DataFixture::TearDown()

@@ -1,0 +1,127 @@
+#include "basic/BasicData.h"
+
+#include "data/Database.h"
+
+#include <QRegularExpression>
+
+namespace Basic {
+namespace {
+
+QVector<GridColumn> partyColumns()
+{
+    return {
+        {"mc", "名称", 150},         {"lxr", "联系人", 80},     {"lxdh", "联系电话", 110},
+        {"lxcz", "传真号码", 110},   {"lxdz", "联系地址", 200}, {"yb", "邮政编码", 70, true, -1, Qt::AlignCenter},
+        {"yhmc", "开户银行", 130},   {"yhzh", "银行帐号", 160}, {"bz", "备注", 160},
+    };
+}
+
+ListSpec party(bool suppliers)
+{
+    ListSpec s;
+    s.query = suppliers ? "AQghs1" : "AQkh1";
+    s.table = suppliers ? "ghs" : "kh";
+    s.noun = suppliers ? "厂商" : "客户";
+    s.caption = s.noun + "资料";
+    s.nameColumn = "mc";
+    s.duplicateText = s.noun + "名称不可重复！";
+    s.columns = partyColumns();
+    s.printTitle = s.noun + "资料表";
+    s.printFields = {"mc", "lxr", "lxdh", "lxdz"};
+    s.importCaption = "导入" + s.noun + "资料";
+    s.templateFile = s.noun + "资料.xls";
+    s.popupItem = suppliers ? "N2" : "N1";
+    return s;
+}
+
+bool matches(const char* pattern, const QString& text)
+{
+    return QRegularExpression(QRegularExpression::anchoredPattern(QLatin1String(pattern))).match(text).hasMatch();
+}
+
+}  // namespace
+
+QString ListSpec::openingSql() const { return QStringLiteral("SELECT * FROM %1\norder by id").arg(table); }
+
+const ListSpec& suppliers()
+{
+    static const ListSpec s = party(true);
+    return s;
+}
+
+const ListSpec& customers()
+{
+    static const ListSpec s = party(false);
+    return s;
+}
+
+const ListSpec& employees()
+{
+    static const ListSpec s = [] {
+        ListSpec e;
+        e.query = "AQyg1";
+        e.table = "yg";
+        e.noun = "员工";
+        e.caption = "员工资料";
+        e.nameColumn = "xm";
+        e.duplicateText = "员工姓名不可重复！";
+        e.columns = {
+            {"xm", "姓名", 90},          {"xb", "性别", 50, true, -1, Qt::AlignCenter},
+            {"zw", "职务", 90},          {"bm", "部门", 90},
+            {"dh", "联系电话", 110},     {"dz", "住址", 200},
+            {"jbgz", "基本工资", 90, true, 2}, {"sfz", "身份证编号", 160},
+            {"bz", "备注", 160},
+        };
+        e.printTitle = "员工资料表";
+        e.printFields = {"xm", "xb", "dh", "dz"};
+        e.importCaption = "导入员工资料";
+        e.templateFile = "员工资料.xls";
+        e.popupItem = "N1";
+        return e;
+    }();
+    return s;
+}
+
+bool nameTaken(Database& db, const QString& table, const QString& column, const QString& name)
+{
+    return db.exists(QStringLiteral("select 1 from %1 where %2 = :name").arg(table, column),
+                     {{QStringLiteral("name"), name.trimmed()}});
+}
+
+bool acceptsPostcode(const QString& text) { return matches("[0-9]{0,6}", text); }
+bool acceptsDigits(const QString& text) { return matches("[0-9]*", text); }
+bool acceptsSalary(const QString& text) { return matches("[0-9]*\\.?[0-9]*", text); }
+
+QString salaryOnSave(const QString& text)
+{
+    const int point = text.indexOf(u'.');
+    if (point < 0 || text.size() - point - 1 <= 2) return text;
+    const auto m = Money::parse(text);
+    return m ? m->toString() : text;
+}
+
+std::optional<Money> salaryValue(const QString& text) { return Money::parse(text); }
+
+Conditions partyConditions(const QString& name, const QString& contact, const QString& phone,
+                           const QString& address)
+{
+    Conditions c;
+    c.contains(QStringLiteral("mc"), name);
+    if (!contact.trimmed().isEmpty()) c.contains(QStringLiteral("lxr"), contact);
+    if (!phone.trimmed().isEmpty()) c.contains(QStringLiteral("lxdh"), phone);
+    if (!address.trimmed().isEmpty()) c.contains(QStringLiteral("lxdz"), address);
+    return c;
+}
+
+Conditions employeeConditions(const QString& name, const QString& sex, const QString& department,
+                              const QString& phone)
+{
+    Conditions c;
+    c.contains(QStringLiteral("xm"), name);
+    if (sex == QStringLiteral("男") || sex == QStringLiteral("女")) c.equals(QStringLiteral("xb"), sex);
+    if (!department.trimmed().isEmpty()) c.contains(QStringLiteral("bm"), department);
+    if (!phone.trimmed().isEmpty()) c.contains(QStringLiteral("dh"), phone);
+    return c;
+}
+
+}  // namespace Basic

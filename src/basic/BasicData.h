@@ -1,0 +1,64 @@
+#pragma once
+#include "data/Conditions.h"
+#include "data/DataSource.h"
+#include "tools/Money.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class Database;
+
+// Suppliers, customers and employees: what their lists are, and the rules of their fields.
+namespace Basic {
+
+// One list of basic data: its table, grid and texts.
+struct ListSpec {
+    QString query;          // the dataset's name, "AQghs1"
+    QString table;          // "ghs"
+    QString caption;        // "厂商资料"
+    QString noun;           // "厂商", in the no-row warnings and the delete question
+    QString nameColumn;     // "mc"
+    QString duplicateText;  // refused add of a name already in the table
+    QVector<GridColumn> columns;
+    QString printTitle;     // after the shop's print heading
+    QStringList printFields;
+    QString importCaption;
+    QString templateFile;   // in the import templates folder
+    QString popupItem;      // the object name of the grid's pop-up "删除"
+
+    QString addCaption() const { return QStringLiteral("新增") + noun + QStringLiteral("资料"); }
+    QString editCaption() const { return QStringLiteral("修改") + noun + QStringLiteral("资料"); }
+    QString noRowToEdit() const { return QStringLiteral("没有") + noun + QStringLiteral("可修改！"); }
+    QString noRowToDelete() const { return QStringLiteral("没有") + noun + QStringLiteral("可删除！"); }
+    QString deleteQuestion() const { return QStringLiteral("确定要删除此") + noun + QStringLiteral("么？"); }
+    // "SELECT * FROM ghs" and "order by id": the list as it opens.
+    QString openingSql() const;
+};
+
+const ListSpec& suppliers();
+const ListSpec& customers();
+const ListSpec& employees();
+
+// True when the table holds a row whose column equals the name, trimmed.
+bool nameTaken(Database& db, const QString& table, const QString& column, const QString& name);
+
+// What the key filters let into a field.
+bool acceptsPostcode(const QString& text);   // up to six digits
+bool acceptsDigits(const QString& text);     // identity number
+bool acceptsSalary(const QString& text);     // digits and at most one "."
+
+// A salary with more than two decimals is rounded to "0.00"; other texts stay.
+QString salaryOnSave(const QString& text);
+// The amount a salary text stands for; nothing for a text that is no amount (".").
+std::optional<Money> salaryValue(const QString& text);
+
+// Condition queries. The name always filters (an empty one matches every named row);
+// the other fields only when they hold more than blanks. Texts are taken as typed.
+Conditions partyConditions(const QString& name, const QString& contact, const QString& phone,
+                           const QString& address);
+// sex: "全部" filters nothing.
+Conditions employeeConditions(const QString& name, const QString& sex, const QString& department,
+                              const QString& phone);
+
+}  // namespace Basic

@@ -1,0 +1,32 @@
+#include "basic/Ucxghs1.h"
+
+#include "basic/Ughs1.h"
+#include "basic/Ukh1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+QPointer<TFcxghs1> Fcxghs1;
+
+TFcxghs1::TFcxghs1(QWidget* parent) : TCondDialog(parent)
+{
+    setObjectName(QStringLiteral("Fcxghs1"));
+    ST1 = new QLabel(this);
+    ST1->setObjectName(QStringLiteral("ST1"));
+    ST1->hide();
+    Edit1 = addEdit(QStringLiteral("Edit1"), QStringLiteral("名称"));
+    Edit2 = addEdit(QStringLiteral("Edit2"), QStringLiteral("联系人"));
+    Edit3 = addEdit(QStringLiteral("Edit3"), QStringLiteral("联系电话"));
+    Edit4 = addEdit(QStringLiteral("Edit4"), QStringLiteral("联系地址"));
+    finish();
+}
+
+void TFcxghs1::query()
+{
+    TBasicList* list = nullptr;
+    if (ST1->text() == QStringLiteral("ghs")) list = Fghs1;
+    else if (ST1->text() == QStringLiteral("kh")) list = Fkh1;
+    if (!list) return;
+    list->openQuery(Basic::partyConditions(Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text()),
+                    QStringLiteral("SELECT * FROM ") + list->spec().table, QStringLiteral("order by id"));
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include "basic/GuiBasicList.h"
+
+#include <QPointer>
+
+// The 厂商 list.
+class TFghs1 : public TBasicList {
+    Q_OBJECT
+public:
+    explicit TFghs1(QWidget* parent = nullptr);
+
+protected:
+    void openEditor(const QString& mode) override;
+    void openConditions() override;
+};
+
+extern QPointer<TFghs1> Fghs1;

@@ -1,0 +1,17 @@
+#pragma once
+#include "basic/GuiBasicList.h"
+
+#include <QPointer>
+
+// The 客户 list.
+class TFkh1 : public TBasicList {
+    Q_OBJECT
+public:
+    explicit TFkh1(QWidget* parent = nullptr);
+
+protected:
+    void openEditor(const QString& mode) override;
+    void openConditions() override;
+};
+
+extern QPointer<TFkh1> Fkh1;

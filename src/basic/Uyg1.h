@@ -1,0 +1,17 @@
+#pragma once
+#include "basic/GuiBasicList.h"
+
+#include <QPointer>
+
+// The employee list.
+class TFyg1 : public TBasicList {
+    Q_OBJECT
+public:
+    explicit TFyg1(QWidget* parent = nullptr);
+
+protected:
+    void openEditor(const QString& mode) override;
+    void openConditions() override;
+};
+
+extern QPointer<TFyg1> Fyg1;

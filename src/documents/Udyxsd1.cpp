@@ -1,0 +1,9 @@
+#include "documents/Udyxsd1.h"
+#include "tools/ReportForms.h"
+
+QPointer<TFdyxsd1> Fdyxsd1;
+
+TFdyxsd1::TFdyxsd1(QObject* parent) : TQuickRep<Report>(QStringLiteral("TFdyxsd1"), parent)
+{
+    ReportForms::tradeDocument(*this, 23.8);
+}

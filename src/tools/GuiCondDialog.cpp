@@ -1,0 +1,88 @@
+#include "tools/GuiCondDialog.h"
+
+#include "tools/GuiKeys.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TCondDialog::TCondDialog(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("按条件查询"));
+    BitBtn1 = new QPushButton(QStringLiteral("查询"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2 = new QPushButton(QStringLiteral("关闭"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    form_ = new QFormLayout;
+    form_->setLabelAlignment(Qt::AlignRight);
+    connect(BitBtn1, &QPushButton::clicked, this, &TCondDialog::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TCondDialog::addField(const QString& label, QWidget* field)
+{
+    auto* l = new QLabel(label, this);
+    l->setBuddy(field);
+    form_->addRow(l, field);
+    fields_ << field;
+}
+
+QLineEdit* TCondDialog::addEdit(const QString& name, const QString& label)
+{
+    auto* e = new QLineEdit(this);
+    e->setObjectName(name);
+    e->setMinimumWidth(220);
+    addField(label, e);
+    return e;
+}
+
+QComboBox* TCondDialog::addChoice(const QString& name, const QString& label, const QStringList& items)
+{
+    auto* c = new QComboBox(this);
+    c->setObjectName(name);
+    c->setEditable(false);
+    c->addItems(items);
+    addField(label, c);
+    return c;
+}
+
+void TCondDialog::finish()
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    buttons->addStretch();
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(form_);
+    top->addSpacing(8);
+    top->addLayout(buttons);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    Keys::enterMovesNext(fields_, BitBtn1);
+    Keys::escClicks(this, BitBtn2);
+}
+
+void TCondDialog::clearFields()
+{
+    for (QWidget* f : fields_) {
+        if (auto* e = qobject_cast<QLineEdit*>(f)) e->clear();
+        else if (auto* c = qobject_cast<QComboBox*>(f)) c->setCurrentIndex(0);
+    }
+}
+
+void TCondDialog::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    clearFields();
+    if (!fields_.isEmpty()) fields_.first()->setFocus();
+}
+
+void TCondDialog::BitBtn1Click()
+{
+    query();
+    accept();
+}

@@ -1,0 +1,191 @@
+#include "tools/GuiEditDialog.h"
+
+#include "data/DataSource.h"
+#include "data/TDM1.h"
+#include "tools/GuiKeys.h"
+#include "tools/GuiMsg.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QValidator>
+
+namespace {
+class RuleValidator : public QValidator {
+public:
+    RuleValidator(std::function<bool(const QString&)> accepts, QObject* parent)
+        : QValidator(parent), accepts_(std::move(accepts)) {}
+    State validate(QString& input, int&) const override { return accepts_(input) ? Acceptable : Invalid; }
+
+private:
+    std::function<bool(const QString&)> accepts_;
+};
+
+// Short captions are padded with ideographic spaces to four characters.
+QString padded(const QString& label)
+{
+    return QString(std::max<qsizetype>(0, 4 - label.size()), QChar(0x3000)) + label;
+}
+}  // namespace
+
+void filterKeys(QLineEdit* edit, std::function<bool(const QString&)> accepts)
+{
+    edit->setValidator(new RuleValidator(std::move(accepts), edit));
+}
+
+TEditDialog::TEditDialog(QWidget* parent) : QDialog(parent)
+{
+    ST1 = new QLabel(this);
+    ST1->setObjectName(QStringLiteral("ST1"));
+    ST1->hide();
+    BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2 = new QPushButton(QStringLiteral("关闭"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    form_ = new QFormLayout;
+    form_->setLabelAlignment(Qt::AlignRight);
+    connect(BitBtn1, &QPushButton::clicked, this, &TEditDialog::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TEditDialog::addRow(const QString& label, QWidget* field)
+{
+    auto* l = new QLabel(padded(label), this);
+    l->setBuddy(field);
+    form_->addRow(l, field);
+}
+
+QLineEdit* TEditDialog::addEdit(const QString& name, const QString& label, const QString& column)
+{
+    auto* e = new QLineEdit(this);
+    e->setObjectName(name);
+    e->setMinimumWidth(260);
+    addRow(label, e);
+    fields_.push_back({column, e});
+    return e;
+}
+
+QComboBox* TEditDialog::addCombo(const QString& name, const QString& label, const QString& column,
+                                 const QStringList& items)
+{
+    auto* c = new QComboBox(this);
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->addItems(items);
+    addRow(label, c);
+    fields_.push_back({column, c});
+    return c;
+}
+
+void TEditDialog::finish()
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    buttons->addStretch();
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(form_);
+    top->addSpacing(8);
+    top->addLayout(buttons);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    QList<QWidget*> chain;
+    for (const auto& f : fields_) chain << f.field;
+    Keys::enterMovesNext(chain, BitBtn1);
+    Keys::escClicks(this, BitBtn2);
+}
+
+void TEditDialog::require(QWidget* field, const QString& message) { required_.push_back({field, message}); }
+
+void TEditDialog::unique(QLineEdit* field, std::function<bool(const QString&)> taken, const QString& message)
+{
+    uniqueField_ = field;
+    taken_ = std::move(taken);
+    uniqueMessage_ = message;
+}
+
+bool TEditDialog::adding() const { return ST1->text() == QStringLiteral("新增"); }
+
+QString TEditDialog::textOf(QWidget* field)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(field)) return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(field)) return c->currentText();
+    return {};
+}
+
+void TEditDialog::setTextOf(QWidget* field, const QString& text)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(field)) e->setText(text);
+    else if (auto* c = qobject_cast<QComboBox*>(field)) c->setEditText(text);
+}
+
+QVariant TEditDialog::valueOf(const QString&, QWidget* field) const { return textOf(field).trimmed(); }
+
+void TEditDialog::showValue(const QString&, QWidget* field, const QVariant& value)
+{
+    setTextOf(field, DataSource::display(value, -1));
+}
+
+void TEditDialog::clearFields()
+{
+    for (const auto& f : fields_)
+        if (auto* e = qobject_cast<QLineEdit*>(f.field)) e->clear();
+}
+
+void TEditDialog::setMode(const QString& mode, const QString& caption)
+{
+    setWindowTitle(caption);
+    ST1->setText(mode);
+    if (adding()) {
+        clearFields();
+    } else if (target_ && target_->recNo() >= 0) {
+        for (const auto& f : fields_) showValue(f.column, f.field, target_->field(f.column));
+    }
+}
+
+void TEditDialog::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!fields_.isEmpty()) fields_.first().field->setFocus();
+}
+
+void TEditDialog::write()
+{
+    if (adding()) target_->append();
+    else target_->edit();
+    for (const auto& f : fields_) target_->setField(f.column, valueOf(f.column, f.field));
+    target_->post();
+}
+
+void TEditDialog::BitBtn1Click()
+{
+    beforeChecks();
+    for (const auto& r : required_) {
+        if (textOf(r.field).trimmed().isEmpty()) {
+            Msg::info(r.message);
+            r.field->setFocus();
+            return;
+        }
+    }
+    if (!validate()) return;
+    if (!target_) return;
+    if (adding() && uniqueField_ && taken_(uniqueField_->text())) {
+        Msg::warn(uniqueMessage_);
+        uniqueField_->setFocus();
+        return;
+    }
+    write();
+    if (DM1) DM1->notifyChanged({target_->tableName()});
+    if (adding()) {
+        clearFields();
+        fields_.first().field->setFocus();
+    } else {
+        accept();
+    }
+}

@@ -1,0 +1,85 @@
+#pragma once
+#include <QDialog>
+#include <QPointer>
+#include <QVariant>
+#include <functional>
+
+class Dataset;
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// An add and edit dialog on one row of a dataset: labelled fields bound to columns,
+// the hidden mode text ST1 ("新增" or "修改"), "保存" and "关闭".
+// Saving checks the required fields and, when adding, that the key column stays unique;
+// an add writes a new row and clears the fields for the next one, an edit writes the
+// current row and closes.
+class TEditDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TEditDialog(QWidget* parent = nullptr);
+
+    QLabel* ST1;
+    QPushButton* BitBtn1;   // 保存
+    QPushButton* BitBtn2;   // 关闭
+
+    // The dataset whose current row is edited, or to which new rows are appended.
+    void setTarget(Dataset* target) { target_ = target; }
+    Dataset* target() const { return target_; }
+    // Mode "新增" clears the fields; "修改" fills them from the target's current row.
+    void setMode(const QString& mode, const QString& caption);
+    bool adding() const;
+
+    void BitBtn1Click();
+
+protected:
+    QLineEdit* addEdit(const QString& name, const QString& label, const QString& column);
+    QComboBox* addCombo(const QString& name, const QString& label, const QString& column,
+                        const QStringList& items);
+    // After the fields: the buttons, Enter from field to field (the last saves), Escape.
+    void finish();
+
+    // Refuses a save while the field, trimmed, is empty.
+    void require(QWidget* field, const QString& message);
+    // Refuses an add while `taken` says the field's text is already in use.
+    void unique(QLineEdit* field, std::function<bool(const QString&)> taken, const QString& message);
+
+    // Hooks of the save, in order: before the checks, after the required fields.
+    virtual void beforeChecks() {}
+    virtual bool validate() { return true; }
+    // What a field writes (trimmed text) and shows from a column.
+    virtual QVariant valueOf(const QString& column, QWidget* field) const;
+    virtual void showValue(const QString& column, QWidget* field, const QVariant& value);
+    // The fields as a new add finds them (empty).
+    virtual void clearFields();
+
+    static QString textOf(QWidget* field);
+    static void setTextOf(QWidget* field, const QString& text);
+
+    void showEvent(QShowEvent* e) override;
+
+private:
+    struct Binding {
+        QString column;
+        QWidget* field;
+    };
+    struct Rule {
+        QWidget* field;
+        QString message;
+    };
+    void addRow(const QString& label, QWidget* field);
+    void write();
+
+    QFormLayout* form_;
+    QVector<Binding> fields_;
+    QVector<Rule> required_;
+    QLineEdit* uniqueField_ = nullptr;
+    std::function<bool(const QString&)> taken_;
+    QString uniqueMessage_;
+    QPointer<Dataset> target_;
+};
+
+// A key filter made of a text rule: typing or pasting that would break it is dropped.
+void filterKeys(QLineEdit* edit, std::function<bool(const QString&)> accepts);

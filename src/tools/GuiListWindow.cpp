@@ -1,0 +1,184 @@
+#include "tools/GuiListWindow.h"
+
+#include "data/TDM1.h"
+#include "tools/GuiMsg.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TListWindow::TListWindow(QWidget* parent) : QWidget(parent)
+{
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    auto* panel = new QHBoxLayout(Panel1);
+    panel->setContentsMargins(8, 2, 4, 2);
+    left_ = new QHBoxLayout;
+    buttons_ = new QHBoxLayout;
+    buttons_->setSpacing(0);
+    panel->addLayout(left_);
+    panel->addStretch();
+    panel->addLayout(buttons_);
+
+    DBGrid1 = new TDBGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+
+    auto* top = new QVBoxLayout(this);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(0);
+    top->addWidget(Panel1);
+    top->addWidget(DBGrid1, 1);
+}
+
+void TListWindow::setUp(const QString& caption, const QString& queryName, const QVector<GridColumn>& columns,
+                        const QString& table)
+{
+    setWindowTitle(caption);
+    query_ = DM1->query(queryName, this);
+    source_ = new DataSource(query_, this);
+    source_->setColumns(columns);
+    DBGrid1->setDataSource(source_);
+    table_ = table;
+    if (!table_.isEmpty()) connect(DM1, &TDM1::tablesChanged, this, &TListWindow::refreshAfterChange);
+}
+
+QToolButton* TListWindow::addButton(const QString& name, const QString& caption, std::function<void()> action)
+{
+    auto* b = new QToolButton(Panel1);
+    b->setObjectName(name);
+    b->setText(caption);
+    b->setAutoRaise(true);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setMinimumSize(50, 30);
+    connect(b, &QToolButton::clicked, this, std::move(action));
+    buttons_->addWidget(b);
+    return b;
+}
+
+void TListWindow::addCounter()
+{
+    HJ = new QLabel(Panel1);
+    HJ->setObjectName(QStringLiteral("HJ"));
+    HJ->setMinimumWidth(110);
+    left_->addWidget(HJ);
+    updateCounter();
+}
+
+void TListWindow::updateCounter()
+{
+    if (HJ) HJ->setText(QStringLiteral("记录数：") + QString::number(query_->active() ? query_->recordCount() : 0));
+}
+
+QAction* TListWindow::addPopupItem(const QString& name, const QString& caption, std::function<void()> action)
+{
+    if (!popup_) {
+        popup_ = new QMenu(this);
+        popup_->setObjectName(QStringLiteral("PopupMenu1"));
+        DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(DBGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+            const QModelIndex i = DBGrid1->indexAt(at);
+            if (i.isValid()) DBGrid1->setCurrentIndex(i);
+            popup_->popup(DBGrid1->viewport()->mapToGlobal(at));
+        });
+    }
+    QAction* a = popup_->addAction(caption);
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, std::move(action));
+    return a;
+}
+
+void TListWindow::openQuery(const QString& sql, const QVariantMap& params)
+{
+    query_->setSQL(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it) query_->setParam(it.key(), it.value());
+    source_->setBoldColumn(-1);
+    query_->open();
+    updateCounter();
+}
+
+void TListWindow::openQuery(const Conditions& where, const QString& select, const QString& order)
+{
+    openQuery(where.sql(select, order), where.params());
+}
+
+bool TListWindow::guardOpen(const QString& warning) const
+{
+    if (query_ && query_->active()) return true;
+    Msg::warn(warning);
+    return false;
+}
+
+void TListWindow::exportGrid()
+{
+    if (!guardOpen()) return;
+}
+
+void TListWindow::ownChange(const std::function<void()>& action)
+{
+    ++ownDepth_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{ownDepth_};
+    action();
+}
+
+// Another window changed the table: the same query again, in the same order.
+void TListWindow::refreshAfterChange(const QStringList& tables)
+{
+    if (ownDepth_ > 0 || !tables.contains(table_) || !query_->active()) return;
+    const QString field = query_->sortField();
+    const bool ascending = query_->sortAscending();
+    const int row = query_->recNo();
+    query_->open();
+    if (!field.isEmpty()) query_->sortBy(field, ascending);
+    query_->setRecNo(row);
+    updateCounter();
+}
+
+namespace {
+class EnterAsTab : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* target, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(target, &tab);
+        return true;
+    }
+};
+}  // namespace
+
+void TListWindow::gridEnterAsTab() { DBGrid1->installEventFilter(new EnterAsTab(DBGrid1)); }
+
+void TListWindow::fitToColumns(int rows)
+{
+    int w = DBGrid1->verticalHeader()->width() + 2 * DBGrid1->frameWidth() +
+            DBGrid1->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < source_->columnCount(); ++c)
+        if (!DBGrid1->isColumnHidden(c)) w += DBGrid1->columnWidth(c);
+    w = std::max(w, Panel1->sizeHint().width());
+    const int h = Panel1->sizeHint().height() + DBGrid1->horizontalHeader()->sizeHint().height() +
+                  rows * DBGrid1->verticalHeader()->defaultSectionSize() + 2 * DBGrid1->frameWidth() +
+                  DBGrid1->horizontalScrollBar()->sizeHint().height();
+    setFixedSize(w, h);
+}
+
+void TListWindow::closeEvent(QCloseEvent* e)
+{
+    if (query_) query_->close();
+    QWidget::closeEvent(e);
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include "data/Conditions.h"
+#include "data/DataSource.h"
+#include "tools/GuiDBGrid.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class QAction;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QMenu;
+class QToolButton;
+
+// A list window: a tool panel of flat buttons over a read-only grid on the window's
+// own dataset. Subclasses describe their columns, buttons and queries.
+class TListWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit TListWindow(QWidget* parent = nullptr);
+
+    Dataset* dataset() const { return query_; }
+    DataSource* dataSource() const { return source_; }
+    QFrame* Panel1;
+    TDBGrid* DBGrid1;
+    QLabel* HJ = nullptr;   // the row counter, in lists that have one
+
+    // Gives the dataset a new text and opens it; the counter follows.
+    void openQuery(const QString& sql, const QVariantMap& params = {});
+    void openQuery(const Conditions& where, const QString& select, const QString& order);
+    void updateCounter();
+
+    // False, after the warning, while the dataset is closed.
+    bool guardOpen(const QString& warning = QStringLiteral("数据表未打开，请先查询！")) const;
+    // The visible columns and every row of the grid into a new workbook.
+    void exportGrid();
+
+protected:
+    // Creates the window's dataset and grid columns. `table`, when given, is the table
+    // whose changes elsewhere make the list run its query again.
+    void setUp(const QString& caption, const QString& queryName, const QVector<GridColumn>& columns,
+               const QString& table = {});
+    QToolButton* addButton(const QString& name, const QString& caption, std::function<void()> action);
+    void addCounter();   // HJ at the left of the tool panel
+    QHBoxLayout* panelLeft() const { return left_; }
+    // An item of the grid's pop-up menu.
+    QAction* addPopupItem(const QString& name, const QString& caption, std::function<void()> action);
+    // Runs an action of the window's own that changes its table, telling the other windows after.
+    void ownChange(const std::function<void()>& action);
+    // Enter in the grid moves to the next column, as Tab does.
+    void gridEnterAsTab();
+    // Fixes the window's size around the grid's columns.
+    void fitToColumns(int rows = 16);
+
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void refreshAfterChange(const QStringList& tables);
+
+    Dataset* query_ = nullptr;
+    DataSource* source_ = nullptr;
+    QHBoxLayout* left_;
+    QHBoxLayout* buttons_;
+    QMenu* popup_ = nullptr;
+    QString table_;
+    int ownDepth_ = 0;
+};

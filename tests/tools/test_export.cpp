@@ -1,0 +1,113 @@
+#include "support/AppFixture.h"
+
+#include "SampleStock.h"
+#include "WorkbookReader.h"
+#include "tools/GuiDBGrid.h"
+#include "tools/GuiExport.h"
+#include "tools/Shell.h"
+#include "tools/WorkbookExport.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+class ExportTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(AppFixture::SetUp());
+        WorkbookExport::setFolder(home() + "/export");
+        Shell::setHandler([this](const QString& target) {
+            opened << target;
+            return opens;
+        });
+        rows = stockRows(&owner_);
+        source = std::make_unique<DataSource>(rows);
+        // The second grid column is hidden.
+        source->setColumns({{"txm", "串码", 120}, {"ck", "仓库", 60, false}, {"pp", "品牌型号", 150}, {"kcsl", "数量", 60}});
+        grid.setDataSource(source.get());
+    }
+    void TearDown() override
+    {
+        WorkbookExport::setFolder({});
+        AppFixture::TearDown();
+    }
+
+    QObject owner_;
+    Dataset* rows = nullptr;
+    std::unique_ptr<DataSource> source;
+    TDBGrid grid;
+    QStringList opened;
+    bool opens = true;
+};
+
+TEST_F(ExportTest, WritesTitlesAndRowsAtTheirGridPositionsAsText)
+{
+    addStock(2);
+    db().exec("update kcfx set pp = '  型号 2  ' where txm = '000002'");
+    rows->open();
+    ExportGridToExcel(&grid);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(msgs->records.isEmpty());
+    EXPECT_TRUE(opened[0].startsWith(home() + "/export/")) << opened[0].toStdString();
+    const SheetContent sheet = readWorkbook(opened[0]);
+    EXPECT_EQ(sheet.rows, (QVector<QStringList>{{"串码", "", "品牌型号", "数量"},
+                                                {"000001", "", "型号1", "1"},
+                                                {"000002", "", "型号 2", "1"}}));
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(sheet.textFormat[r], (QVector<bool>{true, false, true, true})) << r;
+    }
+    EXPECT_TRUE(grid.isEnabled());
+    EXPECT_TRUE(grid.updatesEnabled());
+}
+
+TEST_F(ExportTest, EmptyListGivesTheTitleRowOnly)
+{
+    ExportGridToExcel(&grid);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(readWorkbook(opened[0]).rows, (QVector<QStringList>{{"串码", "", "品牌型号", "数量"}}));
+}
+
+TEST_F(ExportTest, NoSpreadsheetProgramWarnsAndLeavesNothing)
+{
+    addStock(1);
+    rows->open();
+    opens = false;
+    ExportGridToExcel(&grid);
+    ASSERT_EQ(msgs->records.size(), 1);
+    EXPECT_EQ(msgs->records[0].kind, Msg::Kind::Warning);
+    EXPECT_EQ(msgs->lastText(), "电脑没有安装Microsoft Excel，不可导出！");
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(opened[0]));
+}
+
+TEST_F(ExportTest, WriteFailureIsReportedAndTheGridStaysUsable)
+{
+    addStock(1);
+    rows->open();
+    QFile blocker(home() + "/export");   // a file where the folder should be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ExportGridToExcel(&grid);
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(msgs->records.size(), 1);
+    EXPECT_EQ(msgs->records[0].kind, Msg::Kind::Information);
+    EXPECT_EQ(msgs->lastText(), "数据导出失败！");
+    EXPECT_TRUE(grid.updatesEnabled());
+    grid.clickTitle(2);
+    EXPECT_EQ(rows->sortField(), "pp");
+}
+
+// Each export is a new workbook; one export does not overwrite the last.
+TEST_F(ExportTest, EveryExportIsANewFile)
+{
+    ExportGridToExcel(&grid);
+    ExportGridToExcel(&grid);
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_NE(opened[0], opened[1]);
+    EXPECT_TRUE(QFileInfo::exists(opened[0]));
+    EXPECT_TRUE(QFileInfo::exists(opened[1]));
+}
+
+}  // namespace

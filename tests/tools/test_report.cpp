@@ -1,0 +1,228 @@
+#include "support/AppFixture.h"
+
+#include "SampleStock.h"
+#include "app/GuiLayouts.h"
+#include "basic/Udyghs1.h"
+#include "basic/Udyyg1.h"
+#include "documents/Udycgd1.h"
+#include "documents/Udyxsd1.h"
+#include "finance/Udyfkd1.h"
+#include "finance/Udyfkfx1.h"
+#include "finance/Udyszd1.h"
+#include "finance/Udyszfx1.h"
+#include "finance/Udysztj1.h"
+#include "finance/Udyyffx1.h"
+#include "queries/Udycgfx1.h"
+#include "queries/Udycggl1.h"
+#include "queries/Udycghz1.h"
+#include "queries/Udykcfx1.h"
+#include "queries/Udykcfx2.h"
+#include "queries/Udyxstj3.h"
+#include "tools/ReportDocument.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+const QVector<ListColumn> kStockColumns = {
+    {QStringLiteral("串码"), QStringLiteral("txm"), 40},
+    {QStringLiteral("品牌型号"), QStringLiteral("pp"), 0},
+    {QStringLiteral("单位"), QStringLiteral("dw"), 15, Qt::AlignCenter},
+    {QStringLiteral("库存数量"), QStringLiteral("kcsl"), 20, Qt::AlignRight, -1, true},
+    {QStringLiteral("库存单价"), QStringLiteral("jj"), 25, Qt::AlignRight, 2},
+    {QStringLiteral("库存金额"), QStringLiteral("kcje"), 25, Qt::AlignRight, 2, true},
+};
+
+class ReportTest : public DataFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(DataFixture::SetUp());
+        db().exec(QStringLiteral("update danwei set mcdy = '诚信通讯'"));
+        DM1->ATdanwei1->close();   // the heading reopens it
+    }
+    // Fills the stock layout with n rows and lays it out.
+    ReportDocument stockReport(int n)
+    {
+        addStock(n);
+        Fdykcfx1->fill(QStringLiteral("库存明细表"), stockRows(&owner_), kStockColumns, {"N", "M"});
+        return layOut(*Fdykcfx1);
+    }
+    QObject owner_;
+};
+
+TEST_F(ReportTest, ListLaysOutHeadingColumnsRowsTotalsAndPageNumbers)
+{
+    const ReportDocument doc = stockReport(100);
+    ASSERT_EQ(doc.pageCount(), 3);
+    EXPECT_EQ(doc.title, "打印预览");
+    EXPECT_EQ(doc.text(0, "QRLdw"), "诚信通讯库存明细表");
+    const QStringList titles = {"串码", "品牌型号", "单位", "库存数量", "库存单价", "库存金额"};
+    QStringList serials;
+    for (int p = 0; p < 3; ++p) {
+        EXPECT_EQ(doc.texts(p, BandType::ColumnHeader), titles) << p;
+        for (const QStringList& row : doc.rows(p, BandType::Detail)) serials << row[0];
+        // The heading on the first page only; total and page number on the last only.
+        EXPECT_EQ(doc.rows(p, BandType::PageHeader).size(), p == 0 ? 1 : 0) << p;
+        EXPECT_EQ(doc.rows(p, BandType::Summary).size(), p == 2 ? 1 : 0) << p;
+        EXPECT_EQ(doc.rows(p, BandType::PageFooter).size(), p == 2 ? 1 : 0) << p;
+    }
+    ASSERT_EQ(serials.size(), 100);
+    EXPECT_EQ(serials.first(), "000001");
+    EXPECT_EQ(serials.last(), "000100");
+    EXPECT_EQ(doc.rows(0, BandType::Detail)[4], (QStringList{"000005", "型号5", "台", "1", "105.00", "105.00"}));
+    EXPECT_EQ(doc.texts(2, BandType::Summary), (QStringList{"总计", "N", "M"}));
+    EXPECT_EQ(doc.text(2, "QRSysData1"), "（3");
+}
+
+// Wherever the page breaks fall, every row prints once and in order, the summary once
+// at the end, and nothing runs past the bottom margin.
+TEST_F(ReportTest, PageBreaksKeepRowsSummaryAndFooterInsideThePage)
+{
+    for (int n : {0, 1, 36, 37, 38, 39, 40, 76, 77, 78, 79}) {
+        db().exec(QStringLiteral("delete from kcfx"));
+        const ReportDocument doc = stockReport(n);
+        const double bottom = doc.page.paintRect(QPageLayout::Millimeter).bottom();
+        int rows = 0;
+        int summaries = 0;
+        for (int p = 0; p < doc.pageCount(); ++p) {
+            for (const PlacedBand& b : doc.pages[p].bands) {
+                EXPECT_LE(b.top + doc.bandOf(b).height, bottom + 1e-6) << n << " page " << p;
+                if (doc.bandOf(b).type == BandType::Detail) {
+                    EXPECT_EQ(b.row, rows++) << n;
+                }
+                if (doc.bandOf(b).type == BandType::Summary) {
+                    ++summaries;
+                    EXPECT_EQ(p, doc.pageCount() - 1) << n;
+                }
+            }
+        }
+        EXPECT_EQ(rows, n);
+        EXPECT_EQ(summaries, 1) << n;
+        EXPECT_EQ(doc.text(doc.pageCount() - 1, "QRSysData1"), "（" + QString::number(doc.pageCount())) << n;
+    }
+}
+
+TEST_F(ReportTest, SecondFillingReplacesTheFirst)
+{
+    addStock(3);
+    db().exec(QStringLiteral("insert into ghs (mc, lxr) values ('甲公司', '张三')"));
+    Dataset* ghs = DM1->query(QStringLiteral("AQghs1"), &owner_);
+    ghs->setSQL(QStringLiteral("select * from ghs"));
+    ghs->open();
+    Fdykcfx1->fill(QStringLiteral("库存明细表"), stockRows(&owner_), kStockColumns, {"3", "306"});
+    Fdykcfx1->fill(QStringLiteral("厂商资料表"), ghs,
+                   {{QStringLiteral("名称"), QStringLiteral("mc")}, {QStringLiteral("联系人"), QStringLiteral("lxr")}});
+    const ReportDocument doc = layOut(*Fdykcfx1);
+    ASSERT_EQ(doc.pageCount(), 1);
+    EXPECT_EQ(doc.text(0, "QRLdw"), "诚信通讯厂商资料表");
+    EXPECT_EQ(doc.texts(0, BandType::ColumnHeader), (QStringList{"名称", "联系人"}));
+    EXPECT_EQ(doc.rows(0, BandType::Detail), (QVector<QStringList>{{"甲公司", "张三"}}));
+    EXPECT_EQ(doc.texts(0, BandType::Summary), QStringList{"总计"});
+}
+
+TEST_F(ReportTest, ListLayoutsWithoutSummaryAndUnknownItems)
+{
+    Fdyghs1->fill(QStringLiteral("厂商资料表"), nullptr, {{QStringLiteral("名称"), QStringLiteral("mc")}}, {"x"});
+    const ReportDocument doc = layOut(*Fdyghs1);
+    EXPECT_EQ(doc.pageCount(), 1);
+    EXPECT_EQ(doc.bandTypes(0), (QVector<BandType>{BandType::PageHeader, BandType::ColumnHeader, BandType::PageFooter}));
+    EXPECT_THROW(Fdyghs1->setText(QStringLiteral("e1"), "1"), std::logic_error);
+    EXPECT_THROW(Fdyghs1->setField(QStringLiteral("QRL1"), "mc"), std::logic_error);
+}
+
+TEST_F(ReportTest, GridColumnsBecomeListColumns)
+{
+    addStock(1);
+    DataSource src(stockRows(&owner_));
+    src.setColumns({{"txm", "串码", 120}, {"ck", "仓库", 60, false}, {"pp", "品牌型号", 240}, {"jj", "单价", 120, true, 2}});
+    const QVector<ListColumn> cols = ListReport::columnsOf(src);
+    ASSERT_EQ(cols.size(), 3);
+    EXPECT_EQ(cols[1].title, "品牌型号");
+    EXPECT_EQ(cols[1].field, "pp");
+    EXPECT_DOUBLE_EQ(cols[0].width + cols[1].width + cols[2].width, 190);
+    EXPECT_DOUBLE_EQ(cols[1].width, 2 * cols[0].width);
+    EXPECT_EQ(cols[0].align & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_EQ(cols[2].align & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(cols[2].decimals, 2);
+}
+
+// A document of many lines: title band on the first page only, column header on
+// every page, the summary once after the last line, no page footer.
+TEST_F(ReportTest, TradeDocumentRunsOverSeveralPages)
+{
+    addStock(25);
+    Fdycgd1->setHeading(QStringLiteral("采购入库单"));
+    Fdycgd1->setDataSet(stockRows(&owner_));
+    Fdycgd1->setText(QStringLiteral("e1"), "25");
+    const ReportDocument doc = layOut(*Fdycgd1);
+    ASSERT_GT(doc.pageCount(), 2);
+    EXPECT_EQ(doc.pageSizeMm(), QSizeF(241, 93));
+    int lines = 0;
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        const QVector<BandType> types = doc.bandTypes(p);
+        EXPECT_EQ(types.count(BandType::Title), p == 0 ? 1 : 0);
+        EXPECT_EQ(types.value(p == 0 ? 1 : 0), BandType::ColumnHeader);
+        EXPECT_FALSE(types.contains(BandType::PageFooter));
+        lines += types.count(BandType::Detail);
+    }
+    EXPECT_EQ(lines, 25);
+    EXPECT_EQ(doc.text(0, "QRLdw"), "诚信通讯采购入库单");
+    EXPECT_EQ(doc.text(doc.pageCount() - 1, "e1"), "25");
+}
+
+TEST_F(ReportTest, PdfHoldsThePagesAndTheChineseText)
+{
+    const ReportDocument doc = stockReport(100);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("r.pdf");
+    ASSERT_TRUE(doc.writePdf(pdf));
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    ASSERT_TRUE(info.waitForFinished());
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+3\\n")));
+    QProcess text;
+    text.start("pdftotext", {"-f", "1", "-l", "1", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished());
+    const QString page1 = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(page1.contains("诚信通讯库存明细表")) << page1.left(200).toStdString();
+    EXPECT_TRUE(page1.contains("型号1")) << page1.left(200).toStdString();
+    EXPECT_FALSE(doc.writePdf(dir.filePath("no/such/folder/r.pdf")));
+}
+
+TEST(ReportLayouts, SixteenLayoutsWithTheirBands)
+{
+    using B = QVector<BandType>;
+    const B list = {BandType::PageHeader, BandType::ColumnHeader, BandType::Detail, BandType::Summary,
+                    BandType::PageFooter};
+    const B plainList = {BandType::PageHeader, BandType::ColumnHeader, BandType::Detail, BandType::PageFooter};
+    const B document = {BandType::Title, BandType::ColumnHeader, BandType::Detail, BandType::Summary};
+    const B titleOnly = {BandType::Title};
+    createReportLayouts();
+    const struct {
+        Report* layout;
+        B bands;
+        bool printerPaper;
+    } cases[] = {
+        {Fdyghs1, plainList, false}, {Fdycggl1, list, false},    {Fdycgd1, document, true},
+        {Fdycgfx1, list, false},     {Fdycghz1, list, false},    {Fdyxsd1, document, true},
+        {Fdyxstj3, list, false},     {Fdykcfx1, list, false},    {Fdykcfx2, list, false},
+        {Fdyyffx1, list, false},     {Fdyfkfx1, list, false},    {Fdyszfx1, list, false},
+        {Fdysztj1, titleOnly, false}, {Fdyyg1, plainList, false}, {Fdyfkd1, titleOnly, true},
+        {Fdyszd1, titleOnly, true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.layout, nullptr);
+        const std::string name = c.layout->objectName().toStdString();
+        B types;
+        for (const ReportBand& b : c.layout->bands()) types << b.type;
+        EXPECT_EQ(types, c.bands) << name;
+        EXPECT_EQ(c.layout->printerPaper(), c.printerPaper) << name;
+        EXPECT_NE(c.layout->item("QRLdw"), nullptr) << name;
+        EXPECT_EQ(c.layout->pageLayout().orientation(), QPageLayout::Portrait) << name;
+    }
+    EXPECT_EQ(Fdykcfx1->pageLayout().pageSize().id(), QPageSize::A4);
+}
+
+}  // namespace
