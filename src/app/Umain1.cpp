@@ -5,9 +5,13 @@
 #include "app/Udaohang1.h"
 #include "app/Ugy1.h"
 #include "app/Uzhuce1.h"
+#include "basic/Uck1.h"
 #include "basic/Ughs1.h"
 #include "basic/Ukh1.h"
+#include "basic/Upp1.h"
+#include "basic/Upz1.h"
 #include "basic/Uyg1.h"
+#include "basic/Uys1.h"
 #include "data/Schema.h"
 #include "data/Settings.h"
 #include "data/TDM1.h"
@@ -280,13 +284,13 @@ void TFmain1::wireMenu()
 
     on("N111", [this] { close(); });
 
-    on("N201", nullptr);
+    on("N201", [this] { openCodeList(Fck1, this, CodeMode::Main); });
 
-    on("N202", nullptr);
+    on("N202", [this] { openCodeList(Fpp1, this, CodeMode::Main); });
 
-    on("N203", nullptr);
+    on("N203", [this] { openCodeList(Fys1, this, CodeMode::Main); });
 
-    on("N204", nullptr);
+    on("N204", [this] { openCodeList(Fpz1, this, CodeMode::Main); });
 
     on("N206", [] { openChild(Fghs1); });
 

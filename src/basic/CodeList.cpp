@@ -1,0 +1,60 @@
+#include "basic/CodeList.h"
+
+#include "data/Dataset.h"
+
+QString modeText(CodeMode mode)
+{
+    switch (mode) {
+    case CodeMode::Main: return QStringLiteral("main");
+    case CodeMode::Cgmx: return QStringLiteral("cgmx");
+    case CodeMode::Xgkc: return QStringLiteral("xgkc");
+    }
+    return {};
+}
+
+const CodeListMember& codeList(CodeKind kind)
+{
+    static const CodeListMember members[] = {
+        {CodeKind::Ck, QStringLiteral("ck"), QStringLiteral("仓库设置"), QStringLiteral("仓库"), QStringLiteral("N201")},
+        {CodeKind::Pp, QStringLiteral("pp"), QStringLiteral("品牌设置"), QStringLiteral("品牌"), QStringLiteral("N202")},
+        {CodeKind::Ys, QStringLiteral("ys"), QStringLiteral("颜色设置"), QStringLiteral("颜色"), QStringLiteral("N203")},
+        {CodeKind::Pz, QStringLiteral("pz"), QStringLiteral("配置设置"), QStringLiteral("配置"), QStringLiteral("N204")},
+    };
+    return members[static_cast<int>(kind)];
+}
+
+std::optional<WriteMode> CodeListMember::writeFor(const QString& mode) const
+{
+    // Warehouse and brand replace the field; colours and configurations build up one text.
+    // Brands are picked by the purchase line dialog only.
+    const WriteMode how = (kind == CodeKind::Ck || kind == CodeKind::Pp) ? WriteMode::Replace : WriteMode::Append;
+    if (mode == modeText(CodeMode::Cgmx)) return how;
+    if (mode == modeText(CodeMode::Xgkc) && kind != CodeKind::Pp) return how;
+    return std::nullopt;
+}
+
+namespace CodeNames {
+
+Result add(Dataset& list, const CodeListMember& member, const QString& typed)
+{
+    const QString name = typed.trimmed();
+    if (name.isEmpty()) return Result::Empty;
+    const QString sql = QStringLiteral("select 1 from %1 where %1 = :name").arg(member.table);
+    if (list.database()->exists(sql, {{QStringLiteral("name"), name}})) return Result::Duplicate;
+    list.append();
+    list.setField(member.table, name);
+    list.post();
+    return Result::Saved;
+}
+
+Result rename(Dataset& list, const CodeListMember& member, const QString& typed)
+{
+    const QString name = typed.trimmed();
+    if (name.isEmpty()) return Result::Empty;
+    list.edit();
+    list.setField(member.table, name);
+    list.post();
+    return Result::Saved;
+}
+
+}  // namespace CodeNames

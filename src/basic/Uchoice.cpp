@@ -1,0 +1,138 @@
+#include "basic/Uchoice.h"
+
+#include "data/TDM1.h"
+#include "tools/GuiDBGrid.h"
+#include "tools/GuiKeys.h"
+#include "tools/GuiMsg.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+// How the cells of one grid column look: a background tint and an alignment.
+class ColumnLook : public QStyledItemDelegate {
+public:
+    ColumnLook(const QColor& background, Qt::Alignment align, QObject* parent)
+        : QStyledItemDelegate(parent), background_(background), align_(align) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (background_.isValid()) option->backgroundBrush = background_;
+        if (align_) option->displayAlignment = align_;
+    }
+
+private:
+    QColor background_;
+    Qt::Alignment align_;
+};
+
+const QColor kNameTint(0xE1, 0xFF, 0xE1);
+
+QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+}  // namespace
+
+TFchoice::TFchoice(ChoiceKind kind, QWidget* parent) : QDialog(parent), info_(choiceDialog(kind))
+{
+    setObjectName(QStringLiteral("F") + info_.table + u'2');
+    setWindowTitle(info_.caption);
+    AQ = DM1->query(info_.queryName(), this);
+    DS = new DataSource(AQ, this);
+    DS->setObjectName(info_.sourceName());
+    DS->setColumns(info_.columns);
+
+    DBGrid1 = new TDBGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setDataSource(DS);
+    DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    for (int c = 0; c < info_.columns.size(); ++c) {
+        const QString& field = info_.columns[c].field;
+        const bool name = field == info_.nameField;
+        if (name || info_.centred.contains(field))
+            DBGrid1->setItemDelegateForColumn(
+                c, new ColumnLook(name ? kNameTint : QColor(), name ? Qt::Alignment() : Qt::AlignCenter, DBGrid1));
+    }
+
+    Label1 = new QLabel(info_.label, this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMinimumWidth(220);
+    Label1->setBuddy(Edit1);
+    xzbj = new QLabel(this);
+    xzbj->setObjectName(QStringLiteral("xzbj"));
+    xzbj->hide();
+    xuan = button(QStringLiteral("xuan"), QStringLiteral("选择"), this);
+    xin = button(QStringLiteral("xin"), QStringLiteral("新增"), this);
+    guan = button(QStringLiteral("guan"), QStringLiteral("关闭"), this);
+
+    auto* filter = new QVBoxLayout;
+    filter->addWidget(Label1);
+    filter->addWidget(Edit1);
+    auto* panel = new QHBoxLayout;
+    panel->addLayout(filter);
+    panel->addStretch();
+    for (auto* b : {xuan, xin, guan}) panel->addWidget(b, 0, Qt::AlignBottom);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(DBGrid1, 1);
+    layout->addLayout(panel);
+
+    int width = 0;
+    for (const auto& c : info_.columns) width += c.width;
+    setFixedSize(std::min(width + 60, 900), 440);   // wider tables scroll
+
+    connect(Edit1, &QLineEdit::textChanged, this, &TFchoice::Edit1Change);
+    connect(xuan, &QPushButton::clicked, this, &TFchoice::xuanClick);
+    connect(xin, &QPushButton::clicked, this, [this] { runAddDialog(AQ); });
+    connect(guan, &QPushButton::clicked, this, &QDialog::reject);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, xuan, &QPushButton::click);
+    Keys::enterClicks(Edit1, xuan);
+    Keys::enterClicks(DBGrid1, xuan);
+    Keys::escClicks(this, guan);
+}
+
+void TFchoice::setMode(ChoiceMode mode, QLineEdit* target)
+{
+    xzbj->setText(modeText(mode));
+    target_ = target;
+}
+
+void TFchoice::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) FormShow();
+}
+
+void TFchoice::FormShow()
+{
+    const QSignalBlocker quiet(Edit1);
+    Edit1->clear();
+    openFiltered(*AQ, info_, {});
+    DBGrid1->setFocus();
+}
+
+void TFchoice::Edit1Change() { openFiltered(*AQ, info_, Edit1->text()); }
+
+void TFchoice::xuanClick()
+{
+    if (AQ->isEmpty()) {
+        Msg::warn(info_.nothingToChoose());
+        return;
+    }
+    if (target_ && info_.writesFor(xzbj->text())) target_->setText(AQ->text(info_.nameField));
+    accept();
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "basic/Ucodelist.h"
+
+class TFck1 : public TFcodeList {
+    Q_OBJECT
+public:
+    explicit TFck1(QWidget* parent = nullptr);
+
+protected:
+    void runEditor(const std::function<void(TFtjcode*)>& setup) override;
+};
+
+extern QPointer<TFck1> Fck1;

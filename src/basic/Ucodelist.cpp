@@ -1,0 +1,217 @@
+#include "basic/Ucodelist.h"
+
+#include "data/TDM1.h"
+#include "tools/GuiDBGrid.h"
+#include "tools/GuiKeys.h"
+#include "tools/GuiMsg.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QLabel* hiddenText(const QString& name, QWidget* parent)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->hide();
+    return l;
+}
+}  // namespace
+
+TFcodeList::TFcodeList(CodeKind kind, QWidget* parent)
+    : QDialog(parent), member_(codeList(kind))
+{
+    setObjectName(QStringLiteral("F") + member_.table + u'1');
+    setWindowTitle(member_.caption);
+    AQ = DM1->query(member_.queryName(), this);
+    DS = new DataSource(AQ, this);
+    DS->setObjectName(member_.sourceName());
+    DS->setColumns({{member_.table, member_.word, 250}});
+
+    xuan = button(QStringLiteral("xuan"), QStringLiteral("选择"), this);
+    xin = button(QStringLiteral("xin"), QStringLiteral("新增"), this);
+    chu = button(QStringLiteral("chu"), QStringLiteral("删除"), this);
+    guan = button(QStringLiteral("guan"), QStringLiteral("关闭"), this);
+    xzbj = hiddenText(QStringLiteral("xzbj"), this);
+
+    DBGrid1 = new TDBGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setDataSource(DS);
+    DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    N1 = PopupMenu1->addAction(QStringLiteral("修改"));
+    N1->setObjectName(QStringLiteral("N1"));
+    N2 = PopupMenu1->addAction(QStringLiteral("删除"));
+    N2->setObjectName(QStringLiteral("N2"));
+    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(at)); });
+
+    auto* top = new QHBoxLayout;
+    for (auto* b : {xuan, xin, chu, guan}) top->addWidget(b);
+    top->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(DBGrid1);
+    setFixedSize(320, 420);
+
+    connect(xuan, &QPushButton::clicked, this, &TFcodeList::xuanClick);
+    connect(xin, &QPushButton::clicked, this, &TFcodeList::xinClick);
+    connect(chu, &QPushButton::clicked, this, &TFcodeList::chuClick);
+    connect(guan, &QPushButton::clicked, this, &QDialog::reject);
+    connect(N1, &QAction::triggered, this, &TFcodeList::N1Click);
+    connect(N2, &QAction::triggered, this, &TFcodeList::chuClick);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, xuan, &QPushButton::click);
+    Keys::enterClicks(DBGrid1, xuan);
+    Keys::escClicks(this, guan);
+}
+
+void TFcodeList::setMode(CodeMode mode, QLineEdit* target)
+{
+    xzbj->setText(modeText(mode));
+    target_ = target;
+}
+
+void TFcodeList::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) FormShow();
+}
+
+void TFcodeList::FormShow()
+{
+    AQ->setSQL(member_.selectSql());
+    AQ->open();
+}
+
+void TFcodeList::xuanClick()
+{
+    const QString mode = xzbj->text();
+    if (mode == modeText(CodeMode::Main)) {
+        Msg::info(QStringLiteral("此状态下，不可选择！"));
+        return;
+    }
+    if (AQ->isEmpty()) {
+        Msg::warn(member_.nothingToChoose());
+        return;
+    }
+    if (const auto how = member_.writeFor(mode); how && target_)
+        target_->setText(applyChoice(*how, target_->text(), AQ->text(member_.table)));
+    accept();
+}
+
+void TFcodeList::xinClick()
+{
+    runEditor([this](TFtjcode* d) { d->setUp(AQ, QStringLiteral("新增"), member_.addCaption(), {}); });
+}
+
+void TFcodeList::N1Click()
+{
+    if (AQ->isEmpty()) {
+        Msg::warn(member_.nothingToEdit());
+        return;
+    }
+    const QString name = AQ->text(member_.table);
+    runEditor([this, name](TFtjcode* d) { d->setUp(AQ, QStringLiteral("修改"), member_.editCaption(), name); });
+}
+
+void TFcodeList::chuClick()
+{
+    if (AQ->isEmpty()) {
+        Msg::warn(member_.nothingToDelete());
+        return;
+    }
+    if (!Msg::okCancel(member_.deleteQuestion())) return;
+    AQ->deleteRecord();
+    DM1->notifyChanged({member_.table});
+}
+
+TFtjcode::TFtjcode(CodeKind kind, QWidget* parent) : QDialog(parent), member_(codeList(kind))
+{
+    setObjectName(QStringLiteral("Ftj") + member_.table + u'1');
+    Label1 = new QLabel(member_.word, this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMinimumWidth(200);
+    Label1->setBuddy(Edit1);
+    ST1 = hiddenText(QStringLiteral("ST1"), this);
+    BitBtn1 = button(QStringLiteral("BitBtn1"), QStringLiteral("保存"), this);
+    BitBtn2 = button(QStringLiteral("BitBtn2"), QStringLiteral("关闭"), this);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(Label1);
+    row->addWidget(Edit1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TFtjcode::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    Keys::enterClicks(Edit1, BitBtn1);
+    Keys::escClicks(this, BitBtn2);
+}
+
+void TFtjcode::setUp(Dataset* list, const QString& mode, const QString& caption, const QString& name)
+{
+    list_ = list;
+    ST1->setText(mode);
+    setWindowTitle(caption);
+    Edit1->setText(name);
+}
+
+void TFtjcode::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    Edit1->setFocus();
+}
+
+void TFtjcode::BitBtn1Click()
+{
+    if (!list_) return;
+    const bool adding = ST1->text() == QStringLiteral("新增");
+    if (!adding && ST1->text() != QStringLiteral("修改")) return;
+    const auto r = adding ? CodeNames::add(*list_, member_, Edit1->text())
+                          : CodeNames::rename(*list_, member_, Edit1->text());
+    switch (r) {
+    case CodeNames::Result::Empty:
+        Msg::info(member_.emptyName());
+        Edit1->setFocus();
+        return;
+    case CodeNames::Result::Duplicate:
+        Msg::warn(member_.duplicateName());
+        Edit1->setFocus();
+        return;
+    case CodeNames::Result::Saved: break;
+    }
+    DM1->notifyChanged({member_.table});
+    if (adding) {
+        Edit1->clear();
+        Edit1->setFocus();
+    } else {
+        accept();
+    }
+}

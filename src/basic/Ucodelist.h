@@ -1,0 +1,88 @@
+#pragma once
+#include "basic/CodeList.h"
+#include "tools/GuiChild.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <functional>
+
+class DataSource;
+class Dataset;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class TDBGrid;
+class TFtjcode;
+
+// A code list window: the list of one member and its picker in one (modal).
+// The member's window class only names its kind and its add and edit dialog.
+class TFcodeList : public QDialog {
+    Q_OBJECT
+public:
+    // The mode text and, in a choosing mode, the caller's field that "选择" writes into.
+    void setMode(CodeMode mode, QLineEdit* target = nullptr);
+    const CodeListMember& member() const { return member_; }
+    Dataset* query() const { return AQ; }
+
+    QPushButton* xuan;
+    QPushButton* xin;
+    QPushButton* chu;
+    QPushButton* guan;
+    QLabel* xzbj;
+    TDBGrid* DBGrid1;
+    QMenu* PopupMenu1;
+    QAction* N1;
+    QAction* N2;
+
+protected:
+    TFcodeList(CodeKind kind, QWidget* parent);
+    void showEvent(QShowEvent* e) override;
+    // Runs the member's add and edit dialog modally after `setup` has filled it.
+    virtual void runEditor(const std::function<void(TFtjcode*)>& setup) = 0;
+
+private:
+    void FormShow();
+    void xuanClick();
+    void xinClick();
+    void N1Click();
+    void chuClick();
+
+    const CodeListMember& member_;
+    Dataset* AQ;
+    DataSource* DS;
+    QPointer<QLineEdit> target_;
+};
+
+// The add and edit dialog of a code list member, working on its list's query.
+class TFtjcode : public QDialog {
+    Q_OBJECT
+public:
+    // Set by the list: its query, the mode "新增" or "修改", the caption and the name shown.
+    void setUp(Dataset* list, const QString& mode, const QString& caption, const QString& name);
+
+    QLabel* Label1;
+    QLineEdit* Edit1;
+    QLabel* ST1;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+
+protected:
+    TFtjcode(CodeKind kind, QWidget* parent);
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void BitBtn1Click();
+
+    const CodeListMember& member_;
+    QPointer<Dataset> list_;
+};
+
+// Opens a code list modally for its caller; in "cgmx" and "xgkc" the chosen name
+// lands in `target` (replacing or appending as the member does) before this returns.
+template <class T>
+void openCodeList(QPointer<T>& list, QWidget* owner, CodeMode mode, QLineEdit* target = nullptr)
+{
+    showModal(list, owner, [&](T* w) { w->setMode(mode, target); });
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "basic/Uchoice.h"
+
+class TFkh2 : public TFchoice {
+    Q_OBJECT
+public:
+    explicit TFkh2(QWidget* parent = nullptr);
+
+protected:
+    void runAddDialog(Dataset* query) override;
+};
+
+extern QPointer<TFkh2> Fkh2;

@@ -1,0 +1,13 @@
+#pragma once
+#include "basic/Ucodelist.h"
+
+class TFpp1 : public TFcodeList {
+    Q_OBJECT
+public:
+    explicit TFpp1(QWidget* parent = nullptr);
+
+protected:
+    void runEditor(const std::function<void(TFtjcode*)>& setup) override;
+};
+
+extern QPointer<TFpp1> Fpp1;

@@ -1,0 +1,13 @@
+#pragma once
+#include "basic/Ucodelist.h"
+
+class TFpz1 : public TFcodeList {
+    Q_OBJECT
+public:
+    explicit TFpz1(QWidget* parent = nullptr);
+
+protected:
+    void runEditor(const std::function<void(TFtjcode*)>& setup) override;
+};
+
+extern QPointer<TFpz1> Fpz1;

@@ -1,0 +1,13 @@
+#pragma once
+#include "basic/Uchoice.h"
+
+class TFyg2 : public TFchoice {
+    Q_OBJECT
+public:
+    explicit TFyg2(QWidget* parent = nullptr);
+
+protected:
+    void runAddDialog(Dataset* query) override;
+};
+
+extern QPointer<TFyg2> Fyg2;
