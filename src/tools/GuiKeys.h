@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QObject>
+#include <functional>
 
 class QAbstractButton;
 class QWidget;
@@ -15,5 +16,9 @@ void enterMovesNext(const QList<QWidget*>& chain, QAbstractButton* last = nullpt
 void enterClicks(QWidget* control, QAbstractButton* button);
 // Escape anywhere in the window clicks `button`.
 void escClicks(QWidget* window, QAbstractButton* button);
+// Enter in `control` runs `action` (and goes no further).
+void onEnter(QWidget* control, std::function<void()> action);
+// A double click on `control` runs `action`.
+void onDoubleClick(QWidget* control, std::function<void()> action);
 
 }  // namespace Keys

@@ -1,6 +1,7 @@
 #include "tools/GuiListWindow.h"
 
 #include "data/TDM1.h"
+#include "tools/GuiExport.h"
 #include "tools/GuiMsg.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -74,6 +76,47 @@ void TListWindow::addCounter()
     updateCounter();
 }
 
+void TListWindow::addLegend(const QColor& colour, const QString& text)
+{
+    auto* shape = new QFrame(Panel1);
+    shape->setObjectName(QStringLiteral("Shape1"));
+    shape->setFixedSize(12, 12);
+    shape->setAutoFillBackground(true);
+    QPalette p = shape->palette();
+    p.setColor(QPalette::Window, colour);
+    shape->setPalette(p);
+    auto* label = new QLabel(text, Panel1);
+    label->setObjectName(QStringLiteral("Legend1"));
+    left_->addWidget(shape);
+    left_->addWidget(label);
+}
+
+void TListWindow::addStatusPanels(const QVector<StatusPanel>& panels)
+{
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    for (const StatusPanel& sp : panels) {
+        auto* l = new QLabel(sp.text, StatusBar1);
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        l->setAlignment(sp.align | Qt::AlignVCenter);
+        if (sp.width > 0) l->setFixedWidth(sp.width);
+        StatusBar1->addWidget(l, sp.width > 0 ? 0 : 1);
+        panels_ << l;
+    }
+    layout()->addWidget(StatusBar1);
+}
+
+QString TListWindow::statusPanelText(int panel) const
+{
+    return panel >= 0 && panel < panels_.size() ? panels_[panel]->text() : QString();
+}
+
+void TListWindow::setStatusPanelText(int panel, const QString& text)
+{
+    if (panel >= 0 && panel < panels_.size()) panels_[panel]->setText(text);
+}
+
 void TListWindow::updateCounter()
 {
     if (HJ) HJ->setText(QStringLiteral("记录数：") + QString::number(query_->active() ? query_->recordCount() : 0));
@@ -118,9 +161,10 @@ bool TListWindow::guardOpen(const QString& warning) const
     return false;
 }
 
-void TListWindow::exportGrid()
+void TListWindow::exportGrid(const QString& warning)
 {
-    if (!guardOpen()) return;
+    if (!guardOpen(warning)) return;
+    ExportGridToExcel(DBGrid1);
 }
 
 void TListWindow::ownChange(const std::function<void()>& action)
@@ -144,6 +188,7 @@ void TListWindow::refreshAfterChange(const QStringList& tables)
     if (!field.isEmpty()) query_->sortBy(field, ascending);
     query_->setRecNo(row);
     updateCounter();
+    refreshed();
 }
 
 namespace {
@@ -171,7 +216,8 @@ void TListWindow::fitToColumns(int rows)
     for (int c = 0; c < source_->columnCount(); ++c)
         if (!DBGrid1->isColumnHidden(c)) w += DBGrid1->columnWidth(c);
     w = std::max(w, Panel1->sizeHint().width());
-    const int h = Panel1->sizeHint().height() + DBGrid1->horizontalHeader()->sizeHint().height() +
+    const int h = Panel1->sizeHint().height() + (StatusBar1 ? StatusBar1->sizeHint().height() : 0) +
+                  DBGrid1->horizontalHeader()->sizeHint().height() +
                   rows * DBGrid1->verticalHeader()->defaultSectionSize() + 2 * DBGrid1->frameWidth() +
                   DBGrid1->horizontalScrollBar()->sizeHint().height();
     setFixedSize(w, h);

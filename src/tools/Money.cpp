@@ -72,3 +72,22 @@ QString formatAmount(const QString& text)
     const auto m = Money::parse(text);
     return m ? m->toString() : text;
 }
+
+QString roundLongAmount(const QString& text)
+{
+    const int point = text.indexOf(u'.');
+    if (point < 0 || text.size() - point - 1 <= 2) return text;
+    const auto m = Money::parse(text);
+    return m ? m->toString() : text;
+}
+
+QString currencyText(Money amount)
+{
+    const int64_t u = amount.units();
+    const int64_t a = u < 0 ? -u : u;
+    QString s = QString::number(a / 10000);
+    QString frac = QStringLiteral("%1").arg(int(a % 10000), 4, 10, QLatin1Char('0'));
+    while (frac.endsWith(u'0')) frac.chop(1);
+    if (!frac.isEmpty()) s += u'.' + frac;
+    return u < 0 ? u'-' + s : s;
+}

@@ -36,3 +36,8 @@ private:
 
 // Formats a typed amount with "0.00" (what amount edits show after leaving them).
 QString formatAmount(const QString& text);
+// A typed amount with more than two decimals becomes "0.00", rounded; other texts stay.
+QString roundLongAmount(const QString& text);
+// The plain currency text of totals: no thousands separator, no trailing zeros
+// ("1500.5", "-100", "0").
+QString currencyText(Money amount);
