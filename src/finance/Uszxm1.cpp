@@ -52,6 +52,8 @@ TFszxm1::TFszxm1(QWidget* parent) : QDialog(parent)
     Keys::escClicks(this, guan);
 }
 
+void TFszxm1::setTarget(QLineEdit* target) { target_ = target; }
+
 void TFszxm1::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);

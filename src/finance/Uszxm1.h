@@ -14,7 +14,7 @@ class TFszxm1 : public QDialog {
 public:
     explicit TFszxm1(QWidget* parent = nullptr);
 
-    void setTarget(QLineEdit* target) { target_ = target; }
+    void setTarget(QLineEdit* target);
     Dataset* query() const { return AQszxm1; }
 
     QPushButton* xuan;
