@@ -75,10 +75,10 @@ enum class Sign { All, Positive, Negative };
 // Every posted document with an amount owed.
 Conditions openPayables();
 struct PayableFilter {
-    QString party;
-    QString jsr;
-    QString dh;
-    std::optional<DateSpan> dates;
+    QString party = {};
+    QString jsr = {};
+    QString dh = {};
+    std::optional<DateSpan> dates = {};
     Sign sign = Sign::All;   // All still means an amount owed other than zero
 };
 Conditions payableConditions(Side side, const PayableFilter& f);
@@ -99,10 +99,10 @@ BrowsedDocument browsedDocument(Side side, const Dataset& headers);
 Conditions paymentsOn(const QDate& day);
 enum class Approval { All, Held, Approved };
 struct PaymentFilter {
-    QString party;
-    QString jsr;
-    QString dh;
-    std::optional<DateSpan> dates;
+    QString party = {};
+    QString jsr = {};
+    QString dh = {};
+    std::optional<DateSpan> dates = {};
     Approval approval = Approval::All;
     Sign sign = Sign::All;
 };

@@ -19,10 +19,10 @@ Totals totalsOf(const Dataset& entries);
 
 Conditions entriesOn(const QDate& day);
 struct Filter {
-    QString item;
-    QString jsr;
-    QString category;   // 全部, 收入 or 支出
-    std::optional<Finance::DateSpan> dates;
+    QString item = {};
+    QString jsr = {};
+    QString category = {};   // 全部, 收入 or 支出
+    std::optional<Finance::DateSpan> dates = {};
 };
 Conditions conditions(const Filter& f);
 
