@@ -24,6 +24,13 @@ void TDBGrid::setDataSource(DataSource* source)
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
         if (i.isValid() && dataset()) dataset()->setRecNo(i.row());
     });
+    // The highlighted row follows the dataset's current row (an appended row, say).
+    if (Dataset* ds = dataset())
+        connect(ds, &Dataset::currentChanged, this, [this](int row) {
+            if (row < 0 || row >= source_->rowCount() || currentIndex().row() == row) return;
+            selectionModel()->setCurrentIndex(source_->index(row, std::max(0, currentIndex().column())),
+                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        });
     applyColumns();
 }
 
