@@ -24,7 +24,7 @@ TPayablesList::TPayablesList(Side side, QWidget* parent) : TListWindow(parent), 
     const Qt::Alignment centre = Qt::AlignCenter;
     setUp(twin_.payablesCaption, twin_.headerQuery,
           {{"rq", "日期", 84, true, -1, centre},
-           {"dh", "单号", 118, true, -1, centre},
+           {"dh", "单号", 124, true, -1, centre},
            {twin_.party, twin_.partyWord, 150},
            {twin_.due, twin_.dueTitle, 84, true, 2},
            {twin_.paid, twin_.paidTitle, 84, true, 2},
@@ -86,7 +86,7 @@ void TPayablesList::SB88Click()
     const Qt::Alignment right = Qt::AlignRight;
     Fdyyffx1->fill(twin_.payablesPrint, dataset(),
                    {{QStringLiteral("日期"), "rq", 24, Qt::AlignCenter},
-                    {QStringLiteral("单号"), "dh", 32, Qt::AlignCenter},
+                    {QStringLiteral("单号"), "dh", 36, Qt::AlignCenter},
                     {twin_.partyWord, twin_.party, 0},
                     {twin_.dueTitle, twin_.due, 26, right, 2},
                     {twin_.paidTitle, twin_.paid, 26, right, 2},

@@ -25,7 +25,7 @@ TPaymentsList::TPaymentsList(Side side, QWidget* parent) : TListWindow(parent), 
     const Qt::Alignment centre = Qt::AlignCenter;
     setUp(twin_.paymentsCaption, twin_.paymentQuery,
           {{"rq", "日期", 84, true, -1, centre},
-           {"dh", "单号", 118, true, -1, centre},
+           {"dh", "单号", 124, true, -1, centre},
            {twin_.party, twin_.partyWord, 150},
            {"je", twin_.amountTitle(), 90, true, 2, {}, kAmountTint},
            {"jsr", "经办人", 70, true, -1, centre},
