@@ -1,5 +1,6 @@
 #include "app/Permissions.h"
 
+#include "app/Operators.h"
 #include "data/Database.h"
 #include "data/Schema.h"
 
@@ -39,14 +40,17 @@ QSet<QString> granted(Database& db, const QString& operatorName)
     return keys;
 }
 
-void save(Database& db, const QString& operatorName, const QStringList& keys)
+SaveResult save(Database& db, const QString& operatorName, const QStringList& keys)
 {
+    if (operatorName.trimmed().isEmpty()) return SaveResult::NoOperator;
+    if (Operators::isAdministrator(operatorName)) return SaveResult::Administrator;
     Transaction t(db);
     db.exec(QStringLiteral("delete from quanxian where yh = :yh"), {{"yh", operatorName}});
     for (const QString& k : keys)
         db.exec(QStringLiteral("insert into quanxian (yh, qx) values (:yh, :qx)"),
                 {{"yh", operatorName.trimmed()}, {"qx", k.trimmed()}});
     t.commit();
+    return SaveResult::Saved;
 }
 
 }  // namespace Permissions

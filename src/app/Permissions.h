@@ -13,8 +13,10 @@ QStringList itemsOf(const QString& key);
 QStringList governedItems();
 // The keys held by an operator (rows of quanxian).
 QSet<QString> granted(Database& db, const QString& operatorName);
-// Replaces the operator's rows by the given keys, in one transaction.
-void save(Database& db, const QString& operatorName, const QStringList& keys);
+enum class SaveResult { Saved, NoOperator, Administrator };
+// Replaces the operator's rows by the given keys, in one transaction. An empty name
+// and the administrator are refused and nothing is written.
+SaveResult save(Database& db, const QString& operatorName, const QStringList& keys);
 
 inline const QString kShowProfit = QStringLiteral("显示销售利润");
 inline const QString kShowStockPrice = QStringLiteral("显示库存价格");

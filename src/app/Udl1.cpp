@@ -1,6 +1,7 @@
 #include "app/Udl1.h"
 
 #include "app/Password.h"
+#include "app/Quit.h"
 #include "data/TDM1.h"
 #include "tools/GuiKeys.h"
 #include "tools/GuiMsg.h"
@@ -55,6 +56,7 @@ TFdl1::TFdl1(QWidget* parent)
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setEchoMode(QLineEdit::Password);
+    Edit1->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
     SpeedButton1 = new QPushButton(QStringLiteral("确定"), this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton2 = new QPushButton(QStringLiteral("取消"), this);
@@ -84,7 +86,10 @@ TFdl1::TFdl1(QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(SpeedButton1, &QPushButton::clicked, this, &TFdl1::SpeedButton1Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(SpeedButton2, &QPushButton::clicked, this, [this] {
+        Quit::now();
+        reject();
+    });
     Keys::enterMovesNext({ComboBox1, Edit1}, SpeedButton1);
     Keys::escClicks(this, SpeedButton2);
 }

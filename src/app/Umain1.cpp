@@ -1,9 +1,13 @@
 #include "app/Umain1.h"
 
 #include "app/Permissions.h"
+#include "app/Quit.h"
 #include "app/Udanwei1.h"
 #include "app/Udaohang1.h"
 #include "app/Ugy1.h"
+#include "app/Ulikai1.h"
+#include "app/Utjyh1.h"
+#include "app/Uyhsz1.h"
 #include "app/Uzhuce1.h"
 #include "basic/Uck1.h"
 #include "basic/Ughs1.h"
@@ -36,6 +40,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -150,6 +155,8 @@ void TFmain1::buildToolBar()
         btn->setMinimumWidth(56);
         const QString target = QString::fromLatin1(b.item);
         connect(btn, &QToolButton::clicked, this, [this, target] { clickItem(target); });
+        // A button follows the item it clicks.
+        connect(item(target), &QAction::enabledChanged, btn, &QToolButton::setEnabled);
         bar->addWidget(btn);
         buttons_ << btn;
     }
@@ -262,6 +269,13 @@ void TFmain1::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
+void TFmain1::endAtOnce()
+{
+    exitConfirmed_ = true;
+    Q_EMIT exiting();
+    Quit::now();
+}
+
 void TFmain1::on(const QString& name, std::function<void()> action)
 {
     if (!action) return;
@@ -273,7 +287,7 @@ void TFmain1::wireMenu()
 {
     on("N101", [this] { showModal(Fdanwei1, this); });
 
-    on("N102", nullptr);
+    on("N102", [this] { showModal(Fyhsz1, this); });
 
     on("N104", [this] { showModal(Fqingkong1, this); });
 
@@ -283,9 +297,11 @@ void TFmain1::wireMenu()
 
     on("N107", [this] { showModal(Fyasuo1, this); });
 
-    on("N109", nullptr);
+    on("N109", [this] { showModal(Flikai1, this, [this](TFlikai1* d) { d->Edit1->setText(STyhm1()); }); });
 
-    on("N110", nullptr);
+    on("N110", [this] {
+        showModal(Ftjyh1, this, [this](TFtjyh1* d) { d->setMode(TFtjyh1::kMine, STyhm1()); });
+    });
 
     on("N111", [this] { close(); });
 

@@ -35,6 +35,9 @@ public:
     static QString captionFor(const QString& shopName);
     static QString clockText(const QDateTime& when);
 
+    // Ends the program without the exit questions; open documents abandon their lines.
+    void endAtOnce();
+
     // Steps of the exit that other windows join: documents abandon their lines here.
 Q_SIGNALS:
     void exiting();

@@ -10,15 +10,15 @@ namespace {
 QVector<GridColumn> partyColumns()
 {
     return {
-        {"mc", "名称", 150},         {"lxr", "联系人", 80},     {"lxdh", "联系电话", 110},
-        {"lxcz", "传真号码", 110},   {"lxdz", "联系地址", 200}, {"yb", "邮政编码", 70, true, -1, Qt::AlignCenter},
-        {"yhmc", "开户银行", 130},   {"yhzh", "银行帐号", 160}, {"bz", "备注", 160},
+        {"mc", "名称", 170},         {"lxr", "联系人", 80},     {"lxdh", "联系电话", 110},
+        {"lxcz", "传真号码", 110},   {"lxdz", "联系地址", 220}, {"yb", "邮政编码", 70, true, -1, Qt::AlignCenter},
+        {"yhmc", "开户银行", 130},   {"yhzh", "银行帐号", 150}, {"bz", "备注", 120},
     };
 }
 
-ListSpec party(bool suppliers)
+ListInfo party(bool suppliers)
 {
-    ListSpec s;
+    ListInfo s;
     s.query = suppliers ? "AQghs1" : "AQkh1";
     s.table = suppliers ? "ghs" : "kh";
     s.noun = suppliers ? "厂商" : "客户";
@@ -27,7 +27,7 @@ ListSpec party(bool suppliers)
     s.duplicateText = s.noun + "名称不可重复！";
     s.columns = partyColumns();
     s.printTitle = s.noun + "资料表";
-    s.printFields = {"mc", "lxr", "lxdh", "lxdz"};
+    s.printColumns = {{"名称", "mc", 50}, {"联系人", "lxr", 25}, {"电话", "lxdh", 40}, {"地址", "lxdz", 0}};
     s.importCaption = "导入" + s.noun + "资料";
     s.templateFile = s.noun + "资料.xls";
     s.popupItem = suppliers ? "N2" : "N1";
@@ -41,24 +41,24 @@ bool matches(const char* pattern, const QString& text)
 
 }  // namespace
 
-QString ListSpec::openingSql() const { return QStringLiteral("SELECT * FROM %1\norder by id").arg(table); }
+QString ListInfo::openingSql() const { return QStringLiteral("SELECT * FROM %1\norder by id").arg(table); }
 
-const ListSpec& suppliers()
+const ListInfo& suppliers()
 {
-    static const ListSpec s = party(true);
+    static const ListInfo s = party(true);
     return s;
 }
 
-const ListSpec& customers()
+const ListInfo& customers()
 {
-    static const ListSpec s = party(false);
+    static const ListInfo s = party(false);
     return s;
 }
 
-const ListSpec& employees()
+const ListInfo& employees()
 {
-    static const ListSpec s = [] {
-        ListSpec e;
+    static const ListInfo s = [] {
+        ListInfo e;
         e.query = "AQyg1";
         e.table = "yg";
         e.noun = "员工";
@@ -73,7 +73,7 @@ const ListSpec& employees()
             {"bz", "备注", 160},
         };
         e.printTitle = "员工资料表";
-        e.printFields = {"xm", "xb", "dh", "dz"};
+        e.printColumns = {{"姓名", "xm", 35}, {"性别", "xb", 14, Qt::AlignCenter}, {"电话", "dh", 40}, {"住址", "dz", 0}};
         e.importCaption = "导入员工资料";
         e.templateFile = "员工资料.xls";
         e.popupItem = "N1";

@@ -2,6 +2,7 @@
 #include "data/Conditions.h"
 #include "data/DataSource.h"
 #include "tools/Money.h"
+#include "tools/ReportList.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,7 +14,7 @@ class Database;
 namespace Basic {
 
 // One list of basic data: its table, grid and texts.
-struct ListSpec {
+struct ListInfo {
     QString query;          // the dataset's name, "AQghs1"
     QString table;          // "ghs"
     QString caption;        // "厂商资料"
@@ -22,7 +23,7 @@ struct ListSpec {
     QString duplicateText;  // refused add of a name already in the table
     QVector<GridColumn> columns;
     QString printTitle;     // after the shop's print heading
-    QStringList printFields;
+    QVector<ListColumn> printColumns;
     QString importCaption;
     QString templateFile;   // in the import templates folder
     QString popupItem;      // the object name of the grid's pop-up "删除"
@@ -36,9 +37,9 @@ struct ListSpec {
     QString openingSql() const;
 };
 
-const ListSpec& suppliers();
-const ListSpec& customers();
-const ListSpec& employees();
+const ListInfo& suppliers();
+const ListInfo& customers();
+const ListInfo& employees();
 
 // True when the table holds a row whose column equals the name, trimmed.
 bool nameTaken(Database& db, const QString& table, const QString& column, const QString& name);

@@ -1,7 +1,5 @@
 #include "basic/CodeList.h"
 
-#include "data/Dataset.h"
-
 QString modeText(CodeMode mode)
 {
     switch (mode) {
@@ -32,29 +30,3 @@ std::optional<WriteMode> CodeListMember::writeFor(const QString& mode) const
     if (mode == modeText(CodeMode::Xgkc) && kind != CodeKind::Pp) return how;
     return std::nullopt;
 }
-
-namespace CodeNames {
-
-Result add(Dataset& list, const CodeListMember& member, const QString& typed)
-{
-    const QString name = typed.trimmed();
-    if (name.isEmpty()) return Result::Empty;
-    const QString sql = QStringLiteral("select 1 from %1 where %1 = :name").arg(member.table);
-    if (list.database()->exists(sql, {{QStringLiteral("name"), name}})) return Result::Duplicate;
-    list.append();
-    list.setField(member.table, name);
-    list.post();
-    return Result::Saved;
-}
-
-Result rename(Dataset& list, const CodeListMember& member, const QString& typed)
-{
-    const QString name = typed.trimmed();
-    if (name.isEmpty()) return Result::Empty;
-    list.edit();
-    list.setField(member.table, name);
-    list.post();
-    return Result::Saved;
-}
-
-}  // namespace CodeNames

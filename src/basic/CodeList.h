@@ -4,8 +4,6 @@
 #include <QString>
 #include <optional>
 
-class Dataset;
-
 // The four one-column code lists: warehouses, brands, colours, configurations.
 enum class CodeKind { Ck, Pp, Ys, Pz };
 
@@ -39,15 +37,3 @@ struct CodeListMember {
 };
 
 const CodeListMember& codeList(CodeKind kind);
-
-// The name rules of the add and edit dialog, on the list's own dataset.
-namespace CodeNames {
-
-enum class Result { Saved, Empty, Duplicate };
-
-// Adds the trimmed name as a new row; a name already in the table is refused.
-Result add(Dataset& list, const CodeListMember& member, const QString& typed);
-// Renames the current row to the trimmed name; any other row's name is accepted.
-Result rename(Dataset& list, const CodeListMember& member, const QString& typed);
-
-}  // namespace CodeNames

@@ -4,23 +4,23 @@
 
 #include <QLineEdit>
 
-TBasicDialog::TBasicDialog(const Basic::ListSpec& spec, QWidget* parent) : TEditDialog(parent), spec_(spec) {}
+TBasicDialog::TBasicDialog(const Basic::ListInfo& info, QWidget* parent) : TEditDialog(parent), info_(info) {}
 
 void TBasicDialog::nameRules(QLineEdit* name, const QString& emptyText)
 {
     require(name, emptyText);
-    const QString table = spec_.table, column = spec_.nameColumn;
+    const QString table = info_.table, column = info_.nameColumn;
     unique(name, [table, column](const QString& text) { return Basic::nameTaken(DM1->ADOC1, table, column, text); },
-           spec_.duplicateText);
+           info_.duplicateText);
 }
 
 void TBasicDialog::openOn(Dataset* target, const QString& mode)
 {
     setTarget(target);
-    setMode(mode, mode == QStringLiteral("新增") ? spec_.addCaption() : spec_.editCaption());
+    setMode(mode, mode == QStringLiteral("新增") ? info_.addCaption() : info_.editCaption());
 }
 
-TPartyDialog::TPartyDialog(const Basic::ListSpec& spec, QWidget* parent) : TBasicDialog(spec, parent)
+TPartyDialog::TPartyDialog(const Basic::ListInfo& info, QWidget* parent) : TBasicDialog(info, parent)
 {
     Edit1 = addEdit(QStringLiteral("Edit1"), QStringLiteral("名称"), QStringLiteral("mc"));
     Edit2 = addEdit(QStringLiteral("Edit2"), QStringLiteral("联系人"), QStringLiteral("lxr"));

@@ -9,8 +9,8 @@ class QLineEdit;
 class TBasicDialog : public TEditDialog {
     Q_OBJECT
 public:
-    TBasicDialog(const Basic::ListSpec& spec, QWidget* parent);
-    const Basic::ListSpec& spec() const { return spec_; }
+    TBasicDialog(const Basic::ListInfo& info, QWidget* parent);
+    const Basic::ListInfo& info() const { return info_; }
 
     // Works on `target` (a dataset of the list's table) in mode "新增" or "修改",
     // with the caption that goes with the mode.
@@ -21,14 +21,14 @@ protected:
     void nameRules(QLineEdit* name, const QString& emptyText);
 
 private:
-    const Basic::ListSpec& spec_;
+    const Basic::ListInfo& info_;
 };
 
 // Suppliers and customers: nine fields, the postcode up to six digits.
 class TPartyDialog : public TBasicDialog {
     Q_OBJECT
 public:
-    TPartyDialog(const Basic::ListSpec& spec, QWidget* parent);
+    TPartyDialog(const Basic::ListInfo& info, QWidget* parent);
 
     QLineEdit* Edit1;   // 名称
     QLineEdit* Edit2;   // 联系人

@@ -1,15 +1,17 @@
 #include "basic/GuiBasicList.h"
 
+#include "data/Settings.h"
 #include "data/TDM1.h"
 #include "tools/GuiChild.h"
 #include "tools/GuiKeys.h"
 #include "tools/GuiMsg.h"
 
+#include <QDir>
 #include <QToolButton>
 
-TBasicList::TBasicList(const Basic::ListSpec& spec, QWidget* parent) : TListWindow(parent), spec_(spec)
+TBasicList::TBasicList(const Basic::ListInfo& info, QWidget* parent) : TListWindow(parent), info_(info)
 {
-    setUp(spec.caption, spec.query, spec.columns, spec.table);
+    setUp(info.caption, info.query, info.columns, info.table);
     addCounter();
     SB33 = addButton(QStringLiteral("SB33"), QStringLiteral("导入"), [this] { SB33Click(); });
     SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("新增"), [this] { SB44Click(); });
@@ -19,7 +21,7 @@ TBasicList::TBasicList(const Basic::ListSpec& spec, QWidget* parent) : TListWind
     SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), [this] { SB88Click(); });
     SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), [this] { SB99Click(); });
     SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), [this] { SB100Click(); });
-    addPopupItem(spec.popupItem, QStringLiteral("删除"), [this] { SB66Click(); });
+    addPopupItem(info.popupItem, QStringLiteral("删除"), [this] { SB66Click(); });
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { SB55Click(); });
     gridEnterAsTab();
     Keys::escClicks(this, SB100);
@@ -31,14 +33,17 @@ void TBasicList::showEvent(QShowEvent* e)
     TListWindow::showEvent(e);
     if (opened_) return;
     opened_ = true;
-    openQuery(spec_.openingSql());
+    openQuery(info_.openingSql());
 }
 
-// The import dialog is not part of the program yet: the button only checks the list.
+// The import dialog is not built yet: until it is, "导入" only checks that the list is open.
+// It will be opened with info_.importCaption, the target info_.table and importTemplate().
 void TBasicList::SB33Click()
 {
     if (!guardOpen()) return;
 }
+
+QString TBasicList::importTemplate() const { return QDir(Settings::templateDir()).filePath(info_.templateFile); }
 
 // New rows show in the grid as they are added; the counter waits for the next query.
 void TBasicList::SB44Click()
@@ -50,7 +55,7 @@ void TBasicList::SB55Click()
 {
     if (!guardOpen()) return;
     if (dataset()->isEmpty()) {
-        Msg::warn(spec_.noRowToEdit());
+        Msg::warn(info_.noRowToEdit());
         return;
     }
     ownChange([this] { openEditor(QStringLiteral("修改")); });
@@ -60,23 +65,20 @@ void TBasicList::SB66Click()
 {
     if (!guardOpen()) return;
     if (dataset()->isEmpty()) {
-        Msg::warn(spec_.noRowToDelete());
+        Msg::warn(info_.noRowToDelete());
         return;
     }
-    if (!Msg::okCancel(spec_.deleteQuestion())) return;
+    if (!Msg::okCancel(info_.deleteQuestion())) return;
     ownChange([this] {
         dataset()->deleteRecord();
-        DM1->notifyChanged({spec_.table});
+        DM1->notifyChanged({info_.table});
     });
     updateCounter();
 }
 
 void TBasicList::SB77Click() { openConditions(); }
 
-void TBasicList::SB88Click()
-{
-    if (!guardOpen()) return;
-}
+void TBasicList::SB88Click() { printList(printLayout(), info_.printTitle, info_.printColumns); }
 
 void TBasicList::SB99Click() { exportGrid(); }
 

@@ -4,14 +4,14 @@
 
 class QToolButton;
 
-// The supplier, customer and employee lists: one shape, told apart by their ListSpec.
+// The supplier, customer and employee lists: one shape, told apart by their ListInfo.
 // "导入 新增 修改 删除 查询 打印 导出 关闭", the counter HJ, a double click edits,
 // the grid's pop-up deletes, Enter in the grid moves to the next column, Escape closes.
 class TBasicList : public TListWindow {
     Q_OBJECT
 public:
-    TBasicList(const Basic::ListSpec& spec, QWidget* parent);
-    const Basic::ListSpec& spec() const { return spec_; }
+    TBasicList(const Basic::ListInfo& info, QWidget* parent);
+    const Basic::ListInfo& info() const { return info_; }
 
     QToolButton* SB33;
     QToolButton* SB44;
@@ -31,14 +31,18 @@ public:
     void SB99Click();
     void SB100Click();
 
+    // The import workbook template of this list, in the program's folder.
+    QString importTemplate() const;
+
 protected:
     // The list's add and edit dialog on its dataset, in mode "新增" or "修改".
     virtual void openEditor(const QString& mode) = 0;
     virtual void openConditions() = 0;
+    virtual TQuickRep<ListReport>* printLayout() const = 0;
 
     void showEvent(QShowEvent* e) override;
 
 private:
-    const Basic::ListSpec& spec_;
+    const Basic::ListInfo& info_;
     bool opened_ = false;
 };

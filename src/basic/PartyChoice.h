@@ -22,7 +22,6 @@ struct ChoiceDialogInfo {
     QString label;       // "录入厂商名称查询"
     QString word;        // "厂商"
     QVector<GridColumn> columns;
-    QStringList centred;   // fields shown centred
     QStringList modes;     // the mode texts whose caller this dialog writes to
 
     QString queryName() const { return QStringLiteral("AQ") + table + u'1'; }

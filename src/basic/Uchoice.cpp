@@ -16,26 +16,18 @@
 #include <algorithm>
 
 namespace {
-// How the cells of one grid column look: a background tint and an alignment.
-class ColumnLook : public QStyledItemDelegate {
+// The name column's cells on a light green ground.
+class NameTint : public QStyledItemDelegate {
 public:
-    ColumnLook(const QColor& background, Qt::Alignment align, QObject* parent)
-        : QStyledItemDelegate(parent), background_(background), align_(align) {}
+    using QStyledItemDelegate::QStyledItemDelegate;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (background_.isValid()) option->backgroundBrush = background_;
-        if (align_) option->displayAlignment = align_;
+        option->backgroundBrush = QColor(0xE1, 0xFF, 0xE1);
     }
-
-private:
-    QColor background_;
-    Qt::Alignment align_;
 };
-
-const QColor kNameTint(0xE1, 0xFF, 0xE1);
 
 QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
 {
@@ -59,13 +51,7 @@ TFchoice::TFchoice(ChoiceKind kind, QWidget* parent) : QDialog(parent), info_(ch
     DBGrid1->setDataSource(DS);
     DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    for (int c = 0; c < info_.columns.size(); ++c) {
-        const QString& field = info_.columns[c].field;
-        const bool name = field == info_.nameField;
-        if (name || info_.centred.contains(field))
-            DBGrid1->setItemDelegateForColumn(
-                c, new ColumnLook(name ? kNameTint : QColor(), name ? Qt::Alignment() : Qt::AlignCenter, DBGrid1));
-    }
+    DBGrid1->setItemDelegateForColumn(DS->columnOf(info_.nameField), new NameTint(DBGrid1));
 
     Label1 = new QLabel(info_.label, this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -1,5 +1,6 @@
 #include "basic/Ucodelist.h"
 
+#include "basic/BasicData.h"
 #include "data/TDM1.h"
 #include "tools/GuiDBGrid.h"
 #include "tools/GuiKeys.h"
@@ -22,14 +23,6 @@ QPushButton* button(const QString& name, const QString& caption, QWidget* parent
     b->setObjectName(name);
     return b;
 }
-
-QLabel* hiddenText(const QString& name, QWidget* parent)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->hide();
-    return l;
-}
 }  // namespace
 
 TFcodeList::TFcodeList(CodeKind kind, QWidget* parent)
@@ -46,7 +39,9 @@ TFcodeList::TFcodeList(CodeKind kind, QWidget* parent)
     xin = button(QStringLiteral("xin"), QStringLiteral("新增"), this);
     chu = button(QStringLiteral("chu"), QStringLiteral("删除"), this);
     guan = button(QStringLiteral("guan"), QStringLiteral("关闭"), this);
-    xzbj = hiddenText(QStringLiteral("xzbj"), this);
+    xzbj = new QLabel(this);
+    xzbj->setObjectName(QStringLiteral("xzbj"));
+    xzbj->hide();
 
     DBGrid1 = new TDBGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -119,7 +114,7 @@ void TFcodeList::xuanClick()
 
 void TFcodeList::xinClick()
 {
-    runEditor([this](TFtjcode* d) { d->setUp(AQ, QStringLiteral("新增"), member_.addCaption(), {}); });
+    runEditor([this](TFtjcode* d) { d->openOn(AQ, QStringLiteral("新增")); });
 }
 
 void TFcodeList::N1Click()
@@ -128,8 +123,7 @@ void TFcodeList::N1Click()
         Msg::warn(member_.nothingToEdit());
         return;
     }
-    const QString name = AQ->text(member_.table);
-    runEditor([this, name](TFtjcode* d) { d->setUp(AQ, QStringLiteral("修改"), member_.editCaption(), name); });
+    runEditor([this](TFtjcode* d) { d->openOn(AQ, QStringLiteral("修改")); });
 }
 
 void TFcodeList::chuClick()
@@ -143,75 +137,19 @@ void TFcodeList::chuClick()
     DM1->notifyChanged({member_.table});
 }
 
-TFtjcode::TFtjcode(CodeKind kind, QWidget* parent) : QDialog(parent), member_(codeList(kind))
+TFtjcode::TFtjcode(CodeKind kind, QWidget* parent) : TEditDialog(parent), member_(codeList(kind))
 {
     setObjectName(QStringLiteral("Ftj") + member_.table + u'1');
-    Label1 = new QLabel(member_.word, this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMinimumWidth(200);
-    Label1->setBuddy(Edit1);
-    ST1 = hiddenText(QStringLiteral("ST1"), this);
-    BitBtn1 = button(QStringLiteral("BitBtn1"), QStringLiteral("保存"), this);
-    BitBtn2 = button(QStringLiteral("BitBtn2"), QStringLiteral("关闭"), this);
-
-    auto* row = new QHBoxLayout;
-    row->addWidget(Label1);
-    row->addWidget(Edit1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(row);
-    layout->addSpacing(8);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(BitBtn1, &QPushButton::clicked, this, &TFtjcode::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    Keys::enterClicks(Edit1, BitBtn1);
-    Keys::escClicks(this, BitBtn2);
+    Edit1 = addEdit(QStringLiteral("Edit1"), member_.word, member_.table);
+    require(Edit1, member_.emptyName());
+    const QString table = member_.table;
+    unique(Edit1, [table](const QString& name) { return Basic::nameTaken(DM1->ADOC1, table, table, name); },
+           member_.duplicateName());
+    finish();
 }
 
-void TFtjcode::setUp(Dataset* list, const QString& mode, const QString& caption, const QString& name)
+void TFtjcode::openOn(Dataset* list, const QString& mode)
 {
-    list_ = list;
-    ST1->setText(mode);
-    setWindowTitle(caption);
-    Edit1->setText(name);
-}
-
-void TFtjcode::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    Edit1->setFocus();
-}
-
-void TFtjcode::BitBtn1Click()
-{
-    if (!list_) return;
-    const bool adding = ST1->text() == QStringLiteral("新增");
-    if (!adding && ST1->text() != QStringLiteral("修改")) return;
-    const auto r = adding ? CodeNames::add(*list_, member_, Edit1->text())
-                          : CodeNames::rename(*list_, member_, Edit1->text());
-    switch (r) {
-    case CodeNames::Result::Empty:
-        Msg::info(member_.emptyName());
-        Edit1->setFocus();
-        return;
-    case CodeNames::Result::Duplicate:
-        Msg::warn(member_.duplicateName());
-        Edit1->setFocus();
-        return;
-    case CodeNames::Result::Saved: break;
-    }
-    DM1->notifyChanged({member_.table});
-    if (adding) {
-        Edit1->clear();
-        Edit1->setFocus();
-    } else {
-        accept();
-    }
+    setTarget(list);
+    setMode(mode, mode == QStringLiteral("新增") ? member_.addCaption() : member_.editCaption());
 }

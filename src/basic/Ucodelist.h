@@ -1,13 +1,14 @@
 #pragma once
 #include "basic/CodeList.h"
+#include "data/Dataset.h"
 #include "tools/GuiChild.h"
+#include "tools/GuiEditDialog.h"
 
 #include <QDialog>
 #include <QPointer>
 #include <functional>
 
 class DataSource;
-class Dataset;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -56,27 +57,19 @@ private:
 };
 
 // The add and edit dialog of a code list member, working on its list's query.
-class TFtjcode : public QDialog {
+class TFtjcode : public TEditDialog {
     Q_OBJECT
 public:
-    // Set by the list: its query, the mode "新增" or "修改", the caption and the name shown.
-    void setUp(Dataset* list, const QString& mode, const QString& caption, const QString& name);
+    // Set by the list: its query and the mode "新增" or "修改" (the caption follows).
+    void openOn(Dataset* list, const QString& mode);
 
-    QLabel* Label1;
     QLineEdit* Edit1;
-    QLabel* ST1;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
 
 protected:
     TFtjcode(CodeKind kind, QWidget* parent);
-    void showEvent(QShowEvent* e) override;
 
 private:
-    void BitBtn1Click();
-
     const CodeListMember& member_;
-    QPointer<Dataset> list_;
 };
 
 // Opens a code list modally for its caller; in "cgmx" and "xgkc" the chosen name

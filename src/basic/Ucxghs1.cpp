@@ -28,5 +28,5 @@ void TFcxghs1::query()
     else if (ST1->text() == QStringLiteral("kh")) list = Fkh1;
     if (!list) return;
     list->openQuery(Basic::partyConditions(Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text()),
-                    QStringLiteral("SELECT * FROM ") + list->spec().table, QStringLiteral("order by id"));
+                    QStringLiteral("SELECT * FROM ") + list->info().table, QStringLiteral("order by id"));
 }

@@ -1,6 +1,7 @@
 #include "basic/Ughs1.h"
 
 #include "basic/Ucxghs1.h"
+#include "basic/Udyghs1.h"
 #include "basic/Utjghs1.h"
 #include "tools/GuiChild.h"
 
@@ -22,3 +23,5 @@ void TFghs1::openConditions()
 {
     showModal(Fcxghs1, this, [](TFcxghs1* d) { d->ST1->setText(QStringLiteral("ghs")); });
 }
+
+TQuickRep<ListReport>* TFghs1::printLayout() const { return Fdyghs1; }

@@ -12,6 +12,7 @@ public:
 protected:
     void openEditor(const QString& mode) override;
     void openConditions() override;
+    TQuickRep<ListReport>* printLayout() const override;
 };
 
 extern QPointer<TFghs1> Fghs1;

@@ -1,6 +1,7 @@
 #include "basic/Ukh1.h"
 
 #include "basic/Ucxghs1.h"
+#include "basic/Udyghs1.h"
 #include "basic/Utjkh1.h"
 #include "tools/GuiChild.h"
 
@@ -22,3 +23,5 @@ void TFkh1::openConditions()
 {
     showModal(Fcxghs1, this, [](TFcxghs1* d) { d->ST1->setText(QStringLiteral("kh")); });
 }
+
+TQuickRep<ListReport>* TFkh1::printLayout() const { return Fdyghs1; }

@@ -1,6 +1,7 @@
 #include "basic/Uyg1.h"
 
 #include "basic/Ucxyg1.h"
+#include "basic/Udyyg1.h"
 #include "basic/Utjyg1.h"
 #include "tools/GuiChild.h"
 
@@ -17,3 +18,5 @@ void TFyg1::openEditor(const QString& mode)
 }
 
 void TFyg1::openConditions() { showModal(Fcxyg1, this); }
+
+TQuickRep<ListReport>* TFyg1::printLayout() const { return Fdyyg1; }

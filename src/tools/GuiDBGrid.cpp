@@ -1,6 +1,7 @@
 #include "tools/GuiDBGrid.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent)
 {
@@ -24,13 +25,12 @@ void TDBGrid::setDataSource(DataSource* source)
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
         if (i.isValid() && dataset()) dataset()->setRecNo(i.row());
     });
-    // The highlighted row follows the dataset's current row (an appended row, say).
-    if (Dataset* ds = dataset())
-        connect(ds, &Dataset::currentChanged, this, [this](int row) {
-            if (row < 0 || row >= source_->rowCount() || currentIndex().row() == row) return;
-            selectionModel()->setCurrentIndex(source_->index(row, std::max(0, currentIndex().column())),
-                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        });
+    // The grid follows the dataset's current row (after an append or a delete too).
+    connect(source->dataset(), &Dataset::currentChanged, this, [this](int row) {
+        if (row < 0 || row >= source_->rowCount() || currentIndex().row() == row) return;
+        selectionModel()->setCurrentIndex(source_->index(row, std::max(0, currentIndex().column())),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    });
     applyColumns();
 }
 

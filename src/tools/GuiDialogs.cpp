@@ -60,6 +60,8 @@ bool printerSetup(QPrinter& printer, QWidget* parent)
     return dlg.exec() == QDialog::Accepted;
 }
 
+bool scripted() { return current != nullptr; }
+
 Script::Script() : previous_(current) { current = this; }
 Script::~Script() { current = previous_; }
 

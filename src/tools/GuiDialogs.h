@@ -17,6 +17,8 @@ int exec(QDialog* dialog);
 QString openFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter);
 QString saveFileName(QWidget* parent, const QString& caption, const QString& path, const QString& filter);
 bool printerSetup(QPrinter& printer, QWidget* parent);
+// True while a Script stands in for the person (tests): nothing reaches a real printer.
+bool scripted();
 
 // While one exists, dialogs are not shown. A modal dialog is shown without a loop and
 // handed to the next queued action, which works its controls; its result is returned

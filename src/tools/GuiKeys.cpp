@@ -1,6 +1,7 @@
 #include "tools/GuiKeys.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <functional>
 #include <QKeyEvent>
 #include <QPointer>
@@ -76,6 +77,16 @@ void enterClicks(QWidget* control, QAbstractButton* button)
 {
     QPointer<QAbstractButton> b = button;
     onEnter(control, [b] { if (b && b->isEnabled()) b->click(); });
+}
+
+void enterAsTab(QWidget* control)
+{
+    QPointer<QWidget> c = control;
+    onEnter(control, [c] {
+        if (!c) return;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(c, &tab);
+    });
 }
 
 void escClicks(QWidget* window, QAbstractButton* button)

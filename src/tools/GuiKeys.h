@@ -14,6 +14,8 @@ namespace Keys {
 void enterMovesNext(const QList<QWidget*>& chain, QAbstractButton* last = nullptr);
 // Enter in `control` clicks `button`.
 void enterClicks(QWidget* control, QAbstractButton* button);
+// Enter in `control` is turned into a Tab key press (grids: the cursor moves on).
+void enterAsTab(QWidget* control);
 // Escape anywhere in the window clicks `button`.
 void escClicks(QWidget* window, QAbstractButton* button);
 // Enter in `control` runs `action` (and goes no further).

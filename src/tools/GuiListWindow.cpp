@@ -1,6 +1,7 @@
 #include "tools/GuiListWindow.h"
 
 #include "data/TDM1.h"
+#include "tools/GuiChild.h"
 #include "tools/GuiExport.h"
 #include "tools/GuiMsg.h"
 
@@ -12,6 +13,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenu>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -163,8 +165,15 @@ bool TListWindow::guardOpen(const QString& warning) const
 
 void TListWindow::exportGrid(const QString& warning)
 {
-    if (!guardOpen(warning)) return;
-    ExportGridToExcel(DBGrid1);
+    if (guardOpen(warning)) ExportGridToExcel(DBGrid1);
+}
+
+void TListWindow::printList(TQuickRep<ListReport>* layout, const QString& title, const QVector<ListColumn>& columns,
+                            const QStringList& totals)
+{
+    if (!guardOpen() || !layout) return;
+    layout->fill(title, query_, columns, totals);
+    layout->preview();
 }
 
 void TListWindow::ownChange(const std::function<void()>& action)
@@ -216,6 +225,8 @@ void TListWindow::fitToColumns(int rows)
     for (int c = 0; c < source_->columnCount(); ++c)
         if (!DBGrid1->isColumnHidden(c)) w += DBGrid1->columnWidth(c);
     w = std::max(w, Panel1->sizeHint().width());
+    // Wider than the main window's child area, the grid scrolls instead.
+    if (QMdiArea* area = Child::area(); area && area->width() > 200) w = std::min(w, area->width() - 12);
     const int h = Panel1->sizeHint().height() + (StatusBar1 ? StatusBar1->sizeHint().height() : 0) +
                   DBGrid1->horizontalHeader()->sizeHint().height() +
                   rows * DBGrid1->verticalHeader()->defaultSectionSize() + 2 * DBGrid1->frameWidth() +

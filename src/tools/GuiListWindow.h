@@ -2,6 +2,8 @@
 #include "data/Conditions.h"
 #include "data/DataSource.h"
 #include "tools/GuiDBGrid.h"
+#include "tools/ReportList.h"
+#include "tools/UdyPreview1.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -44,6 +46,9 @@ public:
     bool guardOpen(const QString& warning = QStringLiteral("数据表未打开，请先查询！")) const;
     // The visible columns and every row of the grid into a new workbook.
     void exportGrid(const QString& warning = QStringLiteral("数据表未打开，请先查询！"));
+    // Fills a list layout with the rows as the grid holds them and previews it.
+    void printList(TQuickRep<ListReport>* layout, const QString& title, const QVector<ListColumn>& columns,
+                   const QStringList& totals = {});
 
     // The status bar's panels, counted from 0.
     QStatusBar* StatusBar1 = nullptr;

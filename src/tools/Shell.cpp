@@ -1,5 +1,7 @@
 #include "tools/Shell.h"
 
+#include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -8,6 +10,15 @@ Shell::Handler& handler()
 {
     static Shell::Handler h;
     return h;
+}
+// xdg-open starts even when no program handles a file's type; ask the desktop first.
+bool hasDefaultProgram(const QString& file)
+{
+    const QString mime = QMimeDatabase().mimeTypeForFile(file).name();
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), mime});
+    if (!query.waitForFinished(3000)) return true;   // cannot tell: let xdg-open try
+    return !query.readAllStandardOutput().trimmed().isEmpty();
 }
 }  // namespace
 
@@ -18,6 +29,7 @@ bool open(const QString& target)
     if (handler()) return handler()(target);
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) return false;
+    if (QFileInfo(target).isFile() && !hasDefaultProgram(target)) return false;
     return QProcess::startDetached(opener, {target});
 }
 

@@ -14,7 +14,6 @@
 #include <QPrinterInfo>
 #include <QProgressBar>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -22,7 +21,9 @@
 
 QPointer<TFdyPreview1> FdyPreview1;
 
-std::function<bool()> TFdyPreview1::printerInstalled = [] { return !QPrinterInfo::availablePrinters().isEmpty(); };
+std::function<bool()> TFdyPreview1::printerInstalled = [] {
+    return !Dialogs::scripted() && !QPrinterInfo::availablePrinters().isEmpty();
+};
 
 // The preview area: one page drawn at the window's zoom.
 class ReportPageView : public QWidget {
@@ -242,10 +243,8 @@ double TFdyPreview1::zoomFactor() const
 void TFdyPreview1::setZoom(Zoom zoom)
 {
     zoom_ = zoom;
-    applyZoom();
+    goToPage(page_);
 }
-
-void TFdyPreview1::applyZoom() { goToPage(page_); }
 
 void TFdyPreview1::SB6Click()
 {
@@ -260,7 +259,8 @@ void TFdyPreview1::SB7Click()
 {
     finishLayout();
     bool ok = true;
-    if (!printer_->outputFileName().isEmpty() || printerInstalled()) {
+    const bool toPrinter = printerInstalled() && !Dialogs::scripted();
+    if (!printer_->outputFileName().isEmpty() || toPrinter) {
         ok = run_->document().print(*printer_);
     } else {
         const QString file = Dialogs::saveFileName(this, QStringLiteral("打印"), QStringLiteral("打印预览.pdf"),
@@ -283,13 +283,13 @@ void TFdyPreview1::keyPressEvent(QKeyEvent* event)
 void TFdyPreview1::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    applyZoom();
+    goToPage(page_);   // the viewport has its size now
 }
 
 void TFdyPreview1::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    if (zoom_ == Zoom::WholePage || zoom_ == Zoom::PageWidth) applyZoom();
+    if (zoom_ == Zoom::WholePage || zoom_ == Zoom::PageWidth) goToPage(page_);
 }
 
 int previewReport(const Report& report)

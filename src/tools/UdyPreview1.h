@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 
-class QAction;
 class QLabel;
 class QMenu;
 class QProgressBar;
@@ -39,7 +38,7 @@ public:
     void goToPage(int page);
     QPrinter& printer() { return *printer_; }
 
-    // Whether a printer is installed; tests replace it.
+    // Whether a printer is installed (never while dialogs are scripted); tests may replace it.
     static std::function<bool()> printerInstalled;
 
 protected:
@@ -56,7 +55,6 @@ private:
     void SB7Click();
     void layOutSome();
     void updateStatus();
-    void applyZoom();
     QToolButton* addButton(const char* name, const QString& caption);
 
     std::unique_ptr<ReportRun> run_;

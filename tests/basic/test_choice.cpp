@@ -1,16 +1,17 @@
 #include "support/AppFixture.h"
 
+#include "basic/Printers.h"
+#include "basic/Typing.h"
 #include "basic/Ughs2.h"
 #include "basic/Ukh2.h"
 #include "basic/Uyg2.h"
 #include "tools/GuiDBGrid.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -55,10 +56,6 @@ protected:
         QStringList names;
         for (int r = 0; r < w->DBGrid1->model()->rowCount(); ++r) names << w->DBGrid1->model()->index(r, 0).data().toString();
         return names;
-    }
-    static void typeText(QLineEdit* edit, const QString& text)
-    {
-        for (QChar ch : text) edit->insert(ch);
     }
 };
 
@@ -212,4 +209,40 @@ TEST_F(ChoiceTest, NameColumnIsTintedAndTitlesAreTheTables)
         EXPECT_NE(colourAt(2, 1), QColor(0xE1, 0xFF, 0xE1));
     });
     openChoice(Fghs2, &caller, ChoiceMode::Tjcg, caller.ghs);
+}
+
+TEST_F(ChoiceTest, NewRowShowsAtOnceAndCanBeChosenThoughTheFilterDiffers)
+{
+    const std::pair<ChoiceKind, const char*> cases[] = {
+        {ChoiceKind::Ghs, "新增厂商资料"}, {ChoiceKind::Kh, "新增客户资料"}, {ChoiceKind::Yg, "新增员工资料"}};
+    for (const auto& [kind, caption] : cases) {
+        Caller caller;
+        QLineEdit* target = kind == ChoiceKind::Ghs ? caller.ghs : kind == ChoiceKind::Kh ? caller.kh : caller.jsr;
+        int before = -1;
+        inChoice([&](TFchoice* w) {
+            typeText(w->Edit1, "华");
+            before = w->DBGrid1->model()->rowCount();
+            dialogs->modal.push_back([&](QDialog* d) {
+                EXPECT_EQ(d->windowTitle(), QString::fromUtf8(caption));
+                auto* name = d->findChild<QLineEdit*>("Edit1");
+                ASSERT_TRUE(name);
+                name->setText("新来的");
+                if (auto* sex = d->findChild<QComboBox*>("ComboBox1")) sex->setCurrentText("女");
+                d->findChild<QPushButton*>("BitBtn1")->click();
+                EXPECT_TRUE(d->isVisible());
+                EXPECT_EQ(w->DBGrid1->model()->rowCount(), before + 1);   // shows at once
+            });
+            w->xin->click();
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(w->Edit1->text(), "华");
+            EXPECT_EQ(w->DBGrid1->currentIndex().row(), before);
+            EXPECT_EQ(w->DBGrid1->currentIndex().data().toString(), "新来的");
+            w->xuan->click();
+        });
+        open(kind, &caller, kind == ChoiceKind::Kh ? ChoiceMode::Tjxs : ChoiceMode::Tjcg, target);
+        EXPECT_EQ(target->text(), "新来的") << choiceDialog(kind).table.toStdString();
+        EXPECT_EQ(db().scalar(QStringLiteral("select count(*) from %1 where %2 = '新来的'")
+                                  .arg(choiceDialog(kind).table, choiceDialog(kind).nameField)).toInt(), 1);
+    }
+    EXPECT_TRUE(msgs->records.isEmpty()) << msgs->lastText().toStdString();
 }

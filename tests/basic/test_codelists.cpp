@@ -1,5 +1,6 @@
 #include "support/AppFixture.h"
 
+#include "basic/Printers.h"
 #include "basic/Uck1.h"
 #include "basic/Upp1.h"
 #include "basic/Upz1.h"
@@ -11,9 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-// QStrings in failure messages as text.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -231,6 +229,7 @@ TEST_F(CodeListTest, AddTrimsAndRefusesEmptyAndDuplicateNames)
         });
         w->xin->click();
         EXPECT_EQ(w->DBGrid1->model()->rowCount(), 3);
+        EXPECT_EQ(w->DBGrid1->currentIndex().row(), 2);   // the grid shows the row just added as current
     });
     main()->item("N203")->trigger();
     EXPECT_TRUE(ran);

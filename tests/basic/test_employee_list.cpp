@@ -4,6 +4,8 @@
 #include "basic/Utjyg1.h"
 #include "basic/Uyg1.h"
 #include "Typing.h"
+#include "basic/Udyyg1.h"
+#include "tools/ReportDocument.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -204,6 +206,31 @@ TEST_F(EmployeeListTest, ConditionDialogCombinesNameSexDepartmentAndPhone)
     EXPECT_EQ(l->HJ->text(), "记录数：1");
     EXPECT_EQ(query(" ", 0, "", ""), QStringList({"张 三"}));
     EXPECT_EQ(query("", 0, "_", ""), QStringList());
+}
+
+TEST_F(EmployeeListTest, PrintsTheSortedRowsUnderTheEmployeeTitle)
+{
+    db().exec("update danwei set mcdy = '鑫达手机店'");
+    DM1->ATdanwei1->open();
+    insert("乙", "女", "", "138");
+    insert("甲", "男", "", "139");
+    db().exec("update yg set dz = '深圳'");
+    TFyg1* l = open();
+    l->DBGrid1->clickTitle(4);
+    l->DBGrid1->clickTitle(4);
+    l->SB88->click();
+    const ReportDocument doc = layOut(*Fdyyg1);
+    EXPECT_EQ(doc.text(0, "QRLdw"), "鑫达手机店员工资料表");
+    EXPECT_EQ(doc.texts(0, BandType::ColumnHeader), QStringList({"姓名", "性别", "电话", "住址"}));
+    EXPECT_EQ(doc.rows(0, BandType::Detail), (QVector<QStringList>{{"甲", "男", "139", "深圳"}, {"乙", "女", "138", "深圳"}}));
+    // An empty list still prints its page.
+    msgs->answer(true);
+    l->SB66->click();
+    msgs->answer(true);
+    l->SB66->click();
+    l->SB88->click();
+    EXPECT_EQ(layOut(*Fdyyg1).pageCount(), 1);
+    EXPECT_TRUE(layOut(*Fdyyg1).rows(0, BandType::Detail).isEmpty());
 }
 
 }  // namespace

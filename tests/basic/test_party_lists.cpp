@@ -6,7 +6,12 @@
 #include "basic/Utjghs1.h"
 #include "basic/Utjkh1.h"
 #include "tools/GuiChild.h"
+#include "tools/GuiCondDialog.h"
+#include "tools/Shell.h"
 #include "Typing.h"
+#include "WorkbookReader.h"
+#include "basic/Udyghs1.h"
+#include "tools/ReportDocument.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -140,6 +145,9 @@ TEST_P(PartyListTest, AddsRowsUntilClosedAndRefusesDuplicatesEvenWithBlanks)
     // The new rows show in the grid; the counter waits for the next query.
     EXPECT_EQ(column("mc"), QStringList({"华信", "联通", "移动"}));
     EXPECT_EQ(l->HJ->text(), "记录数：1");
+    // The grid's current row is the dataset's: the last one added.
+    EXPECT_EQ(l->DBGrid1->currentIndex().row(), 2);
+    EXPECT_EQ(l->dataset()->recNo(), 2);
     // The other table is not looked at.
     EXPECT_EQ(db().scalar(QString("select count(*) from %1").arg(suppliers() ? "kh" : "ghs")).toInt(), 0);
 }
@@ -321,6 +329,47 @@ TEST_P(PartyListTest, RowsAddedElsewhereShowInTheOpenListInItsOrder)
     EXPECT_EQ(other->recordCount(), 3);
     EXPECT_EQ(column("mc"), QStringList({"0新", "a", "b"}));
     EXPECT_EQ(l->HJ->text(), "记录数：3");
+}
+
+TEST_P(PartyListTest, PrintAndExportHoldTheRowsInTheGridsOrder)
+{
+    db().exec("update danwei set mcdy = '鑫达手机店'");
+    DM1->ATdanwei1->open();
+    insert("华信通讯", "王五", "0755-1", "深圳福田");
+    insert("联通", "李四", "010", "北京");
+    insert("华强手机", "赵六", "0755-2", "深圳南山");
+    insert("移动", "钱七", "021", "上海");
+    TBasicList* l = open();
+    dialogs->modal.push_back([](QDialog* d) {
+        typeText(edit(d, 3), "0755");
+        edit(d, 3)->setFocus();
+        static_cast<TCondDialog*>(d)->BitBtn1->click();
+    });
+    l->SB77->click();
+    l->DBGrid1->clickTitle(l->dataSource()->columnOf("lxr"));
+    l->DBGrid1->clickTitle(l->dataSource()->columnOf("lxr"));
+    ASSERT_EQ(column("mc"), QStringList({"华强手机", "华信通讯"}));
+
+    l->SB88->click();
+    EXPECT_EQ(dialogs->shown.last(), "TFdyPreview1");
+    const ReportDocument doc = layOut(*Fdyghs1);
+    ASSERT_EQ(doc.pageCount(), 1);
+    EXPECT_EQ(doc.text(0, "QRLdw"), "鑫达手机店" + noun() + "资料表");
+    EXPECT_EQ(doc.texts(0, BandType::ColumnHeader), QStringList({"名称", "联系人", "电话", "地址"}));
+    EXPECT_EQ(doc.rows(0, BandType::Detail),
+              (QVector<QStringList>{{"华强手机", "赵六", "0755-2", "深圳南山"}, {"华信通讯", "王五", "0755-1", "深圳福田"}}));
+
+    QString opened;
+    Shell::setHandler([&](const QString& path) { opened = path; return true; });
+    l->SB99->click();
+    ASSERT_FALSE(opened.isEmpty());
+    const SheetContent book = readWorkbook(opened);
+    ASSERT_EQ(book.rows.size(), 3);
+    EXPECT_EQ(book.rows[0].mid(0, 6), QStringList({"名称", "联系人", "联系电话", "传真号码", "联系地址", "邮政编码"}));
+    EXPECT_EQ(book.rows[1].mid(0, 3), QStringList({"华强手机", "赵六", "0755-2"}));
+    EXPECT_EQ(book.rows[2].mid(0, 3), QStringList({"华信通讯", "王五", "0755-1"}));
+    EXPECT_TRUE(book.textFormat[1][2]);
+    EXPECT_TRUE(msgs->records.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Twins, PartyListTest,

@@ -1,6 +1,7 @@
 #include "support/AppFixture.h"
 
 #include "app/GuiLayouts.h"
+#include "app/Quit.h"
 #include "data/Schema.h"
 #include "data/Settings.h"
 #include "tools/Clock.h"
@@ -42,6 +43,7 @@ void DataFixture::SetUp()
     dialogs = std::make_unique<Dialogs::Script>();
     Clock::setFixed(QDateTime(QDate(2024, 3, 15), QTime(9, 30, 5)));
     Shell::setHandler([](const QString&) { return true; });
+    Quit::setHandler([] {});
     DM1 = new TDM1;
     ASSERT_TRUE(DM1->openDatabase());
     createReportLayouts();
@@ -52,6 +54,7 @@ void DataFixture::TearDown()
     delete DM1.data();
     settle();
     Shell::setHandler({});
+    Quit::setHandler({});
     Clock::setFixed({});
     dialogs.reset();
     msgs.reset();

@@ -1,0 +1,118 @@
+#include "app/Uquanxian1.h"
+
+#include "app/Operators.h"
+#include "app/Permissions.h"
+#include "data/Schema.h"
+#include "data/TDM1.h"
+#include "tools/GuiKeys.h"
+#include "tools/GuiMsg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QPointer<TFquanxian1> Fquanxian1;
+
+TFquanxian1::TFquanxian1(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Fquanxian1"));
+    setWindowTitle(QStringLiteral("权限设置"));
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(false);
+    ComboBox1->setMinimumWidth(180);
+    auto* label = new QLabel(QStringLiteral("选择操作员"), this);
+    label->setBuddy(ComboBox1);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("选择权限"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* grid = new QGridLayout(GroupBox1);
+    grid->setHorizontalSpacing(24);
+    const QStringList keys = Schema::permissionKeys();
+    for (int i = 0; i < keys.size(); ++i) {
+        auto* box = new QCheckBox(keys[i], GroupBox1);
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
+        grid->addWidget(box, i / 3, i % 3);
+        boxes << box;
+    }
+
+    auto button = [this](const char* name, const char* caption) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    BitBtn1 = button("BitBtn1", "授权");
+    BitBtn2 = button("BitBtn2", "全选");
+    BitBtn3 = button("BitBtn3", "全否");
+    BitBtn4 = button("BitBtn4", "关闭");
+
+    auto* head = new QHBoxLayout;
+    head->addWidget(label);
+    head->addWidget(ComboBox1);
+    head->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4}) buttons->addWidget(b);
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(head);
+    top->addWidget(GroupBox1);
+    top->addLayout(buttons);
+    top->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TFquanxian1::showGranted);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFquanxian1::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { tickAll(true); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { tickAll(false); });
+    connect(BitBtn4, &QPushButton::clicked, this, &QDialog::reject);
+    Keys::escClicks(this, BitBtn4);
+}
+
+void TFquanxian1::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    const QSignalBlocker block(ComboBox1);
+    ComboBox1->clear();
+    ComboBox1->addItems(Operators::names(DM1->ADOC1));
+    ComboBox1->setCurrentIndex(-1);
+    tickAll(false);
+}
+
+// The chosen operator's keys; rows of a name that is no operator are not shown.
+void TFquanxian1::showGranted()
+{
+    const QString name = ComboBox1->currentText();
+    QSet<QString> keys;
+    if (!name.isEmpty() && Operators::exists(DM1->ADOC1, name)) keys = Permissions::granted(DM1->ADOC1, name);
+    for (QCheckBox* box : boxes) box->setChecked(keys.contains(box->text()));
+}
+
+void TFquanxian1::tickAll(bool on)
+{
+    for (QCheckBox* box : boxes) box->setChecked(on);
+}
+
+void TFquanxian1::BitBtn1Click()
+{
+    QStringList ticked;
+    for (QCheckBox* box : boxes)
+        if (box->isChecked()) ticked << box->text();
+    switch (Permissions::save(DM1->ADOC1, ComboBox1->currentText(), ticked)) {
+    case Permissions::SaveResult::NoOperator:
+        Msg::info(QStringLiteral("操作员不可为空！"));
+        ComboBox1->setFocus();
+        return;
+    case Permissions::SaveResult::Administrator:
+        Msg::warn(QStringLiteral("不可更改系统管理员权限！"));
+        ComboBox1->setFocus();
+        return;
+    case Permissions::SaveResult::Saved:
+        DM1->notifyChanged({QStringLiteral("quanxian")});
+        Msg::info(QStringLiteral("权限设置成功！"));
+        return;
+    }
+}

@@ -1,0 +1,137 @@
+#include "app/Utjyh1.h"
+
+#include "app/Operators.h"
+#include "data/TDM1.h"
+#include "tools/GuiKeys.h"
+#include "tools/GuiMsg.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QPointer<TFtjyh1> Ftjyh1;
+
+TFtjyh1::TFtjyh1(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Ftjyh1"));
+    ST1 = new QLabel(this);
+    ST1->setObjectName(QStringLiteral("ST1"));
+    ST1->hide();
+    auto edit = [this](const char* name, bool masked) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setMinimumWidth(180);
+        if (masked) {
+            e->setEchoMode(QLineEdit::Password);
+            e->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+        }
+        return e;
+    };
+    Edit1 = edit("Edit1", false);
+    Edit2 = edit("Edit2", true);
+    Edit3 = edit("Edit3", true);
+    auto* label1 = new QLabel(QStringLiteral("用户名称"), this);
+    label1->setBuddy(Edit1);
+    ST3 = new QLabel(this);
+    ST3->setObjectName(QStringLiteral("ST3"));
+    ST3->setBuddy(Edit2);
+    ST4 = new QLabel(this);
+    ST4->setObjectName(QStringLiteral("ST4"));
+    ST4->setBuddy(Edit3);
+    BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2 = new QPushButton(QStringLiteral("关闭"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+
+    auto* form = new QFormLayout;
+    form->addRow(label1, Edit1);
+    form->addRow(ST3, Edit2);
+    form->addRow(ST4, Edit3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(form);
+    top->addSpacing(8);
+    top->addLayout(buttons);
+    top->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TFtjyh1::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    Keys::enterMovesNext({Edit1, Edit2, Edit3}, BitBtn1);
+    Keys::escClicks(this, BitBtn2);
+    setMode(kAdd);
+}
+
+void TFtjyh1::setMode(const QString& mode, const QString& name)
+{
+    const bool adding = mode == kAdd;
+    ST1->setText(mode);
+    setWindowTitle(mode);
+    Edit1->setText(name);
+    Edit1->setReadOnly(!adding);
+    ST3->setText(adding ? QStringLiteral("用户密码") : QStringLiteral("原设密码"));
+    ST4->setText(adding ? QStringLiteral("密码确认") : QStringLiteral("新设密码"));
+    Edit2->clear();
+    Edit3->clear();
+}
+
+QString TFtjyh1::mode() const { return ST1->text(); }
+
+void TFtjyh1::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    (mode() == kAdd ? Edit1 : Edit2)->setFocus();
+}
+
+void TFtjyh1::BitBtn1Click()
+{
+    if (mode() == kAdd) add();
+    else if (mode() == kEdit) change(QStringLiteral("修改成功！"));
+    else if (mode() == kMine) change(QStringLiteral("密码更改成功！"));
+}
+
+// Adds the operator and stays open for the next one.
+void TFtjyh1::add()
+{
+    switch (Operators::add(DM1->ADOC1, Edit1->text(), Edit2->text(), Edit3->text())) {
+    case Operators::AddResult::EmptyName:
+        Msg::info(QStringLiteral("用户名称不可为空！"));
+        Edit1->setFocus();
+        return;
+    case Operators::AddResult::PasswordsDiffer:
+        Msg::info(QStringLiteral("密码前后不一致！"));
+        Edit3->setFocus();
+        return;
+    case Operators::AddResult::Duplicate:
+        Msg::warn(QStringLiteral("用户名称不可重复！"));
+        Edit1->setFocus();
+        return;
+    case Operators::AddResult::Added:
+        DM1->notifyChanged({QStringLiteral("yhsz")});
+        for (QLineEdit* e : {Edit1, Edit2, Edit3}) e->clear();
+        Edit1->setFocus();
+        return;
+    }
+}
+
+void TFtjyh1::change(const QString& doneText)
+{
+    switch (Operators::changePassword(DM1->ADOC1, Edit1->text(), Edit2->text(), Edit3->text())) {
+    case Operators::ChangeResult::NoOperator:
+        return;
+    case Operators::ChangeResult::WrongPassword:
+        Msg::info(QStringLiteral("原密码录入错误！"));
+        Edit2->setFocus();
+        return;
+    case Operators::ChangeResult::Changed:
+        DM1->notifyChanged({QStringLiteral("yhsz")});
+        Msg::info(doneText);
+        accept();
+        return;
+    }
+}

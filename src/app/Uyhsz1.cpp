@@ -1,0 +1,117 @@
+#include "app/Uyhsz1.h"
+
+#include "app/Operators.h"
+#include "app/Uquanxian1.h"
+#include "app/Utjyh1.h"
+#include "data/TDM1.h"
+#include "tools/GuiChild.h"
+#include "tools/GuiDBGrid.h"
+#include "tools/GuiKeys.h"
+#include "tools/GuiMsg.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QPointer<TFyhsz1> Fyhsz1;
+
+TFyhsz1::TFyhsz1(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Fyhsz1"));
+    setWindowTitle(QStringLiteral("操作员设置"));
+    AQyhsz1 = DM1->query(QStringLiteral("AQyhsz1"), this);
+    DSyhsz1 = new DataSource(AQyhsz1, this);
+    DSyhsz1->setObjectName(QStringLiteral("DSyhsz1"));
+    DSyhsz1->setColumns({{QStringLiteral("yhmc"), QStringLiteral("用户名称"), 200}});
+
+    DBGrid1 = new TDBGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setDataSource(DSyhsz1);
+    DBGrid1->setFixedSize(240, 260);
+
+    auto button = [this](const char* name, const char* caption) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    BitBtn1 = button("BitBtn1", "新增");
+    BitBtn3 = button("BitBtn3", "删除");
+    BitBtn2 = button("BitBtn2", "修改");
+    BitBtn4 = button("BitBtn4", "权限");
+    BitBtn5 = button("BitBtn5", "关闭");
+
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {BitBtn1, BitBtn3, BitBtn2, BitBtn4}) buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(BitBtn5);
+    auto* top = new QHBoxLayout(this);
+    top->addWidget(DBGrid1);
+    top->addLayout(buttons);
+    top->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TFyhsz1::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TFyhsz1::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TFyhsz1::BitBtn3Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TFyhsz1::BitBtn4Click);
+    connect(BitBtn5, &QPushButton::clicked, this, &QDialog::reject);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, BitBtn2, &QPushButton::click);
+    Keys::enterAsTab(DBGrid1);
+    Keys::escClicks(this, BitBtn5);
+}
+
+void TFyhsz1::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    reopen(0);
+}
+
+// Reopens on all operators, the cursor on `row` (or the last one).
+void TFyhsz1::reopen(int row)
+{
+    DBGrid1->setUpdatesEnabled(false);
+    AQyhsz1->setSQL(QStringLiteral("SELECT * FROM yhsz"));
+    AQyhsz1->open();
+    DBGrid1->setUpdatesEnabled(true);
+    if (!AQyhsz1->isEmpty()) DBGrid1->selectRow(std::min(row, AQyhsz1->recordCount() - 1));
+}
+
+QString TFyhsz1::selected() const { return AQyhsz1->isEmpty() ? QString() : AQyhsz1->text(QStringLiteral("yhmc")); }
+
+void TFyhsz1::BitBtn1Click()
+{
+    showModal(Ftjyh1, this, [](TFtjyh1* d) { d->setMode(TFtjyh1::kAdd); });
+    reopen(AQyhsz1->recNo());
+}
+
+void TFyhsz1::BitBtn2Click()
+{
+    if (AQyhsz1->isEmpty()) {
+        Msg::warn(QStringLiteral("没有操作员可修改！"));
+        return;
+    }
+    const QString name = selected();
+    showModal(Ftjyh1, this, [&name](TFtjyh1* d) { d->setMode(TFtjyh1::kEdit, name); });
+}
+
+void TFyhsz1::BitBtn3Click()
+{
+    if (AQyhsz1->isEmpty()) {
+        Msg::warn(QStringLiteral("没有操作员可删除！"));
+        return;
+    }
+    const QString name = selected();
+    if (Operators::isAdministrator(name)) {
+        Msg::warn(QStringLiteral("不可删除系统管理员！"));
+        return;
+    }
+    if (!Msg::okCancel(QStringLiteral("确实要删除此操作员吗？"))) return;
+    const int row = AQyhsz1->recNo();
+    Operators::remove(DM1->ADOC1, name);
+    DM1->notifyChanged({QStringLiteral("yhsz"), QStringLiteral("quanxian")});
+    reopen(row);
+}
+
+void TFyhsz1::BitBtn4Click()
+{
+    showModal(Fquanxian1, this);
+}

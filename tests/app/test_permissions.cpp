@@ -1,0 +1,237 @@
+#include "support/AppFixture.h"
+
+#include "app/Operators.h"
+#include "app/Permissions.h"
+#include "app/Uquanxian1.h"
+#include "app/Uyhsz1.h"
+#include "data/Schema.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+QStringList rowsOf(Database& db, const QString& name)
+{
+    QStringList keys;
+    for (const auto& r : db.query("select qx from quanxian where yh = :n order by rowid", {{"n", name}}).rows)
+        keys << r[0].toString();
+    return keys;
+}
+
+// What each key governs, as the menu table gives it.
+const QMap<QString, QStringList>& governed()
+{
+    static const QMap<QString, QStringList> m = {
+        {"系统设置", {"N101", "N102", "N104"}},
+        {"基本资料", {"N201", "N202", "N203", "N204", "N206", "N207", "N208"}},
+        {"采购入库", {"N301", "N401"}},
+        {"采购退货", {"N303", "N402"}},
+        {"采购查询", {"N403", "N404"}},
+        {"销售出库", {"N302", "N406"}},
+        {"销售退货", {"N304", "N407"}},
+        {"销售查询", {"N408", "N409", "N410"}},
+        {"库存查询", {"N412", "N413"}},
+        {"财务管理", {"N601", "N602", "N603", "N604", "N606"}},
+    };
+    return m;
+}
+}  // namespace
+
+using PermissionRules = DataFixture;
+
+TEST_F(PermissionRules, SaveReplacesTheRowsWholeAndRefusesTheAdministrator)
+{
+    Operators::add(db(), "张三", "", "");
+    using R = Permissions::SaveResult;
+    EXPECT_EQ(Permissions::save(db(), "张三", {"采购入库", "销售查询"}), R::Saved);
+    EXPECT_EQ(Permissions::save(db(), "张三", {"基本资料", "财务管理", "显示库存价格"}), R::Saved);
+    EXPECT_EQ(rowsOf(db(), "张三"), (QStringList{"基本资料", "财务管理", "显示库存价格"}));
+
+    // A failing insert leaves the rows as they were.
+    db().exec("create trigger refuse before insert on quanxian when new.qx = '财务管理' "
+              "begin select raise(abort, 'refused'); end");
+    EXPECT_THROW(Permissions::save(db(), "张三", {"采购查询", "财务管理"}), DbError);
+    EXPECT_EQ(rowsOf(db(), "张三"), (QStringList{"基本资料", "财务管理", "显示库存价格"}));
+    db().exec("drop trigger refuse");
+
+    EXPECT_EQ(Permissions::save(db(), "张三", {}), R::Saved);
+    EXPECT_TRUE(rowsOf(db(), "张三").isEmpty());
+
+    EXPECT_EQ(Permissions::save(db(), Schema::kAdmin, {}), R::Administrator);
+    EXPECT_EQ(Permissions::save(db(), " 系统管理员 ", {}), R::Administrator);
+    EXPECT_EQ(Permissions::save(db(), "  ", {"基本资料"}), R::NoOperator);
+    EXPECT_EQ(rowsOf(db(), Schema::kAdmin), Schema::permissionKeys());
+    EXPECT_EQ(db().scalar("select count(*) from quanxian").toInt(), 12);
+}
+
+class PermissionWindow : public AppFixture {
+protected:
+    // Opens the permission window from the operator list.
+    void openPermissions(std::function<void(TFquanxian1*)> work)
+    {
+        dialogs->modal.push_back([](QDialog* d) { qobject_cast<TFyhsz1*>(d)->BitBtn4->click(); });
+        dialogs->modal.push_back([work](QDialog* d) { work(qobject_cast<TFquanxian1*>(d)); });
+        main()->item("N102")->trigger();
+        settle();
+    }
+    static QStringList ticked(TFquanxian1* w)
+    {
+        QStringList keys;
+        for (QCheckBox* b : w->boxes)
+            if (b->isChecked()) keys << b->text();
+        return keys;
+    }
+    static void choose(TFquanxian1* w, const QString& name) { w->ComboBox1->setCurrentText(name); }
+
+    // The enabled state of every menu item, by name.
+    QMap<QString, bool> itemStates() const
+    {
+        QMap<QString, bool> states;
+        for (QAction* a : main()->findChildren<QAction*>())
+            if (a->objectName().startsWith('N') && !a->isSeparator()) states[a->objectName()] = a->isEnabled();
+        return states;
+    }
+    QStringList enabledButtons() const
+    {
+        QStringList captions;
+        for (int n = 1; n <= 7; ++n)
+            if (main()->speedButton(n)->isEnabled()) captions << main()->speedButton(n)->text();
+        return captions;
+    }
+    // Every governed item is enabled exactly when its key is granted; every other item is enabled.
+    void expectApplied(const QStringList& keys)
+    {
+        QStringList governedItems;
+        for (auto it = governed().cbegin(); it != governed().cend(); ++it) {
+            governedItems << it.value();
+            for (const QString& item : it.value())
+                EXPECT_EQ(main()->item(item)->isEnabled(), keys.contains(it.key())) << item.toStdString();
+        }
+        const QMap<QString, bool> states = itemStates();
+        EXPECT_TRUE(states.contains("N109") && states.contains("N809"));
+        for (auto [name, enabled] : states.asKeyValueRange()) {
+            if (!governedItems.contains(name)) {
+                EXPECT_TRUE(enabled) << name.toStdString();
+            }
+        }
+        EXPECT_EQ(main()->STmaoli(), keys.contains("显示销售利润") ? "毛利润" : "不");
+        EXPECT_EQ(main()->STkcjg(), keys.contains("显示库存价格") ? "库存价" : "不");
+    }
+};
+
+TEST_F(PermissionWindow, ShowsAndGrantsTheChosenOperatorsKeysButNeverTheAdministrators)
+{
+    Operators::add(db(), "张三", "", "");
+    Permissions::save(db(), "张三", {"销售查询"});
+    openPermissions([&](TFquanxian1* w) {
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->windowTitle(), "权限设置");
+        QStringList captions;
+        for (QCheckBox* b : w->boxes) captions << b->text();
+        EXPECT_EQ(captions, Schema::permissionKeys());
+        EXPECT_EQ(w->findChild<QCheckBox*>("CheckBox12")->text(), "显示库存价格");
+        EXPECT_EQ(w->ComboBox1->currentIndex(), -1);
+        EXPECT_TRUE(ticked(w).isEmpty());
+
+        w->BitBtn2->click();
+        w->BitBtn1->click();
+        EXPECT_EQ(msgs->lastText(), "操作员不可为空！");
+        EXPECT_TRUE(w->ComboBox1->hasFocus());
+
+        choose(w, Schema::kAdmin);
+        EXPECT_EQ(ticked(w), Schema::permissionKeys());
+        w->BitBtn3->click();
+        w->BitBtn1->click();
+        EXPECT_EQ(msgs->records.last().kind, Msg::Kind::Warning);
+        EXPECT_EQ(msgs->lastText(), "不可更改系统管理员权限！");
+        EXPECT_TRUE(ticked(w).isEmpty());   // the boxes keep their state
+
+        choose(w, "张三");
+        EXPECT_EQ(ticked(w), QStringList{"销售查询"});
+        w->BitBtn3->click();
+        w->findChild<QCheckBox*>("CheckBox12")->setChecked(true);
+        w->findChild<QCheckBox*>("CheckBox1")->setChecked(true);
+        w->BitBtn1->click();
+        EXPECT_EQ(msgs->lastText(), "权限设置成功！");
+        EXPECT_EQ(rowsOf(db(), "张三"), (QStringList{"系统设置", "显示库存价格"}));
+
+        // Choosing the administrator after ticking boxes for another changes nothing either.
+        choose(w, Schema::kAdmin);
+        w->BitBtn3->click();
+        w->BitBtn1->click();
+        EXPECT_EQ(msgs->lastText(), "不可更改系统管理员权限！");
+
+        choose(w, "张三");
+        EXPECT_EQ(ticked(w), (QStringList{"系统设置", "显示库存价格"}));
+        w->BitBtn3->click();
+        w->BitBtn1->click();
+        EXPECT_TRUE(rowsOf(db(), "张三").isEmpty());
+        QTest::keyClick(w->ComboBox1, Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible());
+    });
+    EXPECT_EQ(rowsOf(db(), Schema::kAdmin), Schema::permissionKeys());
+}
+
+TEST_F(PermissionWindow, AnOperatorGrantedOnlySalesQueriesGetsExactlyItsThreeItems)
+{
+    Operators::add(db(), "张三", "", "");
+    openPermissions([&](TFquanxian1* w) {
+        choose(w, "张三");
+        w->findChild<QCheckBox*>("CheckBox8")->setChecked(true);
+        w->BitBtn1->click();
+    });
+    ASSERT_EQ(rowsOf(db(), "张三"), QStringList{"销售查询"});
+
+    loginAs("张三");
+    EXPECT_EQ(main()->STyhm1(), "张三");
+    expectApplied({"销售查询"});
+    QStringList queryMenu;
+    for (QAction* a : main()->findChild<QMenu*>("N4")->actions())
+        if (!a->isSeparator() && a->isEnabled()) queryMenu << a->text();
+    EXPECT_EQ(queryMenu, (QStringList{"销售明细表", "销售统计表", "员工提成表"}));
+    EXPECT_TRUE(enabledButtons().isEmpty());
+}
+
+TEST_F(PermissionWindow, EachKeyGovernsItsItemsButtonsAndTexts)
+{
+    struct Case {
+        QStringList keys;
+        QStringList buttons;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{"基本资料", "库存查询", "显示销售利润"}, {"厂商", "客户", "库存"}},
+        {{"采购入库", "采购退货", "销售出库", "销售退货", "显示库存价格"}, {"采购", "采退", "销售", "销退"}},
+        {{"系统设置", "采购查询", "财务管理"}, {}},
+        {Schema::permissionKeys(), {"厂商", "客户", "采购", "采退", "销售", "销退", "库存"}},
+    };
+    Operators::add(db(), "张三", "", "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys.join(',').toStdString());
+        Permissions::save(db(), "张三", c.keys);
+        loginAs("张三");
+        expectApplied(c.keys);
+        EXPECT_EQ(enabledButtons(), c.buttons);
+    }
+}
+
+TEST_F(PermissionWindow, ChangingTheLoggedInOperatorsKeysLeavesTheRunningWindowAsItWas)
+{
+    Operators::add(db(), "张三", "", "");
+    Permissions::save(db(), "张三", {"系统设置", "销售查询"});
+    loginAs("张三");
+    openPermissions([&](TFquanxian1* w) {
+        choose(w, "张三");
+        w->BitBtn2->click();
+        w->BitBtn1->click();
+        EXPECT_EQ(msgs->lastText(), "权限设置成功！");
+    });
+    EXPECT_EQ(rowsOf(db(), "张三"), Schema::permissionKeys());
+    expectApplied({"系统设置", "销售查询"});
+    EXPECT_TRUE(enabledButtons().isEmpty());
+}
