@@ -82,17 +82,15 @@ void TPayablesList::SB77Click() { openConditions(); }
 
 void TPayablesList::SB88Click()
 {
-    if (!guardOpen()) return;
     const Qt::Alignment right = Qt::AlignRight;
-    Fdyyffx1->fill(twin_.payablesPrint, dataset(),
-                   {{QStringLiteral("日期"), "rq", 24, Qt::AlignCenter},
-                    {QStringLiteral("单号"), "dh", 36, Qt::AlignCenter},
-                    {twin_.partyWord, twin_.party, 0},
-                    {twin_.dueTitle, twin_.due, 26, right, 2},
-                    {twin_.paidTitle, twin_.paid, 26, right, 2},
-                    {QStringLiteral("欠款"), "qk", 26, right, 2, true}},
-                   {statusPanelText(2)});
-    Fdyyffx1->preview();
+    printList(Fdyyffx1, twin_.payablesPrint,
+              {{QStringLiteral("日期"), "rq", 24, Qt::AlignCenter},
+               {QStringLiteral("单号"), "dh", 36, Qt::AlignCenter},
+               {twin_.partyWord, twin_.party, 0},
+               {twin_.dueTitle, twin_.due, 26, right, 2},
+               {twin_.paidTitle, twin_.paid, 26, right, 2},
+               {QStringLiteral("欠款"), "qk", 26, right, 2, true}},
+              {statusPanelText(2)});
 }
 
 void TPayablesList::SB99Click() { exportGrid(); }

@@ -139,15 +139,13 @@ void TPaymentsList::SB77Click() { openConditions(); }
 
 void TPaymentsList::SB88Click()
 {
-    if (!guardOpen()) return;
-    Fdyfkfx1->fill(twin_.paymentsPrint, dataset(),
-                   {{QStringLiteral("日期"), "rq", 26, Qt::AlignCenter},
-                    {QStringLiteral("单号"), "dh", 36, Qt::AlignCenter},
-                    {twin_.partyWord, twin_.party, 0},
-                    {twin_.amountTitle(), "je", 30, Qt::AlignRight, 2, true},
-                    {QStringLiteral("经办人"), "jsr", 26}},
-                   {statusPanelText(2)});
-    Fdyfkfx1->preview();
+    printList(Fdyfkfx1, twin_.paymentsPrint,
+              {{QStringLiteral("日期"), "rq", 26, Qt::AlignCenter},
+               {QStringLiteral("单号"), "dh", 36, Qt::AlignCenter},
+               {twin_.partyWord, twin_.party, 0},
+               {twin_.amountTitle(), "je", 30, Qt::AlignRight, 2, true},
+               {QStringLiteral("经办人"), "jsr", 26}},
+              {statusPanelText(2)});
 }
 
 void TPaymentsList::SB99Click() { exportGrid(); }

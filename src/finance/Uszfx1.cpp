@@ -121,15 +121,14 @@ void TFszfx1::SB88Click()
 {
     if (!guardOpen(kNotOpen)) return;
     const Qt::Alignment right = Qt::AlignRight;
-    Fdyszfx1->fill(QStringLiteral("其他收支明细表"), dataset(),
-                   {{QStringLiteral("日期"), "rq", 24, Qt::AlignCenter},
-                    {QStringLiteral("类别"), "lb", 16, Qt::AlignCenter},
-                    {QStringLiteral("项目"), "xm", 0},
-                    {QStringLiteral("收入额"), "se", 28, right, 2, true},
-                    {QStringLiteral("支出额"), "ze", 28, right, 2, true},
-                    {QStringLiteral("经办人"), "jsr", 26}},
-                   {statusPanelText(2), statusPanelText(3)});
-    Fdyszfx1->preview();
+    printList(Fdyszfx1, QStringLiteral("其他收支明细表"),
+              {{QStringLiteral("日期"), "rq", 24, Qt::AlignCenter},
+               {QStringLiteral("类别"), "lb", 16, Qt::AlignCenter},
+               {QStringLiteral("项目"), "xm", 0},
+               {QStringLiteral("收入额"), "se", 28, right, 2, true},
+               {QStringLiteral("支出额"), "ze", 28, right, 2, true},
+               {QStringLiteral("经办人"), "jsr", 26}},
+              {statusPanelText(2), statusPanelText(3)});
 }
 
 void TFszfx1::SB99Click() { exportGrid(kNotOpen); }
