@@ -45,7 +45,7 @@ void addSign(Conditions& c, const QString& column, Sign sign, const QString& all
     }
 }
 
-QString moneyText(const QVariant& v) { return currencyText(Money::fromVariant(v)); }
+QString moneyText(const QVariant& v) { return Money::fromVariant(v).toPlainString(); }
 }  // namespace
 
 Conditions openPayables()

@@ -62,11 +62,11 @@ void TPayablesList::showEvent(QShowEvent* e)
 
 void TPayablesList::openOn(const Conditions& where)
 {
-    setStatusPanelText(2, currencyText(sumOver(DM1->ADOC1, twin_.headerTable, QStringLiteral("qk"), where)));
+    setStatusPanelText(2, sumOver(DM1->ADOC1, twin_.headerTable, QStringLiteral("qk"), where).toPlainString());
     openQuery(where, QStringLiteral("SELECT * FROM ") + twin_.headerTable, QStringLiteral("order by id"));
 }
 
-void TPayablesList::refreshed() { setStatusPanelText(2, currencyText(sumColumn(*dataset(), QStringLiteral("qk")))); }
+void TPayablesList::refreshed() { setStatusPanelText(2, sumColumn(*dataset(), QStringLiteral("qk")).toPlainString()); }
 
 void TPayablesList::SB66Click()
 {

@@ -60,13 +60,13 @@ TPaymentDialog::TPaymentDialog(Side side, QWidget* parent) : TEntryDialog(parent
     connect(BitBtn3, &QPushButton::clicked, this, &TPaymentDialog::BitBtn3Click);
 
     Keys::enterMovesNext({DateTimePicker1, dh});
-    Keys::onEnter(dh, [this] {
+    Keys::enterRuns(dh, [this] {
         if (party->text().isEmpty()) runPicker();
         else party->setFocus();
     });
-    for (QLineEdit* e : {party, qk}) Keys::onEnter(e, [this] { amount->setFocus(); });
+    for (QLineEdit* e : {party, qk}) Keys::enterRuns(e, [this] { amount->setFocus(); });
     Keys::enterMovesNext({amount, jsr});
-    Keys::onEnter(jsr, [this] {
+    Keys::enterRuns(jsr, [this] {
         if (jsr->text().isEmpty()) runEmployeeChooser();
         else bz->setFocus();
     });
@@ -94,7 +94,7 @@ void TPaymentDialog::openOn(Dataset* payments, const QString& mode)
     DateTimePicker1->setDate(QDate::fromString(payments->text(QStringLiteral("rq")), QStringLiteral("yyyy-MM-dd")));
     dh->setText(payments->text(QStringLiteral("dh")));
     party->setText(payments->text(twin_.party));
-    amount->setText(currencyText(Money::fromVariant(payments->field(QStringLiteral("je")))));
+    amount->setText(Money::fromVariant(payments->field(QStringLiteral("je"))).toPlainString());
     jsr->setText(payments->text(QStringLiteral("jsr")));
     bz->setText(payments->text(QStringLiteral("bz")));
 }
@@ -103,7 +103,7 @@ void TPaymentDialog::lookUp()
 {
     const auto doc = findOpenDocument(DM1->ADOC1, twin_.side, dh->text());
     party->setText(doc ? doc->party : QString());
-    qk->setText(doc ? currencyText(doc->owed) : QStringLiteral("0"));
+    qk->setText(doc ? doc->owed.toPlainString() : QStringLiteral("0"));
 }
 
 void TPaymentDialog::takeDocument(const QString& number, const QString& partyName, const QString& owed)
@@ -242,6 +242,6 @@ void TOpenDocPicker::xuanClick()
     }
     if (caller_)
         caller_->takeDocument(AQ->text(QStringLiteral("dh")), AQ->text(twin_.party),
-                              currencyText(Money::fromVariant(AQ->field(QStringLiteral("qk")))));
+                              Money::fromVariant(AQ->field(QStringLiteral("qk"))).toPlainString());
     accept();
 }

@@ -70,11 +70,11 @@ void TPaymentsList::showEvent(QShowEvent* e)
 
 void TPaymentsList::openOn(const Conditions& where)
 {
-    setStatusPanelText(2, currencyText(sumOver(DM1->ADOC1, twin_.paymentTable, QStringLiteral("je"), where)));
+    setStatusPanelText(2, sumOver(DM1->ADOC1, twin_.paymentTable, QStringLiteral("je"), where).toPlainString());
     openQuery(where, QStringLiteral("SELECT * FROM ") + twin_.paymentTable, QStringLiteral("order by id"));
 }
 
-void TPaymentsList::showTotal() { setStatusPanelText(2, currencyText(sumColumn(*dataset(), QStringLiteral("je")))); }
+void TPaymentsList::showTotal() { setStatusPanelText(2, sumColumn(*dataset(), QStringLiteral("je")).toPlainString()); }
 
 bool TPaymentsList::hasRow(const QString& warning) const
 {

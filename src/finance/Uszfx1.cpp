@@ -77,9 +77,9 @@ void TFszfx1::showTotals() { showTotals(totalsOf(*dataset())); }
 
 void TFszfx1::showTotals(const Totals& t)
 {
-    setStatusPanelText(2, currencyText(t.income));
-    setStatusPanelText(3, currencyText(t.expense));
-    setStatusPanelText(4, currencyText(t.net));
+    setStatusPanelText(2, t.income.toPlainString());
+    setStatusPanelText(3, t.expense.toPlainString());
+    setStatusPanelText(4, t.net.toPlainString());
 }
 
 bool TFszfx1::hasRow(const QString& warning) const

@@ -52,12 +52,12 @@ TFtjszfx1::TFtjszfx1(QWidget* parent) : TEntryDialog(parent)
     connect(BitBtn3, &QPushButton::clicked, this, &TFtjszfx1::BitBtn3Click);
 
     Keys::enterMovesNext({DateTimePicker1, ComboBox1, xm});
-    Keys::onEnter(xm, [this] {
+    Keys::enterRuns(xm, [this] {
         if (xm->text().isEmpty()) runItemList();
         else je->setFocus();
     });
     Keys::enterMovesNext({je, jsr});
-    Keys::onEnter(jsr, [this] {
+    Keys::enterRuns(jsr, [this] {
         if (jsr->text().isEmpty()) runEmployeeChooser();
         else bz->setFocus();
     });
@@ -83,7 +83,7 @@ void TFtjszfx1::openOn(Dataset* entries, const QString& mode)
     DateTimePicker1->setDate(QDate::fromString(entries->text(QStringLiteral("rq")), QStringLiteral("yyyy-MM-dd")));
     ComboBox1->setEditText(entries->text(QStringLiteral("lb")));
     xm->setText(entries->text(QStringLiteral("xm")));
-    je->setText(currencyText(amountOf(*entries)));
+    je->setText(amountOf(*entries).toPlainString());
     jsr->setText(entries->text(QStringLiteral("jsr")));
     bz->setText(entries->text(QStringLiteral("bz")));
 }

@@ -49,12 +49,12 @@ private:
     std::function<void()> action_;
 };
 
-}  // namespace
-
 void onEnter(QWidget* control, std::function<void()> action)
 {
     control->installEventFilter(new EnterFilter(control, std::move(action)));
 }
+
+}  // namespace
 
 void onDoubleClick(QWidget* control, std::function<void()> action)
 {
@@ -98,5 +98,7 @@ void escClicks(QWidget* window, QAbstractButton* button)
     // A dialog's own Escape handling would reject it before the button runs.
     for (auto* pb : window->findChildren<QPushButton*>()) pb->setAutoDefault(false);
 }
+
+void enterRuns(QWidget* control, std::function<void()> action) { onEnter(control, std::move(action)); }
 
 }  // namespace Keys

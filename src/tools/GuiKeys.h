@@ -18,8 +18,8 @@ void enterClicks(QWidget* control, QAbstractButton* button);
 void enterAsTab(QWidget* control);
 // Escape anywhere in the window clicks `button`.
 void escClicks(QWidget* window, QAbstractButton* button);
-// Enter in `control` runs `action` (and goes no further).
-void onEnter(QWidget* control, std::function<void()> action);
+// Enter in `control` runs `action` (rules that depend on the control's text).
+void enterRuns(QWidget* control, std::function<void()> action);
 // A double click on `control` runs `action`.
 void onDoubleClick(QWidget* control, std::function<void()> action);
 

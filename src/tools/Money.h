@@ -20,6 +20,9 @@ public:
     Money roundedToCents() const;
     // "0.00" format: two decimals, no thousands separator.
     QString toString() const;
+    // The plain currency text: no thousands separator, no trailing zeros, all four
+    // decimals kept ("1500.5", "12", "0.1234", "0").
+    QString toPlainString() const;
     QVariant toVariant() const { return roundedToCents().toDouble(); }
 
     bool isZero() const { return units_ == 0; }
@@ -38,6 +41,3 @@ private:
 QString formatAmount(const QString& text);
 // A typed amount with more than two decimals becomes "0.00", rounded; other texts stay.
 QString roundLongAmount(const QString& text);
-// The plain currency text of totals: no thousands separator, no trailing zeros
-// ("1500.5", "-100", "0").
-QString currencyText(Money amount);

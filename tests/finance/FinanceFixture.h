@@ -36,7 +36,7 @@ inline QString settled(Side side, const QString& dh)
     const RowSet rs = DM1->ADOC1.query(QStringLiteral("select %1, qk from %2 where dh = :dh").arg(t.paid, t.headerTable),
                                        {{"dh", dh}});
     if (rs.rows.isEmpty()) return QStringLiteral("none");
-    return currencyText(Money::fromVariant(rs.rows[0][0])) + u'/' + currencyText(Money::fromVariant(rs.rows[0][1]));
+    return Money::fromVariant(rs.rows[0][0]).toPlainString() + u'/' + Money::fromVariant(rs.rows[0][1]).toPlainString();
 }
 
 inline QStringList column(const QString& sql, const QVariantMap& params = {})

@@ -47,7 +47,7 @@ TEST_P(SideTest, PayablesAreThePostedDocumentsWithAnAmountOwed)
         return out;
     };
     EXPECT_EQ(numbersUnder(openPayables()), nums({1, 3, 5}));
-    EXPECT_EQ(currencyText(sumOver(db, t().headerTable, "qk", openPayables())), "800");
+    EXPECT_EQ(sumOver(db, t().headerTable, "qk", openPayables()).toPlainString(), "800");
 
     struct Case {
         PayableFilter filter;
@@ -69,7 +69,7 @@ TEST_P(SideTest, PayablesAreThePostedDocumentsWithAnAmountOwed)
     for (const Case& c : cases) {
         const Conditions where = payableConditions(side(), c.filter);
         EXPECT_EQ(numbersUnder(where), c.expected) << c.expected.join(',').toStdString();
-        EXPECT_EQ(currencyText(sumOver(db, t().headerTable, "qk", where)), c.total);
+        EXPECT_EQ(sumOver(db, t().headerTable, "qk", where).toPlainString(), c.total);
     }
 }
 
@@ -82,7 +82,7 @@ TEST_P(SideTest, LookupFindsOnlyAPostedDocumentWithAnAmountOwed)
     const auto doc = findOpenDocument(db, side(), prefix() + "1");
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->party, "甲");
-    EXPECT_EQ(currencyText(doc->owed), "799.5");
+    EXPECT_EQ(doc->owed.toPlainString(), "799.5");
     for (const QString& dh : {prefix() + "2", prefix() + "3", prefix(), prefix() + "1 ", QString("CTD1")})
         EXPECT_FALSE(findOpenDocument(db, side(), dh)) << dh.toStdString();
 }
@@ -118,8 +118,8 @@ TEST_P(SideTest, SavedPaymentsSettleTheirDocumentAndUnapprovalTakesThemBack)
         EXPECT_EQ(Money::fromVariant(rows->field("je")), Money::fromDouble(c.amount));
 
         unapprovePayment(side(), *rows);
-        EXPECT_EQ(settled(side(), dh), currencyText(Money::fromDouble(c.paid)) + "/" +
-                                           currencyText(Money::fromDouble(c.due) - Money::fromDouble(c.paid)));
+        EXPECT_EQ(settled(side(), dh), Money::fromDouble(c.paid).toPlainString() + "/" +
+                                           (Money::fromDouble(c.due) - Money::fromDouble(c.paid)).toPlainString());
         EXPECT_EQ(rows->text("shbj"), kHeld);
     }
     EXPECT_EQ(column("select shbj from " + t().paymentTable), QStringList(5, kHeld));

@@ -31,7 +31,7 @@ TEST_F(OtherIncomeRules, TheAmountGoesIntoTheColumnOfItsCategory)
     writeEntry(*d, entry("支出", 120.25), true);
     EXPECT_EQ(rows(), QStringList({"收入|500.0|0.0", "支出|0.0|120.25"}));
     EXPECT_EQ(d->text("rq"), "2024-03-15");
-    EXPECT_EQ(currencyText(amountOf(*d)), "120.25");
+    EXPECT_EQ(amountOf(*d).toPlainString(), "120.25");
 
     // Editing the income into an expense moves the amount.
     d->first();
@@ -40,7 +40,7 @@ TEST_F(OtherIncomeRules, TheAmountGoesIntoTheColumnOfItsCategory)
     EXPECT_EQ(column("select xm || jsr || bz from szfx where id = 1"), QStringList{"房租王五三月"});
 
     const Totals t = totalsOf(*d);
-    EXPECT_EQ(QStringList({currencyText(t.income), currencyText(t.expense), currencyText(t.net)}),
+    EXPECT_EQ(QStringList({t.income.toPlainString(), t.expense.toPlainString(), t.net.toPlainString()}),
               QStringList({"0", "200.25", "-200.25"}));
 }
 
@@ -54,7 +54,7 @@ TEST_F(OtherIncomeRules, TotalsAndConditions)
 
     const auto totals = [&](const Conditions& c) {
         const Totals t = totalsOver(db(), c);
-        return QStringList({currencyText(t.income), currencyText(t.expense), currencyText(t.net)}).join('/');
+        return QStringList({t.income.toPlainString(), t.expense.toPlainString(), t.net.toPlainString()}).join('/');
     };
     EXPECT_EQ(totals(entriesOn(QDate(2024, 3, 15))), "500/120/380");
     EXPECT_EQ(totals(entriesOn(QDate(2024, 1, 1))), "0/0/0");
