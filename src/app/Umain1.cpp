@@ -17,6 +17,11 @@
 #include "basic/Uyg1.h"
 #include "basic/Uys1.h"
 #include "data/Schema.h"
+#include "finance/Ufkfx1.h"
+#include "finance/Uskfx1.h"
+#include "finance/Uszfx1.h"
+#include "finance/Uyffx1.h"
+#include "finance/Uysfx1.h"
 #include "data/Settings.h"
 #include "data/TDM1.h"
 #include "data/Ubeifen1.h"
@@ -337,6 +342,16 @@ void TFmain1::wireMenu()
     on("N412", [] { openChild(Fkcfx1); });
 
     on("N413", [] { openChild(Fkchz1); });
+
+    on("N601", [] { openChild(Fyffx1); });
+
+    on("N602", [] { openChild(Fysfx1); });
+
+    on("N603", [] { openChild(Ffkfx1); });
+
+    on("N604", [] { openChild(Fskfx1); });
+
+    on("N606", [] { openChild(Fszfx1); });
 
     on("N801", [] { Shell::run(Settings::calculatorProgram()); });
 

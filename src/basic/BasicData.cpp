@@ -88,13 +88,7 @@ bool acceptsPostcode(const QString& text) { return matches("[0-9]{0,6}", text); 
 bool acceptsDigits(const QString& text) { return matches("[0-9]*", text); }
 bool acceptsSalary(const QString& text) { return matches("[0-9]*\\.?[0-9]*", text); }
 
-QString salaryOnSave(const QString& text)
-{
-    const int point = text.indexOf(u'.');
-    if (point < 0 || text.size() - point - 1 <= 2) return text;
-    const auto m = Money::parse(text);
-    return m ? m->toString() : text;
-}
+QString salaryOnSave(const QString& text) { return roundLongAmount(text); }
 
 std::optional<Money> salaryValue(const QString& text) { return Money::parse(text); }
 

@@ -91,14 +91,12 @@ QVariant DataSource::data(const QModelIndex& index, int role) const
         const int f = map_.value(index.column(), -1);
         return f < 0 ? QVariant() : dataset_->value(index.row(), f);
     }
-    if (role == Qt::ForegroundRole) {
-        const QColor c = rowColors(index.row()).text;
-        return c.isValid() ? QVariant(c) : QVariant();
-    }
-    if (role == Qt::BackgroundRole) {
-        QColor c = rowColors(index.row()).background;
-        if (!c.isValid() && !columns_.isEmpty()) c = columns_[index.column()].background;
-        return c.isValid() ? QVariant(c) : QVariant();
+    if (role == Qt::ForegroundRole || role == Qt::BackgroundRole) {
+        const RowLook look = look_ ? look_(*dataset_, index.row()) : RowLook{};
+        if (role == Qt::ForegroundRole) return look.text.isValid() ? QVariant(look.text) : QVariant();
+        if (look.background.isValid()) return look.background;
+        const QColor column = columns_.value(index.column()).background;
+        return column.isValid() ? QVariant(column) : QVariant();
     }
     if (role == Qt::TextAlignmentRole && !columns_.isEmpty()) {
         const GridColumn& c = columns_[index.column()];
@@ -123,26 +121,13 @@ QVariant DataSource::headerData(int section, Qt::Orientation o, int role) const
     return {};
 }
 
-void DataSource::setRowColors(std::function<RowColors(const Dataset&, int)> rule)
-{
-    beginResetModel();
-    rowRule_ = std::move(rule);
-    endResetModel();
-}
-
 void DataSource::setRedWhenNegative(const QString& field)
 {
-    setRowColors([field](const Dataset& ds, int row) {
+    setRowLook([field](const Dataset& ds, int row) {
         const int f = ds.fieldIndex(field);
         const QVariant v = f < 0 ? QVariant() : ds.value(row, f);
-        return RowColors{!v.isNull() && v.toDouble() < 0 ? QColor(Qt::red) : QColor(), {}};
+        return RowLook{!v.isNull() && v.toDouble() < 0 ? QColor(Qt::red) : QColor(), {}};
     });
-}
-
-RowColors DataSource::rowColors(int row) const
-{
-    if (!rowRule_ || !dataset_ || row < 0 || row >= dataset_->recordCount()) return {};
-    return rowRule_(*dataset_, row);
 }
 
 void DataSource::setBoldColumn(int column)

@@ -14,11 +14,11 @@ struct GridColumn {
     bool visible = true;
     int decimals = -1;   // >= 0: numbers shown fixed with this many decimals ("0.00" is 2)
     Qt::Alignment align = {};   // empty: numbers with decimals right, the rest left
-    QColor background = {};     // a tinted column; invalid: the grid's own
+    QColor background = {};     // invalid: the grid's own
 };
 
-// The colours of one row (invalid: the grid's own).
-struct RowColors {
+// How one row is drawn: its text colour and background (invalid: the default).
+struct RowLook {
     QColor text;
     QColor background;
 };
@@ -45,20 +45,19 @@ public:
     static QString display(const QVariant& value, int decimals);
     QString cellText(int row, int column) const;
 
-    void setBoldColumn(int column);   // the sorted column's title is bold
-    int boldColumn() const { return bold_; }
-
-    // Colours rows by their values (row numbers of the dataset).
-    void setRowColors(std::function<RowColors(const Dataset&, int row)> rule);
+    // Colours rows by a rule over the dataset's rows; a row's background goes over the column's.
+    void setRowLook(std::function<RowLook(const Dataset&, int row)> look) { look_ = std::move(look); }
     // Red text on the rows whose field is below 0.
     void setRedWhenNegative(const QString& field);
-    RowColors rowColors(int row) const;
+
+    void setBoldColumn(int column);   // the sorted column's title is bold
+    int boldColumn() const { return bold_; }
 
 private:
     QPointer<Dataset> dataset_;
     QVector<GridColumn> columns_;
     QVector<int> map_;   // grid column -> dataset field index, -1 when absent
     int bold_ = -1;
-    std::function<RowColors(const Dataset&, int)> rowRule_;
+    std::function<RowLook(const Dataset&, int)> look_;
     void remap();
 };

@@ -4,7 +4,6 @@
 #include "queries/Udycgfx1.h"
 #include "tools/Clock.h"
 #include "tools/GuiChild.h"
-#include "tools/GuiDateRange.h"
 #include "tools/GuiKeys.h"
 
 #include <QComboBox>
@@ -61,7 +60,7 @@ TDetailTable::TDetailTable(const DetailView& view, QWidget* parent) : TListWindo
     SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), [this] { SB88Click(); });
     SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), [this] { SB99Click(); });
     SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), [this] { SB100Click(); });
-    addStatusPanels(view.panels);
+    addStatusPanels(totalsUnder(view.panels));
     dataSource()->setRedWhenNegative(view.table.quantity);
     Keys::escClicks(this, SB100);
     fitToColumns();
@@ -108,7 +107,7 @@ void TDetailTable::SB88Click()
                {"数量", t.quantity, 14, Qt::AlignRight, -1, true},
                {"单价", t.price, 22, Qt::AlignRight, 2},
                {"金额", t.amount, 24, Qt::AlignRight, 2, true}},
-              panelTexts({2, 4}));
+              statusPanelTexts({2, 4}));
 }
 
 void TDetailTable::SB99Click() { exportGrid(); }
@@ -118,21 +117,21 @@ void TDetailTable::SB100Click() { Child::close(this); }
 TDetailCondDialog::TDetailCondDialog(TDetailTable* table, QWidget* parent) : TCondDialog(parent), table_(table)
 {
     const DetailView& v = table->view();
-    dates = addDateRange();
+    addDateRange();
     ComboBox1 = addChoice(QStringLiteral("ComboBox1"), QStringLiteral("类　型"), v.types);
     Edit1 = addEdit(QStringLiteral("Edit1"), v.partyLabel);
     Edit2 = addEdit(QStringLiteral("Edit2"), QStringLiteral("仓　　库"));
     Edit3 = addEdit(QStringLiteral("Edit3"), QStringLiteral("串　　码"));
     Edit4 = addEdit(QStringLiteral("Edit4"), QStringLiteral("品牌型号"));
     Edit5 = addEdit(QStringLiteral("Edit5"), QStringLiteral("单　　号"));
-    setFirstFocus(Edit1);
+    setStartField(Edit1);
     finish();
 }
 
 DetailFilter TDetailCondDialog::filter() const
 {
     return {Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text(),
-            signOf(ComboBox1->currentIndex()), dates->from(), dates->to()};
+            signOf(ComboBox1->currentIndex()), dateFrom(), dateTo()};
 }
 
 void TDetailCondDialog::query() { table_->showRows(table_->view().table.filter(filter())); }

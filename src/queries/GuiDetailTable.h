@@ -4,7 +4,6 @@
 #include "tools/GuiListWindow.h"
 #include "tools/ReportList.h"
 
-class DateRange;
 class QComboBox;
 class QLineEdit;
 class QToolButton;
@@ -66,7 +65,6 @@ class TDetailCondDialog : public TCondDialog {
 public:
     TDetailCondDialog(TDetailTable* table, QWidget* parent);
 
-    DateRange* dates;
     QComboBox* ComboBox1;
     QLineEdit* Edit1;
     QLineEdit* Edit2;

@@ -3,11 +3,12 @@
 #include "queries/GuiRights.h"
 #include "queries/Udycghz1.h"
 #include "tools/GuiChild.h"
-#include "tools/GuiDateRange.h"
 #include "tools/GuiKeys.h"
 #include "tools/GuiMsg.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,7 +77,7 @@ TStatWindow::TStatWindow(const StatView& view, QWidget* parent) : TListWindow(pa
     SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), [this] { SB100Click(); });
     QStringList panels{"", "", "zsl", "zje"};
     if (view.profitColumns) panels << "zcb" << "zmaoli";
-    addStatusPanels(panels << "");
+    addStatusPanels(totalsUnder(panels << ""));
     dataSource()->setRedWhenNegative(QStringLiteral("zsl"));
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { SB66Click(); });
     Keys::escClicks(this, SB100);
@@ -161,12 +162,12 @@ void TStatWindow::SB88Click()
                {"单位", "dw", 20, Qt::AlignCenter},
                {"数量", "zsl", 25, Qt::AlignRight, -1, true},
                {"金额", "zje", 35, Qt::AlignRight, 2, true}},
-              panelTexts({2, 3}));
+              statusPanelTexts({2, 3}));
 }
 
 void TStatWindow::SB99Click()
 {
-    if (guardOpen(kNotRun)) exportGrid();
+    exportGrid(kNotRun);
 }
 
 void TStatWindow::SB100Click() { Child::close(this); }
@@ -177,14 +178,18 @@ TStatCondDialog::TStatCondDialog(TStatWindow* window, QWidget* parent) : TCondDi
     setWindowTitle(QStringLiteral("按条件统计"));
     BitBtn1->setText(QStringLiteral("统计"));
     if (v.hasDates) {
-        dates = addDateRange();
+        addDateRange();
         ComboBox1 = addChoice(QStringLiteral("ComboBox1"), QStringLiteral("类　型"), v.types);
         Edit1 = addEdit(QStringLiteral("Edit1"), v.partyLabel);
         Edit2 = addEdit(QStringLiteral("Edit2"), QStringLiteral("仓　　库"));
         Edit3 = addEdit(QStringLiteral("Edit3"), QStringLiteral("串　　码"));
         Edit4 = addEdit(QStringLiteral("Edit4"), QStringLiteral("品牌型号"));
         Edit5 = addEdit(QStringLiteral("Edit5"), QStringLiteral("单　　号"));
-        connect(dates, &DateRange::changed, this, [this] { window_->setDates(dates->from(), dates->to()); });
+        // The window's date range follows the box and the two days.
+        const auto follow = [this] { window_->setDates(dateFrom(), dateTo()); };
+        connect(CheckBox1, &QCheckBox::toggled, this, follow);
+        connect(DateTimePicker1, &QDateEdit::dateChanged, this, follow);
+        connect(DateTimePicker2, &QDateEdit::dateChanged, this, follow);
     } else {
         Edit1 = addEdit(QStringLiteral("Edit1"), QStringLiteral("仓　　库"));
         Edit2 = addEdit(QStringLiteral("Edit2"), QStringLiteral("品牌型号"));
@@ -197,7 +202,7 @@ TStatCondDialog::TStatCondDialog(TStatWindow* window, QWidget* parent) : TCondDi
     if (!v.partyGrouping.isEmpty()) RB2 = addRadio(QStringLiteral("RB2"), v.partyGrouping, Grouping::Party);
     RB3 = addRadio(QStringLiteral("RB3"), QStringLiteral("仓库分组统计"), Grouping::Warehouse);
     addBelow(group_);
-    setFirstFocus(Edit1);
+    setStartField(Edit1);
     finish();
     if (!v.hasDates) Keys::enterMovesNext({Edit3, RB1});
 }
@@ -224,9 +229,9 @@ void TStatCondDialog::showEvent(QShowEvent* e)
 
 Conditions TStatCondDialog::conditions() const
 {
-    if (!dates) return stockStatFilter(Edit1->text(), Edit2->text(), Edit3->text());
+    if (!CheckBox1) return stockStatFilter(Edit1->text(), Edit2->text(), Edit3->text());
     const DetailFilter f{Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text(),
-                         signOf(ComboBox1->currentIndex()), dates->from(), dates->to()};
+                         signOf(ComboBox1->currentIndex()), dateFrom(), dateTo()};
     return window_->view().table.detail->filter(f);
 }
 

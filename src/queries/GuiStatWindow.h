@@ -3,7 +3,6 @@
 #include "tools/GuiCondDialog.h"
 #include "tools/GuiListWindow.h"
 
-class DateRange;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
@@ -77,7 +76,6 @@ class TStatCondDialog : public TCondDialog {
 public:
     TStatCondDialog(TStatWindow* window, QWidget* parent);
 
-    DateRange* dates = nullptr;
     QComboBox* ComboBox1 = nullptr;
     QLineEdit* Edit1;
     QLineEdit* Edit2;

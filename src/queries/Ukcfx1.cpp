@@ -69,7 +69,7 @@ TFkcfx1::TFkcfx1(QWidget* parent) : TListWindow(parent)
     addBeside(TreeView1);
     buildTree();
 
-    addStatusPanels({"", "", "kcsl", "kcje", ""});
+    addStatusPanels(totalsUnder({"", "", "kcsl", "kcje", ""}));
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { SB55Click(); });
     gridEnterAsTab();
     Keys::escClicks(this, SB100);
@@ -178,7 +178,7 @@ void TFkcfx1::N3Click()
                {"库存数量", "kcsl", 20, Qt::AlignRight, -1, true},
                {"库存单价", "jj", 24, Qt::AlignRight, 2},
                {"库存金额", "kcje", 26, Qt::AlignRight, 2, true}},
-              panelTexts({2, 3}));
+              statusPanelTexts({2, 3}));
 }
 
 void TFkcfx1::N4Click()
@@ -191,7 +191,7 @@ void TFkcfx1::N4Click()
                {"库存数量", "kcsl", 20, Qt::AlignRight, -1, true},
                {"批发单价", "xjpf", 24, Qt::AlignRight, 2},
                {"零售单价", "xjls", 24, Qt::AlignRight, 2}},
-              panelTexts({2}));
+              statusPanelTexts({2}));
 }
 
 void TFkcfx1::SB99Click() { exportGrid(); }

@@ -3,7 +3,8 @@
 
 #include <QPointer>
 
-class DateRange;
+class QCheckBox;
+class QDateEdit;
 class QLineEdit;
 class QToolButton;
 
@@ -14,7 +15,9 @@ public:
     explicit TFxstj3(QWidget* parent = nullptr);
 
     QLineEdit* Edit1;
-    DateRange* dates;
+    QCheckBox* CheckBox1;         // 日期范围
+    QDateEdit* DateTimePicker1;   // from
+    QDateEdit* DateTimePicker2;   // to
     QToolButton* BB1;
     QToolButton* BB2;
     QToolButton* BB3;

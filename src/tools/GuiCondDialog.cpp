@@ -1,11 +1,12 @@
 #include "tools/GuiCondDialog.h"
 
-#include "tools/GuiDateRange.h"
+#include "tools/Clock.h"
+#include "tools/GuiDatePicker.h"
 #include "tools/GuiKeys.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,18 +35,29 @@ void TCondDialog::addField(const QString& label, QWidget* field)
     fields_ << field;
 }
 
-DateRange* TCondDialog::addDateRange()
+void TCondDialog::addDateRange()
 {
-    dates_ = new DateRange(this, QStringLiteral("日期从"));
-    form_->addRow(dates_->CheckBox1, dates_->DateTimePicker1);
-    auto* to = new QLabel(QStringLiteral("　　至"), this);
-    to->setBuddy(dates_->DateTimePicker2);
-    form_->addRow(to, dates_->DateTimePicker2);
-    fields_ << dates_->CheckBox1 << dates_->DateTimePicker1 << dates_->DateTimePicker2;
-    return dates_;
+    CheckBox1 = new QCheckBox(QStringLiteral("日期从"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    DateTimePicker1 = DatePicker::create(QStringLiteral("DateTimePicker1"), this);
+    DateTimePicker2 = DatePicker::create(QStringLiteral("DateTimePicker2"), this);
+    DatePicker::link(DateTimePicker1, DateTimePicker2);
+    form_->addRow(CheckBox1, DateTimePicker1);
+    fields_ << CheckBox1 << DateTimePicker1;
+    addField(QStringLiteral("　　至"), DateTimePicker2);
 }
 
-void TCondDialog::addBelow(QWidget* widget) { below_ << widget; }
+bool TCondDialog::datesOn() const { return CheckBox1 && CheckBox1->isChecked(); }
+
+QString TCondDialog::dateFrom() const
+{
+    return datesOn() ? DateTimePicker1->date().toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+QString TCondDialog::dateTo() const
+{
+    return datesOn() ? DateTimePicker2->date().toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
 
 QLineEdit* TCondDialog::addEdit(const QString& name, const QString& label)
 {
@@ -66,7 +78,7 @@ QComboBox* TCondDialog::addChoice(const QString& name, const QString& label, con
     return c;
 }
 
-void TCondDialog::finish()
+void TCondDialog::finish(bool escapeCloses)
 {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -80,7 +92,7 @@ void TCondDialog::finish()
     top->addLayout(buttons);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     Keys::enterMovesNext(fields_, lastEnterRuns_ ? BitBtn1 : nullptr);
-    Keys::escClicks(this, BitBtn2);
+    if (escapeCloses) Keys::escClicks(this, BitBtn2);
 }
 
 void TCondDialog::clearFields()
@@ -89,14 +101,17 @@ void TCondDialog::clearFields()
         if (auto* e = qobject_cast<QLineEdit*>(f)) e->clear();
         else if (auto* c = qobject_cast<QComboBox*>(f)) c->setCurrentIndex(0);
     }
-    if (dates_) dates_->reset();
+    if (CheckBox1) {
+        CheckBox1->setChecked(false);
+        DatePicker::setRange(DateTimePicker1, DateTimePicker2, Clock::today().addMonths(-1), Clock::today());
+    }
 }
 
 void TCondDialog::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     clearFields();
-    if (firstFocus_) firstFocus_->setFocus();
+    if (start_) start_->setFocus();
     else if (!fields_.isEmpty()) fields_.first()->setFocus();
 }
 

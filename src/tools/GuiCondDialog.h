@@ -1,8 +1,10 @@
 #pragma once
+#include <QDate>
 #include <QDialog>
 
-class DateRange;
+class QCheckBox;
 class QComboBox;
+class QDateEdit;
 class QFormLayout;
 class QLineEdit;
 class QPushButton;
@@ -21,22 +23,31 @@ public:
 
     void BitBtn1Click();
 
+    // The date range, after addDateRange().
+    QCheckBox* CheckBox1 = nullptr;         // 日期从: the range applies while ticked
+    QDateEdit* DateTimePicker1 = nullptr;   // first day
+    QDateEdit* DateTimePicker2 = nullptr;   // last day
+    bool datesOn() const;
+    // The range as "yyyy-mm-dd" while ticked; empty otherwise.
+    QString dateFrom() const;
+    QString dateTo() const;
+
 protected:
     QLineEdit* addEdit(const QString& name, const QString& label);
     // A list to choose from, without typing.
     QComboBox* addChoice(const QString& name, const QString& label, const QStringList& items);
     // Any other field (dates, check boxes); it takes part in the Enter chain.
     void addField(const QString& label, QWidget* field);
-    // "日期从" CheckBox1 beside DateTimePicker1, then "　　至" DateTimePicker2: three
-    // fields of the Enter chain, reset to unticked, a month back to today when shown.
-    DateRange* addDateRange();
-    // Under the fields, outside the Enter chain (a group of radio buttons).
-    void addBelow(QWidget* widget);
+    // "日期从" with its check box, the first day beside it and "至" the last day; shown,
+    // the box is clear and the range runs from a month before today to today.
+    void addDateRange();
     // The field that has the focus when the dialog is shown (else the first).
-    void setFirstFocus(QWidget* field) { firstFocus_ = field; }
+    void setStartField(QWidget* field) { start_ = field; }
+    // Under the fields, outside the Enter chain (a group of radio buttons).
+    void addBelow(QWidget* widget) { below_ << widget; }
     // Whether Enter in the last field clicks BitBtn1 (it does unless told otherwise).
     void setLastEnterRuns(bool runs) { lastEnterRuns_ = runs; }
-    void finish();
+    void finish(bool escapeCloses = true);
 
     virtual void query() = 0;
     // Empties the fields when the dialog is shown.
@@ -47,8 +58,7 @@ protected:
 private:
     QFormLayout* form_;
     QList<QWidget*> fields_;
+    QWidget* start_ = nullptr;
     QList<QWidget*> below_;
-    DateRange* dates_ = nullptr;
-    QWidget* firstFocus_ = nullptr;
     bool lastEnterRuns_ = true;
 };

@@ -149,10 +149,12 @@ void TEditDialog::setMode(const QString& mode, const QString& caption)
     }
 }
 
+QWidget* TEditDialog::startField() const { return fields_.isEmpty() ? nullptr : fields_.first().field; }
+
 void TEditDialog::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (!fields_.isEmpty()) fields_.first().field->setFocus();
+    if (QWidget* f = startField()) f->setFocus();
 }
 
 void TEditDialog::write()
@@ -184,7 +186,7 @@ void TEditDialog::BitBtn1Click()
     if (DM1) DM1->notifyChanged({target_->tableName()});
     if (adding()) {
         clearFields();
-        fields_.first().field->setFocus();
+        if (QWidget* f = startField()) f->setFocus();
     } else {
         accept();
     }

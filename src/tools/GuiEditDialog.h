@@ -54,6 +54,8 @@ protected:
     virtual void showValue(const QString& column, QWidget* field, const QVariant& value);
     // The fields as a new add finds them (empty).
     virtual void clearFields();
+    // The field that has the focus when the dialog is shown and after each add.
+    virtual QWidget* startField() const;
 
     static QString textOf(QWidget* field);
     static void setTextOf(QWidget* field, const QString& text);

@@ -34,12 +34,32 @@ private:
     std::function<void()> action_;
 };
 
+class DoubleClickFilter : public QObject {
+public:
+    DoubleClickFilter(QWidget* control, std::function<void()> action)
+        : QObject(control), action_(std::move(action)) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::MouseButtonDblClick) return false;
+        action_();
+        return true;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
 void onEnter(QWidget* control, std::function<void()> action)
 {
     control->installEventFilter(new EnterFilter(control, std::move(action)));
 }
 
 }  // namespace
+
+void onDoubleClick(QWidget* control, std::function<void()> action)
+{
+    control->installEventFilter(new DoubleClickFilter(control, std::move(action)));
+}
 
 void enterMovesNext(const QList<QWidget*>& chain, QAbstractButton* last)
 {

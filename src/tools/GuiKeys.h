@@ -20,5 +20,7 @@ void enterAsTab(QWidget* control);
 void escClicks(QWidget* window, QAbstractButton* button);
 // Enter in `control` runs `action` (rules that depend on the control's text).
 void enterRuns(QWidget* control, std::function<void()> action);
+// A double click on `control` runs `action`.
+void onDoubleClick(QWidget* control, std::function<void()> action);
 
 }  // namespace Keys

@@ -16,8 +16,20 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+QVector<StatusPanel> totalsUnder(const QStringList& fields)
+{
+    QVector<StatusPanel> out;
+    for (const QString& f : fields)
+        out.push_back({out.isEmpty() ? QStringLiteral("总计") : QString(), 0,
+                       f.isEmpty() ? Qt::AlignLeft : Qt::AlignRight, f});
+    return out;
+}
 
 TListWindow::TListWindow(QWidget* parent) : QWidget(parent)
 {
@@ -36,12 +48,12 @@ TListWindow::TListWindow(QWidget* parent) : QWidget(parent)
     DBGrid1 = new TDBGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
 
-    body_ = new QHBoxLayout;
-    body_->setSpacing(0);
-    body_->addWidget(DBGrid1, 1);
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(0);
+    body_ = new QHBoxLayout;
+    body_->setSpacing(0);
+    body_->addWidget(DBGrid1, 1);
     top->addWidget(Panel1);
     top->addLayout(body_, 1);
 }
@@ -82,36 +94,41 @@ void TListWindow::addCounter()
 
 void TListWindow::addLegend(const QColor& colour, const QString& text)
 {
-    auto* square = new QLabel(Panel1);
-    square->setFixedSize(12, 12);
-    square->setStyleSheet(QStringLiteral("background:%1; border:1px solid gray;").arg(colour.name()));
-    left_->addWidget(square);
+    auto* shape = new QFrame(Panel1);
+    shape->setObjectName(QStringLiteral("Shape1"));
+    shape->setFixedSize(12, 12);
+    shape->setAutoFillBackground(true);
+    QPalette p = shape->palette();
+    p.setColor(QPalette::Window, colour);
+    shape->setPalette(p);
     auto* label = new QLabel(text, Panel1);
-    label->setObjectName(QStringLiteral("Legend"));
+    label->setObjectName(QStringLiteral("Legend1"));
+    left_->addWidget(shape);
     left_->addWidget(label);
-    left_->addSpacing(12);
 }
 
-void TListWindow::addBeside(QWidget* widget) { body_->insertWidget(0, widget); }
-
-// The panels follow their columns as the grid scrolls, resizes or hides one.
-void TListWindow::addStatusPanels(const QStringList& fields)
+void TListWindow::addStatusPanels(const QVector<StatusPanel>& panels)
 {
-    StatusBar1 = new QWidget(this);
+    StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setFixedHeight(22);
-    panelFields_ = fields;
-    for (int i = 0; i < fields.size(); ++i) {
-        auto* p = new QLabel(StatusBar1);
-        p->setObjectName(QStringLiteral("Panel%1").arg(i));
-        p->setFrameShape(QFrame::Panel);
-        p->setFrameShadow(QFrame::Sunken);
-        p->setAlignment((fields[i].isEmpty() ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-        p->setContentsMargins(3, 0, 3, 0);
-        panels_ << p;
+    StatusBar1->setSizeGripEnabled(false);
+    const bool follow = std::any_of(panels.begin(), panels.end(), [](const StatusPanel& p) { return !p.under.isEmpty(); });
+    for (const StatusPanel& sp : panels) {
+        auto* l = new QLabel(sp.text, StatusBar1);
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        l->setAlignment(sp.align | Qt::AlignVCenter);
+        if (follow) {
+            l->setContentsMargins(2, 0, 2, 0);
+            panelFields_ << sp.under;
+        } else {
+            if (sp.width > 0) l->setFixedWidth(sp.width);
+            StatusBar1->addWidget(l, sp.width > 0 ? 0 : 1);
+        }
+        panels_ << l;
     }
-    if (!panels_.isEmpty()) panels_[0]->setText(QStringLiteral("总计"));
-    static_cast<QVBoxLayout*>(layout())->addWidget(StatusBar1);
+    layout()->addWidget(StatusBar1);
+    if (!follow) return;
+    StatusBar1->setFixedHeight(StatusBar1->fontMetrics().height() + 10);
     QHeaderView* h = DBGrid1->horizontalHeader();
     connect(h, &QHeaderView::sectionResized, this, &TListWindow::placePanels);
     connect(h, &QHeaderView::geometriesChanged, this, &TListWindow::placePanels);
@@ -119,43 +136,44 @@ void TListWindow::addStatusPanels(const QStringList& fields)
     StatusBar1->installEventFilter(this);
 }
 
+void TListWindow::addBeside(QWidget* widget) { body_->insertWidget(0, widget); }
+
 bool TListWindow::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == StatusBar1 && (e->type() == QEvent::Resize || e->type() == QEvent::Show)) placePanels();
     return QWidget::eventFilter(watched, e);
 }
 
+// Each panel under its column; the panels between two such share the room left there.
 void TListWindow::placePanels()
 {
-    if (!StatusBar1) return;
     QHeaderView* h = DBGrid1->horizontalHeader();
     const int origin = StatusBar1->mapFromGlobal(DBGrid1->viewport()->mapToGlobal(QPoint(0, 0))).x();
     const int n = panels_.size();
-    // Where each anchored panel stands; -1 for the spacers.
-    QVector<int> x(n, -1), w(n, 0);
+    constexpr int kFree = -1, kHidden = -2;
+    QVector<int> x(n, kFree), w(n, 0);
     for (int i = 0; i < n; ++i) {
         const int c = panelFields_[i].isEmpty() ? -1 : source_->columnOf(panelFields_[i]);
         if (c < 0) continue;
-        x[i] = DBGrid1->isColumnHidden(c) ? -2 : origin + h->sectionViewportPosition(c);
+        x[i] = DBGrid1->isColumnHidden(c) ? kHidden : origin + h->sectionViewportPosition(c);
         w[i] = DBGrid1->isColumnHidden(c) ? 0 : h->sectionSize(c);
     }
     int start = 0;
     for (int i = 0; i < n;) {
-        if (x[i] == -2) {   // under a hidden column: no room
-            x[i] = start;
-            ++i;
-            continue;
-        }
-        if (x[i] >= 0) {
-            start = x[i] + w[i];
+        if (x[i] == kHidden) x[i] = start;
+        if (x[i] != kFree) {
+            start = std::max(start, x[i] + w[i]);
             ++i;
             continue;
         }
         int j = i;
-        while (j < n && x[j] == -1) ++j;
+        while (j < n && x[j] == kFree) ++j;
         int end = StatusBar1->width();
         for (int k = j; k < n; ++k)
-            if (x[k] >= 0) { end = x[k]; break; }
+            if (x[k] >= 0) {
+                end = x[k];
+                break;
+            }
         const int share = std::max(0, end - start) / (j - i);
         for (int k = i; k < j; ++k) {
             x[k] = start + (k - i) * share;
@@ -170,17 +188,10 @@ void TListWindow::placePanels()
     }
 }
 
-QString TListWindow::panelText(int n) const { return n >= 0 && n < panels_.size() ? panels_[n]->text() : QString(); }
-
-void TListWindow::setPanelText(int n, const QString& text)
-{
-    if (n >= 0 && n < panels_.size()) panels_[n]->setText(text);
-}
-
-QStringList TListWindow::panelTexts(const QList<int>& panels) const
+QStringList TListWindow::statusPanelTexts(const QList<int>& panels) const
 {
     QStringList out;
-    for (int n : panels) out << panelText(n);
+    for (int n : panels) out << statusPanelText(n);
     return out;
 }
 
@@ -188,12 +199,23 @@ void TListWindow::showTotals(const QVector<TotalSpec>& totals, bool full)
 {
     const QVector<Money> sums = sumRows(*query_, fieldsOf(totals));
     for (int i = 0; i < totals.size(); ++i)
-        setPanelText(totals[i].panel, totals[i].restricted && !full ? QString() : totalText(sums[i], totals[i].amount));
+        setStatusPanelText(totals[i].panel,
+                           totals[i].restricted && !full ? QString() : totalText(sums[i], totals[i].amount));
 }
 
 void TListWindow::clearTotals(const QVector<TotalSpec>& totals)
 {
-    for (const auto& t : totals) setPanelText(t.panel, {});
+    for (const auto& t : totals) setStatusPanelText(t.panel, {});
+}
+
+QString TListWindow::statusPanelText(int panel) const
+{
+    return panel >= 0 && panel < panels_.size() ? panels_[panel]->text() : QString();
+}
+
+void TListWindow::setStatusPanelText(int panel, const QString& text)
+{
+    if (panel >= 0 && panel < panels_.size()) panels_[panel]->setText(text);
 }
 
 void TListWindow::updateCounter()
@@ -240,9 +262,9 @@ bool TListWindow::guardOpen(const QString& warning) const
     return false;
 }
 
-void TListWindow::exportGrid()
+void TListWindow::exportGrid(const QString& warning)
 {
-    if (guardOpen()) ExportGridToExcel(DBGrid1);
+    if (guardOpen(warning)) ExportGridToExcel(DBGrid1);
 }
 
 void TListWindow::printList(TQuickRep<ListReport>* layout, const QString& title, const QVector<ListColumn>& columns,
@@ -307,7 +329,7 @@ void TListWindow::fitToColumns(int rows)
     w = std::max(w, Panel1->sizeHint().width());
     // Wider than the main window's child area, the grid scrolls instead.
     if (QMdiArea* area = Child::area(); area && area->width() > 200) w = std::min(w, area->width() - 12);
-    const int h = Panel1->sizeHint().height() + (StatusBar1 ? StatusBar1->height() : 0) +
+    const int h = Panel1->sizeHint().height() + (StatusBar1 ? StatusBar1->sizeHint().height() : 0) +
                   DBGrid1->horizontalHeader()->sizeHint().height() +
                   rows * DBGrid1->verticalHeader()->defaultSectionSize() + 2 * DBGrid1->frameWidth() +
                   DBGrid1->horizontalScrollBar()->sizeHint().height();

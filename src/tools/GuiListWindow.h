@@ -15,7 +15,21 @@ class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QMenu;
+class QStatusBar;
 class QToolButton;
+
+// One panel of a list's status bar: its first text, width (0: takes the rest) and alignment.
+// A panel `under` a grid field stands under that column and follows it; in such a bar
+// the other panels share the room between them.
+struct StatusPanel {
+    QString text;
+    int width = 0;
+    Qt::Alignment align = Qt::AlignLeft;
+    QString under = {};
+};
+
+// A totals bar: "总计", then a panel under each field's column (empty: a spacer).
+QVector<StatusPanel> totalsUnder(const QStringList& fields);
 
 // A list window: a tool panel of flat buttons over a read-only grid on the window's
 // own dataset. Subclasses describe their columns, buttons and queries.
@@ -38,16 +52,16 @@ public:
     // False, after the warning, while the dataset is closed.
     bool guardOpen(const QString& warning = QStringLiteral("数据表未打开，请先查询！")) const;
     // The visible columns and every row of the grid into a new workbook.
-    void exportGrid();
+    void exportGrid(const QString& warning = QStringLiteral("数据表未打开，请先查询！"));
     // Fills a list layout with the rows as the grid holds them and previews it.
     void printList(TQuickRep<ListReport>* layout, const QString& title, const QVector<ListColumn>& columns,
                    const QStringList& totals = {});
 
-    // The status bar StatusBar1 of totals (lists that have one).
-    QWidget* StatusBar1 = nullptr;
-    QString panelText(int n) const;
-    void setPanelText(int n, const QString& text);
-    QStringList panelTexts(const QList<int>& panels) const;
+    // The status bar's panels, counted from 0.
+    QStatusBar* StatusBar1 = nullptr;
+    QString statusPanelText(int panel) const;
+    void setStatusPanelText(int panel, const QString& text);
+    QStringList statusPanelTexts(const QList<int>& panels) const;
     // Writes the sums of the open rows into their panels; restricted totals only when
     // `full` (else their panels are emptied).
     void showTotals(const QVector<TotalSpec>& totals, bool full);
@@ -60,11 +74,10 @@ protected:
                const QString& table = {});
     QToolButton* addButton(const QString& name, const QString& caption, std::function<void()> action);
     void addCounter();   // HJ at the left of the tool panel
-    // A small square of the colour and its meaning, at the left of the tool panel.
+    // A coloured square (Shape1) and its explanation at the left of the tool panel.
     void addLegend(const QColor& colour, const QString& text);
-    // The status bar: one panel per entry, each under the grid column of its field
-    // (empty: a spacer sharing the room between its neighbours). Panel 0 says "总计".
-    void addStatusPanels(const QStringList& fields);
+    // A status bar under the grid.
+    void addStatusPanels(const QVector<StatusPanel>& panels);
     // A widget at the left of the grid (a tree that narrows the list).
     void addBeside(QWidget* widget);
     QHBoxLayout* panelLeft() const { return left_; }
@@ -77,7 +90,7 @@ protected:
     // Fixes the window's size around the grid's columns.
     void fitToColumns(int rows = 16);
 
-    // After the list ran its query again for another window's change (totals follow).
+    // After the list ran its query again because another window changed its table.
     virtual void refreshed() {}
 
     void closeEvent(QCloseEvent* e) override;
@@ -91,10 +104,10 @@ private:
     DataSource* source_ = nullptr;
     QHBoxLayout* left_;
     QHBoxLayout* body_;
-    QList<QLabel*> panels_;
-    QStringList panelFields_;
+    QStringList panelFields_;   // the fields the panels stand under, when they follow columns
     QHBoxLayout* buttons_;
     QMenu* popup_ = nullptr;
+    QList<QLabel*> panels_;
     QString table_;
     int ownDepth_ = 0;
 };

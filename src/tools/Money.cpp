@@ -84,3 +84,11 @@ QString formatAmount(const QString& text)
     const auto m = Money::parse(text);
     return m ? m->toString() : text;
 }
+
+QString roundLongAmount(const QString& text)
+{
+    const int point = text.indexOf(u'.');
+    if (point < 0 || text.size() - point - 1 <= 2) return text;
+    const auto m = Money::parse(text);
+    return m ? m->toString() : text;
+}

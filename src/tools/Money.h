@@ -39,3 +39,5 @@ private:
 
 // Formats a typed amount with "0.00" (what amount edits show after leaving them).
 QString formatAmount(const QString& text);
+// A typed amount with more than two decimals becomes "0.00", rounded; other texts stay.
+QString roundLongAmount(const QString& text);

@@ -85,6 +85,12 @@ inline QStringList shown(const TListWindow* w, const QString& field)
     return out;
 }
 
+// Whether a row is drawn in red.
+inline bool redRow(const TListWindow* w, int row)
+{
+    return w->dataSource()->data(w->dataSource()->index(row, 0), Qt::ForegroundRole) == QVariant(QColor(Qt::red));
+}
+
 // Whether a field's grid column is visible.
 inline bool columnShown(const TListWindow* w, const QString& field)
 {

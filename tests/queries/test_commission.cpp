@@ -10,7 +10,6 @@
 #include "queries/Uxsfx1.h"
 #include "queries/Uxshz1.h"
 #include "queries/Uxstj3.h"
-#include "tools/GuiDateRange.h"
 #include "tools/ReportDocument.h"
 
 #include <QCheckBox>
@@ -40,7 +39,7 @@ TEST_F(CommissionTable, CountsPerSalespersonWithTotalsAndNegativesInRed)
     addXs(db(), {.rq = "2024-01-10", .sl = -1, .je = -1000, .jsr = "王五", .slt = 5, .jet = 0.02});
     TFxstj3* w = open();
     EXPECT_TRUE(w->Edit1->hasFocus());
-    EXPECT_EQ(w->panelTexts({0, 2, 3, 4}), (QStringList{"总计", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(w->statusPanelTexts({0, 2, 3, 4}), (QStringList{"总计", "0.00", "0.00", "0.00"}));
     w->BB2->click();
     EXPECT_EQ(msgs->lastText(), "数据表未打开，请先统计！");
 
@@ -48,14 +47,14 @@ TEST_F(CommissionTable, CountsPerSalespersonWithTotalsAndNegativesInRed)
     EXPECT_EQ(msgs->lastText(), "统计完毕！");
     EXPECT_EQ(shown(w, "yuangong"), (QStringList{"李四", "王五"}));
     EXPECT_EQ(shown(w, "ztc"), (QStringList{"30.00", "-25.00"}));
-    EXPECT_FALSE(w->dataSource()->rowColors(0).text.isValid());
-    EXPECT_EQ(w->dataSource()->rowColors(1).text, QColor(Qt::red));
-    EXPECT_EQ(w->panelTexts({2, 3, 4}), (QStringList{"15.00", "-10.00", "5.00"}));
+    EXPECT_FALSE(redRow(w, 0));
+    EXPECT_TRUE(redRow(w, 1));
+    EXPECT_EQ(w->statusPanelTexts({2, 3, 4}), (QStringList{"15.00", "-10.00", "5.00"}));
 
     // March only, typed and run from the keyboard.
     typeText(w->Edit1, "四");
-    w->dates->CheckBox1->setChecked(true);
-    w->dates->DateTimePicker1->setDate(QDate(2024, 3, 2));
+    w->CheckBox1->setChecked(true);
+    w->DateTimePicker1->setDate(QDate(2024, 3, 2));
     w->BB1->click();
     EXPECT_EQ(shown(w, "ztc"), (QStringList{"-10.00"}));
 

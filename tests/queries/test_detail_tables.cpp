@@ -9,7 +9,6 @@
 #include "queries/Ucxxsfx1.h"
 #include "queries/Udycgfx1.h"
 #include "queries/Uxsfx1.h"
-#include "tools/GuiDateRange.h"
 #include "tools/ReportDocument.h"
 #include "tools/Shell.h"
 #include "tools/WorkbookExport.h"
@@ -46,10 +45,6 @@ protected:
         if (sales()) addXs(db(), {.rq = rq, .sl = sl, .je = je, .cb = sl * 1000.0, .kh = party, .dh = dh});
         else addCg(db(), {.rq = rq, .sl = sl, .je = je, .ghs = party, .dh = dh});
     }
-    static bool red(TListWindow* w, int row)
-    {
-        return w->dataSource()->data(w->dataSource()->index(row, 0), Qt::ForegroundRole) == QVariant(QColor(Qt::red));
-    }
 };
 
 TEST_P(DetailTables, OpensOnTodaysRowsWithReturnsInRedAndTotalsUnderTheirColumns)
@@ -61,17 +56,17 @@ TEST_P(DetailTables, OpensOnTodaysRowsWithReturnsInRedAndTotalsUnderTheirColumns
     TDetailTable* w = open();
     QAbstractItemModelTester tester(w->dataSource(), QAbstractItemModelTester::FailureReportingMode::Warning);
     EXPECT_EQ(shown(w, "dh"), (QStringList{"D1", "D2"}));
-    EXPECT_FALSE(red(w, 0));
-    EXPECT_TRUE(red(w, 1));
-    EXPECT_EQ(w->panelTexts({0, 2, 4}), (QStringList{"总计", "0", "200.50"}));
+    EXPECT_FALSE(redRow(w, 0));
+    EXPECT_TRUE(redRow(w, 1));
+    EXPECT_EQ(w->statusPanelTexts({0, 2, 4}), (QStringList{"总计", "0", "200.50"}));
     if (sales()) {
-        EXPECT_EQ(w->panelTexts({5, 6}), (QStringList{"0.00", "200.50"}));
+        EXPECT_EQ(w->statusPanelTexts({5, 6}), (QStringList{"0.00", "200.50"}));
     }
 
     // Sorting keeps the totals.
     w->DBGrid1->clickTitle(w->dataSource()->columnOf(sales() ? "xsje" : "cgje"));
     EXPECT_EQ(shown(w, "dh"), (QStringList{"D2", "D1"}));
-    EXPECT_EQ(w->panelText(4), "200.50");
+    EXPECT_EQ(w->statusPanelText(4), "200.50");
 }
 
 TEST_P(DetailTables, ADayWithoutMovesShowsAnEmptyGridAndZeroTotals)
@@ -79,7 +74,7 @@ TEST_P(DetailTables, ADayWithoutMovesShowsAnEmptyGridAndZeroTotals)
     moved("2024-03-14", 1, 1000, "D0");
     TDetailTable* w = open();
     EXPECT_EQ(w->dataSource()->rowCount(), 0);
-    EXPECT_EQ(w->panelTexts({2, 4}), (QStringList{"0", "0.00"}));
+    EXPECT_EQ(w->statusPanelTexts({2, 4}), (QStringList{"0", "0.00"}));
 }
 
 TEST_P(DetailTables, AnUnapprovalElsewhereLeavesNoStaleRowOrTotal)
@@ -91,7 +86,7 @@ TEST_P(DetailTables, AnUnapprovalElsewhereLeavesNoStaleRowOrTotal)
     db().exec("delete from " + table + " where dh='D1'");
     DM1->notifyChanged({table});
     EXPECT_EQ(shown(w, "dh"), QStringList{"D2"});
-    EXPECT_EQ(w->panelTexts({2, 4}), (QStringList{"1", "900.00"}));
+    EXPECT_EQ(w->statusPanelTexts({2, 4}), (QStringList{"1", "900.00"}));
 }
 
 TEST_P(DetailTables, ConditionDialogFiltersByTypeTextsAndInclusiveDates)
@@ -105,11 +100,11 @@ TEST_P(DetailTables, ConditionDialogFiltersByTypeTextsAndInclusiveDates)
         auto* c = static_cast<TDetailCondDialog*>(d);
         EXPECT_EQ(d->windowTitle(), "按条件查询");
         EXPECT_TRUE(c->Edit1->hasFocus());
-        EXPECT_FALSE(c->dates->CheckBox1->isChecked());
-        EXPECT_EQ(c->dates->DateTimePicker1->date(), QDate(2024, 2, 15));
-        c->dates->CheckBox1->setChecked(true);
-        c->dates->DateTimePicker1->setDate(QDate(2024, 2, 29));
-        c->dates->DateTimePicker2->setDate(QDate(2024, 3, 1));
+        EXPECT_FALSE(c->CheckBox1->isChecked());
+        EXPECT_EQ(c->DateTimePicker1->date(), QDate(2024, 2, 15));
+        c->CheckBox1->setChecked(true);
+        c->DateTimePicker1->setDate(QDate(2024, 2, 29));
+        c->DateTimePicker2->setDate(QDate(2024, 3, 1));
         c->ComboBox1->setCurrentIndex(2);   // returns
         c->Edit1->setText("甲");
         QTest::keyClick(c->Edit5, Qt::Key_Return);   // Enter in the last field queries
@@ -117,7 +112,7 @@ TEST_P(DetailTables, ConditionDialogFiltersByTypeTextsAndInclusiveDates)
     w->SB77->click();
     EXPECT_EQ(dialogs->shown.last(), sales() ? "TFcxxsfx1" : "TFcxcgfx1");
     EXPECT_EQ(shown(w, "dh"), QStringList{"D2"});
-    EXPECT_EQ(w->panelTexts({2, 4}), (QStringList{"-1", "-1000.00"}));
+    EXPECT_EQ(w->statusPanelTexts({2, 4}), (QStringList{"-1", "-1000.00"}));
 }
 
 TEST_P(DetailTables, PrintsTheRowsAndTheStatusTotalsWithoutCostOrProfit)
@@ -153,11 +148,11 @@ TEST_F(SalesDetailProfit, WithoutThePermissionNoCostOrProfitIsShownExportedOrTot
     TFxsfx1* w = Fxsfx1;
     EXPECT_FALSE(columnShown(w, "cbje"));
     EXPECT_FALSE(columnShown(w, "maoli"));
-    EXPECT_EQ(w->panelTexts({4, 5, 6}), (QStringList{"1500.00", "", ""}));
+    EXPECT_EQ(w->statusPanelTexts({4, 5, 6}), (QStringList{"1500.00", "", ""}));
 
     dialogs->modal.push_back([](QDialog* d) { static_cast<TDetailCondDialog*>(d)->BitBtn1->click(); });
     w->SB77->click();
-    EXPECT_EQ(w->panelTexts({4, 5, 6}), (QStringList{"1500.00", "", ""}));
+    EXPECT_EQ(w->statusPanelTexts({4, 5, 6}), (QStringList{"1500.00", "", ""}));
 
     QString path;
     Shell::setHandler([&](const QString& p) { path = p; return true; });

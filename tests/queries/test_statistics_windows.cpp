@@ -14,7 +14,6 @@
 #include "queries/Uxsfx1.h"
 #include "queries/Uxshz1.h"
 #include "tools/Clock.h"
-#include "tools/GuiDateRange.h"
 #include "tools/ReportDocument.h"
 
 #include <QCheckBox>
@@ -74,10 +73,10 @@ TEST_F(StatisticsWindows, PurchaseRunBySupplierThenDrillDownIntoItsDetailRows)
         EXPECT_EQ(c->windowTitle(), "按条件统计");
         EXPECT_TRUE(c->Edit1->hasFocus());
         // The window's date range follows the box.
-        c->dates->CheckBox1->setChecked(true);
+        c->CheckBox1->setChecked(true);
         EXPECT_EQ(w->rq1->text(), "2024-02-15");
         EXPECT_EQ(w->rq2->text(), "2024-03-15");
-        c->dates->DateTimePicker1->setDate(QDate(2024, 3, 1));
+        c->DateTimePicker1->setDate(QDate(2024, 3, 1));
         EXPECT_EQ(w->rq1->text(), "2024-03-01");
         c->RB2->click();
         EXPECT_EQ(groupTitle(w), "厂商");
@@ -85,7 +84,7 @@ TEST_F(StatisticsWindows, PurchaseRunBySupplierThenDrillDownIntoItsDetailRows)
     EXPECT_EQ(msgs->lastText(), "统计完毕！");
     EXPECT_EQ(shown(w, "fenzu"), (QStringList{"乙公司", "乙公司", "甲公司"}));
     EXPECT_EQ(shown(w, "zsl"), (QStringList{"1", "-1", "0"}));
-    EXPECT_EQ(w->panelTexts({0, 2, 3}), (QStringList{"总计", "0", "300.00"}));
+    EXPECT_EQ(w->statusPanelTexts({0, 2, 3}), (QStringList{"总计", "0", "300.00"}));
 
     // 甲公司's 华为P60 in March: its purchase and its return, not February's purchase.
     w->dataset()->setRecNo(2);
@@ -93,7 +92,7 @@ TEST_F(StatisticsWindows, PurchaseRunBySupplierThenDrillDownIntoItsDetailRows)
     settle();
     ASSERT_TRUE(Fcgfx1);
     EXPECT_EQ(shown(Fcgfx1, "dh"), (QStringList{"CGD1", "CTD1"}));
-    EXPECT_EQ(Fcgfx1->panelTexts({2, 4}), (QStringList{"0", "0.00"}));
+    EXPECT_EQ(Fcgfx1->statusPanelTexts({2, 4}), (QStringList{"0", "0.00"}));
 }
 
 TEST_F(StatisticsWindows, AnUngroupedRunWithoutDatesDrillsDownByModelAndUnitOnly)
@@ -104,21 +103,21 @@ TEST_F(StatisticsWindows, AnUngroupedRunWithoutDatesDrillsDownByModelAndUnitOnly
     EXPECT_EQ(groupTitle(w), "仓库");
     run(w, [&](TStatCondDialog* c) {
         EXPECT_FALSE(w->dataset()->active());   // opening the dialog drops the last result
-        EXPECT_EQ(w->panelText(2), "");
+        EXPECT_EQ(w->statusPanelText(2), "");
         EXPECT_EQ(groupTitle(w), "");
-        c->dates->CheckBox1->setChecked(true);
-        c->dates->CheckBox1->setChecked(false);
+        c->CheckBox1->setChecked(true);
+        c->CheckBox1->setChecked(false);
         c->Edit1->setText("公司");
     });
     EXPECT_EQ(w->rq1->text(), "");
     EXPECT_EQ(shown(w, "pp"), (QStringList{"华为P60", "小米14"}));
-    EXPECT_TRUE(w->dataSource()->rowColors(1).text == QColor(Qt::red));
-    EXPECT_FALSE(w->dataSource()->rowColors(0).text.isValid());
+    EXPECT_TRUE(redRow(w, 1));
+    EXPECT_FALSE(redRow(w, 0));
     w->DBGrid1->setCurrentIndex(w->dataSource()->index(0, 0));
     w->SB66->click();
     settle();
     EXPECT_EQ(shown(Fcgfx1, "dh"), (QStringList{"CGD1", "CGD2", "CTD1", "CGD0"}));
-    EXPECT_EQ(Fcgfx1->panelTexts({2, 4}), (QStringList{"2", "2090.00"}));
+    EXPECT_EQ(Fcgfx1->statusPanelTexts({2, 4}), (QStringList{"2", "2090.00"}));
 }
 
 TEST_F(StatisticsWindows, AnEmptyResultTotalsZeroAndHasNothingToDrillInto)
@@ -127,7 +126,7 @@ TEST_F(StatisticsWindows, AnEmptyResultTotalsZeroAndHasNothingToDrillInto)
     TFcghz1* w = open("N404", Fcghz1);
     run(w, [](TStatCondDialog* c) { c->Edit5->setText("XSD"); });
     EXPECT_EQ(w->dataSource()->rowCount(), 0);
-    EXPECT_EQ(w->panelTexts({2, 3}), (QStringList{"0", "0.00"}));
+    EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"0", "0.00"}));
     w->SB66->click();
     EXPECT_EQ(msgs->lastText(), "没有数据可查阅！");
 }
@@ -160,13 +159,13 @@ TEST_F(StatisticsWindows, ConditionDialogKeysAndDatesOnTheLastDayOfMarch)
     TFcghz1* w = open("N404", Fcghz1);
     dialogs->modal.push_back([](QDialog* d) {
         auto* c = static_cast<TStatCondDialog*>(d);
-        EXPECT_EQ(c->dates->DateTimePicker1->date(), QDate(2024, 2, 29));
-        // A "from" after "to" pulls "to" along when the picker is left.
-        c->dates->DateTimePicker1->setFocus();
-        c->dates->DateTimePicker1->setDate(QDate(2024, 4, 2));
-        QTest::keyClick(c->dates->DateTimePicker1, Qt::Key_Return);
-        EXPECT_EQ(c->dates->DateTimePicker2->date(), QDate(2024, 4, 2));
-        EXPECT_TRUE(c->dates->DateTimePicker2->hasFocus());
+        EXPECT_EQ(c->DateTimePicker1->date(), QDate(2024, 2, 29));
+        // A "from" after "to" pulls "to" along.
+        c->DateTimePicker1->setFocus();
+        c->DateTimePicker1->setDate(QDate(2024, 4, 2));
+        QTest::keyClick(c->DateTimePicker1, Qt::Key_Return);
+        EXPECT_EQ(c->DateTimePicker2->date(), QDate(2024, 4, 2));
+        EXPECT_TRUE(c->DateTimePicker2->hasFocus());
         QTest::keyClick(c->RB3, Qt::Key_Return);
         EXPECT_TRUE(c->Edit1->hasFocus());
         QTest::keyClick(c->Edit5, Qt::Key_Return);   // runs
@@ -191,11 +190,11 @@ TEST_F(StatisticsWindows, SalesWithoutTheProfitPermissionHideCostAndProfitAlsoIn
         run(w, [](TStatCondDialog* c) { c->RB2->click(); });
         EXPECT_EQ(groupTitle(w), "客户");
         const QStringList all{"2", "3100.00", "2050.00", "1050.00"};
-        EXPECT_EQ(w->panelTexts({2, 3, 4, 5}), granted ? all : (QStringList{"2", "3100.00", "", ""}));
+        EXPECT_EQ(w->statusPanelTexts({2, 3, 4, 5}), granted ? all : (QStringList{"2", "3100.00", "", ""}));
         w->SB66->click();
         settle();
         EXPECT_EQ(shown(Fxsfx1, "kh"), QStringList{"王五"});
-        EXPECT_EQ(Fxsfx1->panelTexts({5, 6}), granted ? (QStringList{"1000.00", "500.00"}) : (QStringList{"", ""}));
+        EXPECT_EQ(Fxsfx1->statusPanelTexts({5, 6}), granted ? (QStringList{"1000.00", "500.00"}) : (QStringList{"", ""}));
         db().exec("delete from yhsz where yhmc='张三'");
     }
 }
@@ -216,13 +215,13 @@ TEST_F(StatisticsWindows, StockWithoutThePricePermissionCountsButShowsAndPrintsN
         c->RB3->click();
     });
     EXPECT_EQ(shown(w, "fenzu"), (QStringList{"一号库", "二号库"}));
-    EXPECT_EQ(w->panelTexts({2, 3}), (QStringList{"2", ""}));
+    EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"2", ""}));
     w->dataset()->setRecNo(1);
     w->SB66->click();
     settle();
     ASSERT_TRUE(Fkcfx1);
     EXPECT_EQ(shown(Fkcfx1, "txm"), QStringList{"A2"});
-    EXPECT_EQ(Fkcfx1->panelTexts({2, 3}), (QStringList{"1", ""}));
+    EXPECT_EQ(Fkcfx1->statusPanelTexts({2, 3}), (QStringList{"1", ""}));
 }
 
 TEST_F(StatisticsWindows, StockDialogRunsOnlyFromItsButton)
@@ -241,7 +240,7 @@ TEST_F(StatisticsWindows, StockDialogRunsOnlyFromItsButton)
     });
     w->SB77->click();
     EXPECT_EQ(shown(w, "pp"), QStringList{"华为P60"});
-    EXPECT_EQ(w->panelTexts({2, 3}), (QStringList{"1", "1000.00"}));
+    EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"1", "1000.00"}));
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(StockTable, OpensOnEveryHandsetAndTheTreeNarrowsByBrandText)
 {
     TFkcfx1* w = open();
     EXPECT_EQ(shown(w, "txm"), (QStringList{"A1", "A2", "B1", "C1"}));   // by model, then serial
-    EXPECT_EQ(w->panelTexts({0, 2, 3}), (QStringList{"总计", "4", "3490.50"}));
+    EXPECT_EQ(w->statusPanelTexts({0, 2, 3}), (QStringList{"总计", "4", "3490.50"}));
     QTreeWidgetItem* root = w->TreeView1->topLevelItem(0);
     ASSERT_EQ(root->childCount(), 2);
     EXPECT_EQ(root->text(0), "全部品牌");
@@ -63,7 +63,7 @@ TEST_F(StockTable, OpensOnEveryHandsetAndTheTreeNarrowsByBrandText)
     // A brand lists every model that holds its name anywhere.
     clickNode(w, "华为");
     EXPECT_EQ(shown(w, "txm"), (QStringList{"A1", "A2", "C1"}));
-    EXPECT_EQ(w->panelTexts({2, 3}), (QStringList{"3", "2690.50"}));
+    EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"3", "2690.50"}));
     clickNode(w, "全部品牌");
     EXPECT_EQ(w->dataSource()->rowCount(), 4);
 }
@@ -81,7 +81,7 @@ TEST_F(StockTable, ConditionDialogMatchesAllFourTexts)
     });
     w->SB77->click();
     EXPECT_EQ(shown(w, "txm"), (QStringList{"A1", "A2", "C1"}));
-    EXPECT_EQ(w->panelTexts({2, 3}), (QStringList{"3", "2690.50"}));
+    EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"3", "2690.50"}));
 }
 
 TEST_F(StockTable, DeletingAsksFirstAndRecountsTheRowsShown)
@@ -92,14 +92,14 @@ TEST_F(StockTable, DeletingAsksFirstAndRecountsTheRowsShown)
     msgs->answer(false);
     w->SB66->click();
     EXPECT_EQ(msgs->lastText(), "确定要删除此库存么？");
-    EXPECT_EQ(w->panelTexts({2, 3}), (QStringList{"1", "800.00"}));
+    EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"1", "800.00"}));
     EXPECT_TRUE(stored("txm", "B1").isValid());
 
     msgs->answer(true);
     w->SB66->click();
     EXPECT_FALSE(stored("txm", "B1").isValid());
     EXPECT_EQ(w->dataSource()->rowCount(), 0);
-    EXPECT_EQ(w->panelTexts({2, 3}), (QStringList{"0", "0.00"}));
+    EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"0", "0.00"}));
     w->SB66->click();
     EXPECT_EQ(msgs->lastText(), "没有库存可删除！");
     w->SB55->click();
@@ -137,7 +137,7 @@ TEST_F(StockTable, PriceEditorChangesPricesAndColoursButNeverTheStockValue)
     EXPECT_EQ(stored("yspz", "A1").toString(), "8G红色");
     EXPECT_DOUBLE_EQ(stored("kcje", "A1").toDouble(), 1000);
     EXPECT_EQ(shown(w, "jj").first(), "5.50");
-    EXPECT_EQ(w->panelText(3), "3490.50");
+    EXPECT_EQ(w->statusPanelText(3), "3490.50");
 }
 
 TEST_F(StockTable, WithoutThePricePermissionNoCostIsShownOrPrinted)
@@ -148,9 +148,9 @@ TEST_F(StockTable, WithoutThePricePermissionNoCostIsShownOrPrinted)
     TFkcfx1* w = open();
     EXPECT_FALSE(columnShown(w, "jj"));
     EXPECT_FALSE(columnShown(w, "kcje"));
-    EXPECT_EQ(w->panelTexts({2, 3}), (QStringList{"4", ""}));
+    EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"4", ""}));
     clickNode(w, "华为");
-    EXPECT_EQ(w->panelTexts({2, 3}), (QStringList{"3", ""}));
+    EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"3", ""}));
     w->N3->trigger();
     EXPECT_EQ(msgs->lastText(), "无权操作本功能！");
     EXPECT_TRUE(dialogs->shown.isEmpty());

@@ -1,0 +1,158 @@
+#pragma once
+#include "data/Conditions.h"
+#include "tools/Money.h"
+
+#include <QDate>
+#include <QStringList>
+#include <optional>
+
+class Database;
+class Dataset;
+
+// Payables and receivables, payments and receipts: the purchase side settles purchase
+// inbound documents with payments, the sales side sales documents with receipts.
+namespace Finance {
+
+enum class Side { Purchase, Sales };
+
+// The names and texts in which the two sides differ.
+struct Twin {
+    Side side;
+    QString headerTable;    // cgglz
+    QString headerQuery;    // AQcgz1
+    QString lineTable;      // cgglc
+    QString party;          // ghs
+    QString due;            // yfe
+    QString paid;           // sfe
+    QString paymentTable;   // fkfx
+    QString paymentQuery;   // AQfkfx1
+    QString partyWord;      // 厂商
+    QString dueTitle;       // 应付额
+    QString paidTitle;      // 实付额
+
+    QString payablesCaption;   // 采购应付明细表
+    QString payablesLegend;
+    QStringList payableTypes;  // 全部, 采购应付, 采购应退
+    QString nothingToBrowse;
+    QString payablesPrint;     // after the print heading
+
+    QString word;              // 付款
+    QString paymentsCaption;   // 采购付款明细表
+    QString paymentsLegend;    // also the note beside the amount edit
+    QStringList paymentTypes;  // 全部, 采购付款, 采购退款
+    QString paymentsPrint;
+
+    QString amountEdit;        // fk
+    QString emptyAmount;       // what an emptied amount edit shows
+    QString pickerCaption;
+    QString voucherTitle;      // 付款单
+    QString voucherParty;      // 厂商名称
+
+    QString amountTitle() const { return word + QStringLiteral("金额"); }
+    QString amountLabel() const { return QStringLiteral("本次") + word; }
+    QString dialogCaption(const QString& mode) const { return mode + word; }   // 新增付款
+    QString zeroAmount() const { return QStringLiteral("本次") + word + QStringLiteral("不可为零！"); }
+};
+
+const Twin& twin(Side side);
+
+inline const QString kApproved = QStringLiteral("已审核");
+inline const QString kHeld = QStringLiteral("未审核");
+
+// An inclusive range of dates, compared as "yyyy-mm-dd" text.
+struct DateSpan {
+    QDate from;
+    QDate to;
+};
+void addDates(Conditions& c, const std::optional<DateSpan>& dates);
+QString dateText(const QDate& date);
+
+// The sign condition of the type lists: 全部, then the positive, then the negative amounts.
+enum class Sign { All, Positive, Negative };
+
+// --- Payables and receivables -------------------------------------------------
+
+// Every posted document with an amount owed.
+Conditions openPayables();
+struct PayableFilter {
+    QString party = {};
+    QString jsr = {};
+    QString dh = {};
+    std::optional<DateSpan> dates = {};
+    Sign sign = Sign::All;   // All still means an amount owed other than zero
+};
+Conditions payableConditions(Side side, const PayableFilter& f);
+
+// What the document browser is given for the current row of a header dataset.
+struct BrowsedDocument {
+    Side side;
+    QString shbj, rq, dh, party, jsr, bz, yhe, due, paid;
+    QString hjsl;   // status panel 2
+    QString hjje;   // status panel 4
+    QString lineSql;
+    QVariantMap lineParams;
+};
+BrowsedDocument browsedDocument(Side side, const Dataset& headers);
+
+// --- Payments and receipts ----------------------------------------------------
+
+Conditions paymentsOn(const QDate& day);
+enum class Approval { All, Held, Approved };
+struct PaymentFilter {
+    QString party = {};
+    QString jsr = {};
+    QString dh = {};
+    std::optional<DateSpan> dates = {};
+    Approval approval = Approval::All;
+    Sign sign = Sign::All;
+};
+Conditions paymentConditions(Side side, const PaymentFilter& f);
+
+// sum(expression) over a table under the conditions, one value per expression; 0 without rows.
+QVector<Money> sumsOver(Database& db, const QString& table, const QStringList& expressions, const Conditions& where);
+Money sumOver(Database& db, const QString& table, const QString& expression, const Conditions& where);
+// The sum of one field over the rows a dataset holds.
+Money sumColumn(const Dataset& rows, const QString& field);
+
+// The picker's documents: posted, with an amount owed, of a party whose name contains `party`.
+Conditions openDocuments(Side side, const QString& party, const std::optional<DateSpan>& dates);
+
+// A posted document of the side with an amount owed.
+struct OpenDocument {
+    QString party;
+    Money owed;
+};
+std::optional<OpenDocument> findOpenDocument(Database& db, Side side, const QString& dh);
+
+// Why a save is refused, and which field gets the focus; `error` for texts that are no amount.
+struct Refusal {
+    QString text;
+    QString field;
+    bool error = false;
+};
+std::optional<Refusal> checkPayment(Side side, const QString& party, const QString& owed, const QString& amount,
+                                    const QString& jsr);
+
+struct Payment {
+    QDate date;
+    QString dh;
+    QString party;
+    Money amount;
+    QString jsr;
+    QString bz;
+};
+// Writes the payment approved (a new row of `payments`, or its current row) and adds
+// its amount to its document's paid amount, in one transaction. A number without a
+// document changes no document.
+void savePayment(Side side, Dataset& payments, const Payment& p, bool adding);
+// Takes the current payment's amount back off its document and marks the row held,
+// in one transaction.
+void unapprovePayment(Side side, Dataset& payments);
+// Adds `amount` to the paid amount of the document and recomputes its amount owed;
+// false when no document has that number.
+bool applyToDocument(Database& db, Side side, const QString& dh, Money amount);
+
+// "大写:" and the amount in capitals; a refund is written as its absolute value and "(退)".
+QString capitalsLine(Money amount);
+
+}  // namespace Finance

@@ -1,0 +1,247 @@
+#include "finance/GuiPaymentEntry.h"
+
+#include "data/TDM1.h"
+#include "finance/GuiPayments.h"
+#include "finance/Udyfkd1.h"
+#include "tools/Clock.h"
+#include "tools/GuiAmountEdit.h"
+#include "tools/GuiDBGrid.h"
+#include "tools/GuiDatePicker.h"
+#include "tools/GuiKeys.h"
+#include "tools/GuiMsg.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Finance;
+
+namespace {
+// "-" alone is no amount; more than two decimals are rounded.
+QString amountOnLeave(const QString& text)
+{
+    return text.trimmed() == QStringLiteral("-") ? QStringLiteral("0") : roundLongAmount(text);
+}
+}  // namespace
+
+TPaymentDialog::TPaymentDialog(Side side, QWidget* parent) : TEntryDialog(parent), twin_(Finance::twin(side))
+{
+    SpeedButton1 = chooserButton(QStringLiteral("SpeedButton1"));
+    SpeedButton2 = chooserButton(QStringLiteral("SpeedButton2"));
+    auto* note = new QLabel(twin_.paymentsLegend, this);
+    note->setObjectName(QStringLiteral("Label8"));
+
+    addDate(QStringLiteral("　　日期"));
+    dh = addEdit(QStringLiteral("dh"), QStringLiteral("　　单号"), false, SpeedButton1);
+    party = addEdit(twin_.party, QStringLiteral("　　") + twin_.partyWord, true);
+    qk = addEdit(QStringLiteral("qk"), QStringLiteral("　　欠款"), true);
+    amount = addEdit(twin_.amountEdit, twin_.amountLabel(), false, note);
+    jsr = addEdit(QStringLiteral("jsr"), QStringLiteral("　经办人"), true, SpeedButton2);
+    bz = addEdit(QStringLiteral("bz"), QStringLiteral("备注说明"));
+    finish();
+    startField = dh;
+
+    AmountEdit::filterKeys(amount, true);
+    AmountEdit::onLeave(amount, amountOnLeave);
+    connect(amount, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t.trimmed().isEmpty()) amount->setText(twin_.emptyAmount);
+    });
+    connect(dh, &QLineEdit::textChanged, this, &TPaymentDialog::lookUp);
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { runPicker(); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { runEmployeeChooser(); });
+    connect(BitBtn1, &QPushButton::clicked, this, &TPaymentDialog::BitBtn1Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TPaymentDialog::BitBtn3Click);
+
+    Keys::enterMovesNext({DateTimePicker1, dh});
+    Keys::enterRuns(dh, [this] {
+        if (party->text().isEmpty()) runPicker();
+        else party->setFocus();
+    });
+    for (QLineEdit* e : {party, qk}) Keys::enterRuns(e, [this] { amount->setFocus(); });
+    Keys::enterMovesNext({amount, jsr});
+    Keys::enterRuns(jsr, [this] {
+        if (jsr->text().isEmpty()) runEmployeeChooser();
+        else bz->setFocus();
+    });
+    Keys::enterClicks(bz, BitBtn1);
+    Keys::onDoubleClick(dh, [this] { runPicker(); });
+    Keys::onDoubleClick(jsr, [this] { runEmployeeChooser(); });
+}
+
+void TPaymentDialog::openOn(Dataset* payments, const QString& mode)
+{
+    payments_ = payments;
+    BitBtn1->setEnabled(mode != QStringLiteral("浏览"));
+    setWindowTitle(twin_.dialogCaption(mode));
+    ST1->setText(mode);
+    if (adding() || !payments || payments->recNo() < 0) {
+        DateTimePicker1->setDate(Clock::today());
+        dh->clear();
+        party->clear();
+        qk->setText(QStringLiteral("0"));
+        amount->setText(QStringLiteral("0"));
+        jsr->clear();
+        bz->clear();
+        return;
+    }
+    DateTimePicker1->setDate(QDate::fromString(payments->text(QStringLiteral("rq")), QStringLiteral("yyyy-MM-dd")));
+    dh->setText(payments->text(QStringLiteral("dh")));
+    party->setText(payments->text(twin_.party));
+    amount->setText(Money::fromVariant(payments->field(QStringLiteral("je"))).toPlainString());
+    jsr->setText(payments->text(QStringLiteral("jsr")));
+    bz->setText(payments->text(QStringLiteral("bz")));
+}
+
+void TPaymentDialog::lookUp()
+{
+    const auto doc = findOpenDocument(DM1->ADOC1, twin_.side, dh->text());
+    party->setText(doc ? doc->party : QString());
+    qk->setText(doc ? doc->owed.toPlainString() : QStringLiteral("0"));
+}
+
+void TPaymentDialog::takeDocument(const QString& number, const QString& partyName, const QString& owed)
+{
+    dh->setText(number);
+    party->setText(partyName);
+    qk->setText(owed);
+}
+
+void TPaymentDialog::BitBtn1Click()
+{
+    amount->setText(roundLongAmount(amount->text()));
+    if (const auto r = checkPayment(twin_.side, party->text(), qk->text(), amount->text(), jsr->text())) {
+        refuse(*r);
+        return;
+    }
+    if (!payments_) return;
+    const Payment p{DateTimePicker1->date(), dh->text(), party->text(), *Money::parse(amount->text()),
+                    jsr->text(), bz->text()};
+    savePayment(twin_.side, *payments_, p, adding());
+    DM1->notifyChanged({twin_.headerTable, twin_.paymentTable});
+    if (TPaymentsList* t = table()) t->showTotal();
+    if (!adding()) {
+        accept();
+        return;
+    }
+    dh->clear();
+    amount->setText(QStringLiteral("0"));
+    bz->clear();
+    dh->setFocus();
+}
+
+void TPaymentDialog::BitBtn3Click()
+{
+    const auto value = Money::parse(amount->text());
+    if (!value) {
+        Msg::error(twin_.amountLabel() + QStringLiteral("不是有效的金额！"));
+        amount->setFocus();
+        return;
+    }
+    Fdyfkd1->setHeading(twin_.voucherTitle);
+    Fdyfkd1->setText(QStringLiteral("QRLghs1"), twin_.voucherParty);
+    Fdyfkd1->setText(QStringLiteral("QRLje1"), twin_.amountTitle());
+    Fdyfkd1->setText(QStringLiteral("QRLrq2"), dateText(DateTimePicker1->date()));
+    Fdyfkd1->setText(QStringLiteral("QRLghs2"), party->text());
+    Fdyfkd1->setText(QStringLiteral("QRLdh2"), dh->text());
+    Fdyfkd1->setText(QStringLiteral("QRLbz2"), bz->text());
+    Fdyfkd1->setText(QStringLiteral("QRLjsr2"), jsr->text());
+    Fdyfkd1->setText(QStringLiteral("QRLje2"), QStringLiteral("￥:") + amount->text());
+    Fdyfkd1->setText(QStringLiteral("QRLdx"), capitalsLine(*value));
+    Fdyfkd1->setText(QStringLiteral("QRLyhm2"), operatorName());
+    Fdyfkd1->setReportTitle(QStringLiteral("打印预览"));
+    Fdyfkd1->preview();
+}
+
+TOpenDocPicker::TOpenDocPicker(Side side, QWidget* parent) : QDialog(parent), twin_(Finance::twin(side))
+{
+    setWindowTitle(twin_.pickerCaption);
+    AQ = DM1->query(twin_.headerQuery, this);
+    auto* source = new DataSource(AQ, this);
+    source->setColumns({{"rq", "日期", 84, true, -1, Qt::AlignCenter},
+                        {"dh", "单号", 118, true, -1, Qt::AlignCenter},
+                        {twin_.party, twin_.partyWord, 150},
+                        {twin_.due, twin_.dueTitle, 84, true, 2},
+                        {twin_.paid, twin_.paidTitle, 84, true, 2},
+                        {"qk", "欠款", 84, true, 2},
+                        {"jsr", "经办人", 70, true, -1, Qt::AlignCenter}});
+    DBGrid1 = new TDBGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setDataSource(source);
+    DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+
+    CheckBox1 = new QCheckBox(QStringLiteral("日期"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    DateTimePicker1 = DatePicker::create(QStringLiteral("DateTimePicker1"), this);
+    DateTimePicker2 = DatePicker::create(QStringLiteral("DateTimePicker2"), this);
+    DatePicker::link(DateTimePicker1, DateTimePicker2);
+    auto* partyLabel = new QLabel(twin_.partyWord, this);
+    Edit2 = new QLineEdit(this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    partyLabel->setBuddy(Edit2);
+    cha = new QPushButton(QStringLiteral("查询"), this);
+    cha->setObjectName(QStringLiteral("cha"));
+    xuan = new QPushButton(QStringLiteral("选择"), this);
+    xuan->setObjectName(QStringLiteral("xuan"));
+    guan = new QPushButton(QStringLiteral("关闭"), this);
+    guan->setObjectName(QStringLiteral("guan"));
+
+    auto* panel = new QHBoxLayout;
+    panel->addWidget(CheckBox1);
+    panel->addWidget(DateTimePicker1);
+    panel->addWidget(DateTimePicker2);
+    panel->addSpacing(8);
+    panel->addWidget(partyLabel);
+    panel->addWidget(Edit2, 1);
+    for (auto* b : {cha, xuan, guan}) panel->addWidget(b);
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(DBGrid1, 1);
+    top->addLayout(panel);
+    setFixedSize(740, 420);
+
+    connect(cha, &QPushButton::clicked, this, &TOpenDocPicker::chaClick);
+    connect(xuan, &QPushButton::clicked, this, &TOpenDocPicker::xuanClick);
+    connect(guan, &QPushButton::clicked, this, &QDialog::reject);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, xuan, &QPushButton::click);
+    Keys::enterClicks(DBGrid1, xuan);
+    Keys::enterMovesNext({CheckBox1, DateTimePicker1, DateTimePicker2, Edit2}, cha);
+    Keys::escClicks(this, guan);
+}
+
+void TOpenDocPicker::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (e->spontaneous()) return;
+    DatePicker::setRange(DateTimePicker1, DateTimePicker2, Clock::today().addMonths(-1), Clock::today());
+    CheckBox1->setChecked(false);
+    cha->click();
+}
+
+void TOpenDocPicker::chaClick()
+{
+    std::optional<DateSpan> dates;
+    if (CheckBox1->isChecked()) dates = DateSpan{DateTimePicker1->date(), DateTimePicker2->date()};
+    const Conditions c = openDocuments(twin_.side, Edit2->text(), dates);
+    AQ->clearParams();
+    c.applyTo(AQ, QStringLiteral("SELECT * FROM ") + twin_.headerTable, QStringLiteral("order by id"));
+    AQ->open();
+    DBGrid1->setFocus();
+}
+
+void TOpenDocPicker::xuanClick()
+{
+    if (AQ->isEmpty()) {
+        Msg::warn(QStringLiteral("没有帐单可选择！"));
+        return;
+    }
+    if (caller_)
+        caller_->takeDocument(AQ->text(QStringLiteral("dh")), AQ->text(twin_.party),
+                              Money::fromVariant(AQ->field(QStringLiteral("qk"))).toPlainString());
+    accept();
+}

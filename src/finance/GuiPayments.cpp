@@ -1,0 +1,176 @@
+#include "finance/GuiPayments.h"
+
+#include "data/TDM1.h"
+#include "finance/Udyfkfx1.h"
+#include "tools/Clock.h"
+#include "tools/GuiChild.h"
+#include "tools/GuiKeys.h"
+#include "tools/GuiMsg.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QToolButton>
+
+using namespace Finance;
+
+namespace {
+const QColor kAmountTint(222, 253, 254);
+const QColor kHeldTint(225, 255, 225);
+}  // namespace
+
+TPaymentsList::TPaymentsList(Side side, QWidget* parent) : TListWindow(parent), twin_(Finance::twin(side))
+{
+    const Qt::Alignment centre = Qt::AlignCenter;
+    setUp(twin_.paymentsCaption, twin_.paymentQuery,
+          {{"rq", "日期", 84, true, -1, centre},
+           {"dh", "单号", 124, true, -1, centre},
+           {twin_.party, twin_.partyWord, 150},
+           {"je", twin_.amountTitle(), 90, true, 2, {}, kAmountTint},
+           {"jsr", "经办人", 70, true, -1, centre},
+           {"bz", "备注", 160},
+           {"shbj", "审核", 64, true, -1, centre}},
+          twin_.paymentTable);
+    DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    dataSource()->setRowLook([](const Dataset& d, int row) {
+        RowLook look;
+        if (Money::fromVariant(d.value(row, QStringLiteral("je"))) < Money()) look.text = Qt::red;
+        if (d.value(row, QStringLiteral("shbj")).toString() == kHeld) look.background = kHeldTint;
+        return look;
+    });
+    addLegend(Qt::red, twin_.paymentsLegend);
+    SB33 = addButton(QStringLiteral("SB33"), QStringLiteral("反审"), [this] { SB33Click(); });
+    SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("新增"), [this] { SB44Click(); });
+    SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("修改"), [this] { SB55Click(); });
+    SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("删除"), [this] { SB66Click(); });
+    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), [this] { SB77Click(); });
+    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), [this] { SB88Click(); });
+    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), [this] { SB99Click(); });
+    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), [this] { SB100Click(); });
+    addPopupItem(QStringLiteral("N1"), QStringLiteral("删除"), [this] { SB66Click(); });
+    addPopupItem(QStringLiteral("N2"), QStringLiteral("反审核"), [this] { SB33Click(); });
+    addPopupItem(QStringLiteral("N3"), QStringLiteral("修改"), [this] { SB55Click(); });
+    addStatusPanels({{QStringLiteral("总计"), 60, Qt::AlignCenter},
+                     {{}, 300},
+                     {QStringLiteral("0"), 110, Qt::AlignRight},
+                     {{}, 0}});
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { browse(); });
+    Keys::escClicks(this, SB100);
+    fitToColumns();
+}
+
+void TPaymentsList::showEvent(QShowEvent* e)
+{
+    TListWindow::showEvent(e);
+    if (opened_) return;
+    opened_ = true;
+    openOn(paymentsOn(Clock::today()));
+}
+
+void TPaymentsList::openOn(const Conditions& where)
+{
+    setStatusPanelText(2, sumOver(DM1->ADOC1, twin_.paymentTable, QStringLiteral("je"), where).toPlainString());
+    openQuery(where, QStringLiteral("SELECT * FROM ") + twin_.paymentTable, QStringLiteral("order by id"));
+}
+
+void TPaymentsList::showTotal() { setStatusPanelText(2, sumColumn(*dataset(), QStringLiteral("je")).toPlainString()); }
+
+bool TPaymentsList::hasRow(const QString& warning) const
+{
+    if (!guardOpen()) return false;
+    if (!dataset()->isEmpty()) return true;
+    Msg::warn(warning);
+    return false;
+}
+
+// The dialog's saves are this list's own changes: an added row stays in the list
+// even when the list's conditions would not select it.
+void TPaymentsList::entry(const QString& mode)
+{
+    ownChange([&] { openEntry(mode); });
+}
+
+void TPaymentsList::SB33Click()
+{
+    if (!hasRow(QStringLiteral("没有数据可反审，请先查询！"))) return;
+    if (dataset()->text(QStringLiteral("shbj")) == kHeld) {
+        Msg::warn(QStringLiteral("数据已经反审！"));
+        return;
+    }
+    if (!Msg::okCancel(QStringLiteral("确定要反审么？"))) return;
+    ownChange([this] {
+        unapprovePayment(twin_.side, *dataset());
+        DM1->notifyChanged({twin_.headerTable, twin_.paymentTable});
+    });
+}
+
+void TPaymentsList::SB44Click() { entry(QStringLiteral("新增")); }
+
+void TPaymentsList::SB55Click()
+{
+    if (!hasRow(QStringLiteral("没有数据可修改！"))) return;
+    if (dataset()->text(QStringLiteral("shbj")) == kApproved) {
+        Msg::warn(QStringLiteral("审核数据不可修改，请先反审核！"));
+        return;
+    }
+    entry(QStringLiteral("修改"));
+}
+
+void TPaymentsList::browse()
+{
+    if (!hasRow(QStringLiteral("没有数据可浏览！"))) return;
+    entry(QStringLiteral("浏览"));
+}
+
+void TPaymentsList::SB66Click()
+{
+    if (!hasRow(QStringLiteral("没有数据可删除！"))) return;
+    if (!Msg::okCancel(QStringLiteral("确定要删除此记录么？"))) return;
+    ownChange([this] {
+        dataset()->deleteRecord();
+        DM1->notifyChanged({twin_.paymentTable});
+    });
+    updateCounter();
+    showTotal();
+}
+
+void TPaymentsList::SB77Click() { openConditions(); }
+
+void TPaymentsList::SB88Click()
+{
+    printList(Fdyfkfx1, twin_.paymentsPrint,
+              {{QStringLiteral("日期"), "rq", 26, Qt::AlignCenter},
+               {QStringLiteral("单号"), "dh", 36, Qt::AlignCenter},
+               {twin_.partyWord, twin_.party, 0},
+               {twin_.amountTitle(), "je", 30, Qt::AlignRight, 2, true},
+               {QStringLiteral("经办人"), "jsr", 26}},
+              {statusPanelText(2)});
+}
+
+void TPaymentsList::SB99Click() { exportGrid(); }
+
+void TPaymentsList::SB100Click() { Child::close(this); }
+
+TPaymentsCond::TPaymentsCond(Side side, QWidget* parent) : TCondDialog(parent), side_(side)
+{
+    const Twin& t = Finance::twin(side);
+    addDateRange();
+    ComboBox1 = addChoice(QStringLiteral("ComboBox1"), QStringLiteral("审　核"), {"全部", "未审核", "已审核"});
+    ComboBox2 = addChoice(QStringLiteral("ComboBox2"), QStringLiteral("类　型"), t.paymentTypes);
+    Edit1 = addEdit(QStringLiteral("Edit1"), side == Side::Purchase ? QStringLiteral("厂　　商") : QStringLiteral("客　　户"));
+    Edit2 = addEdit(QStringLiteral("Edit2"), QStringLiteral("员　　工"));
+    Edit3 = addEdit(QStringLiteral("Edit3"), QStringLiteral("单　　号"));
+    setStartField(Edit1);
+    finish();
+}
+
+void TPaymentsCond::query()
+{
+    TPaymentsList* l = list();
+    if (!l) return;
+    PaymentFilter f{Edit1->text(), Edit2->text(), Edit3->text(), {}, Approval(ComboBox1->currentIndex()),
+                    Sign(ComboBox2->currentIndex())};
+    if (datesOn()) f.dates = DateSpan{DateTimePicker1->date(), DateTimePicker2->date()};
+    l->openOn(paymentConditions(side_, f));
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include "finance/GuiPayments.h"
+
+#include <QPointer>
+
+// The purchase payments.
+class TFfkfx1 : public TPaymentsList {
+    Q_OBJECT
+public:
+    explicit TFfkfx1(QWidget* parent = nullptr);
+
+protected:
+    void openEntry(const QString& mode) override;
+    void openConditions() override;
+};
+
+extern QPointer<TFfkfx1> Ffkfx1;

@@ -1,0 +1,47 @@
+#pragma once
+#include "finance/OtherIncome.h"
+#include "tools/GuiListWindow.h"
+
+#include <QPointer>
+
+// The other income and expenses: "新增 修改 删除 查询 打印 导出 关闭", the income,
+// expense and net totals in status panels 2, 3 and 4. Opens on the entries dated today.
+class TFszfx1 : public TListWindow {
+    Q_OBJECT
+public:
+    explicit TFszfx1(QWidget* parent = nullptr);
+
+    QToolButton* SB44;
+    QToolButton* SB55;
+    QToolButton* SB66;
+    QToolButton* SB77;
+    QToolButton* SB88;
+    QToolButton* SB99;
+    QToolButton* SB100;
+
+    void SB44Click();
+    void SB55Click();
+    void SB66Click();
+    void SB77Click();
+    void SB88Click();
+    void SB99Click();
+    void SB100Click();
+
+    // Panels 2 to 4 from the sums under the conditions, then the rows in order of entry.
+    void openOn(const Conditions& where);
+    // Panels 2 to 4 from the rows the list holds.
+    void showTotals();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void refreshed() override { showTotals(); }
+
+private:
+    void showTotals(const OtherIncome::Totals& t);
+    bool hasRow(const QString& warning) const;
+    void entry(const QString& mode);
+
+    bool opened_ = false;
+};
+
+extern QPointer<TFszfx1> Fszfx1;

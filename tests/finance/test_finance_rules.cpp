@@ -1,0 +1,255 @@
+#include "FinanceFixture.h"
+
+#include "data/Dataset.h"
+#include "tools/MoneyToChinese.h"
+
+using namespace Finance;
+using namespace FinanceRows;
+
+namespace {
+
+class SideTest : public DataFixture, public ::testing::WithParamInterface<Side> {
+protected:
+    Side side() const { return GetParam(); }
+    const Twin& t() const { return twin(side()); }
+    QString prefix() const { return side() == Side::Purchase ? "CGD" : "XSD"; }
+
+    QStringList numbersUnder(const Conditions& c)
+    {
+        return column(c.sql("select dh from " + t().headerTable, "order by id"), c.params());
+    }
+    // The side's payments, opened as the payments window opens them.
+    Dataset* payments(const Conditions& c = {})
+    {
+        Dataset* d = DM1->query(t().paymentQuery, DM1);
+        c.applyTo(d, "SELECT * FROM " + t().paymentTable, "order by id");
+        d->open();
+        return d;
+    }
+    Payment pay(const QString& dh, double amount, const QString& party = "甲")
+    {
+        return {QDate(2024, 3, 15), dh, party, Money::fromDouble(amount), "王五", "备注"};
+    }
+};
+
+// Open documents: posted, qk not 0; the type list narrows by sign; the total follows the rows.
+TEST_P(SideTest, PayablesAreThePostedDocumentsWithAnAmountOwed)
+{
+    header(side(), prefix() + "1", "2024-01-05", "甲公司", 1000, 200);               // owes 800
+    header(side(), prefix() + "2", "2024-01-31", "乙公司", 500, 500);                // settled
+    header(side(), prefix() + "3", "2024-02-01", "甲公司", 300, 400);                // overpaid: -100
+    header(side(), prefix() + "4", "2024-01-10", "甲公司", 900, 0, kHeld);           // held
+    header(side(), prefix() + "5", "2024-01-01", "50%折扣", 100, 0, kApproved, "赵六");
+    Database& db = DM1->ADOC1;
+    const auto nums = [&](std::initializer_list<int> n) {
+        QStringList out;
+        for (int i : n) out << prefix() + QString::number(i);
+        return out;
+    };
+    EXPECT_EQ(numbersUnder(openPayables()), nums({1, 3, 5}));
+    EXPECT_EQ(sumOver(db, t().headerTable, "qk", openPayables()).toPlainString(), "800");
+
+    struct Case {
+        PayableFilter filter;
+        QStringList expected;
+        QString total;
+    };
+    const DateSpan january{QDate(2024, 1, 1), QDate(2024, 1, 31)};
+    const Case cases[] = {
+        {{}, nums({1, 3, 5}), "800"},
+        {{.sign = Sign::Positive}, nums({1, 5}), "900"},
+        {{.sign = Sign::Negative}, nums({3}), "-100"},
+        {{.party = "甲"}, nums({1, 3}), "700"},
+        {{.party = "%"}, nums({5}), "100"},                // a typed wildcard is a plain character
+        {{.jsr = "赵"}, nums({5}), "100"},
+        {{.dh = "3"}, nums({3}), "-100"},
+        {{.dates = january}, nums({1, 5}), "900"},          // both ends inclusive
+        {{.dates = DateSpan{QDate(2024, 1, 5), QDate(2024, 1, 5)}}, nums({1}), "800"},
+    };
+    for (const Case& c : cases) {
+        const Conditions where = payableConditions(side(), c.filter);
+        EXPECT_EQ(numbersUnder(where), c.expected) << c.expected.join(',').toStdString();
+        EXPECT_EQ(sumOver(db, t().headerTable, "qk", where).toPlainString(), c.total);
+    }
+}
+
+TEST_P(SideTest, LookupFindsOnlyAPostedDocumentWithAnAmountOwed)
+{
+    header(side(), prefix() + "1", "2024-01-05", "甲", 1000, 200.5);
+    header(side(), prefix() + "2", "2024-01-05", "乙", 500, 500);
+    header(side(), prefix() + "3", "2024-01-05", "丙", 500, 0, kHeld);
+    Database& db = DM1->ADOC1;
+    const auto doc = findOpenDocument(db, side(), prefix() + "1");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->party, "甲");
+    EXPECT_EQ(doc->owed.toPlainString(), "799.5");
+    for (const QString& dh : {prefix() + "2", prefix() + "3", prefix(), prefix() + "1 ", QString("CTD1")})
+        EXPECT_FALSE(findOpenDocument(db, side(), dh)) << dh.toStdString();
+}
+
+// Saving applies the amount to the document; un-approval takes it back off.
+TEST_P(SideTest, SavedPaymentsSettleTheirDocumentAndUnapprovalTakesThemBack)
+{
+    struct Case {
+        double due, paid, amount;
+        QString after;
+    };
+    const Case cases[] = {
+        {1000, 200, 300, "500/500"},
+        {1000, 200, 900, "1100/-100"},    // more than owed leaves a negative amount owed
+        {1000, 500, -50, "450/550"},      // a refund
+        {1000, 0, 0.1, "0.1/999.9"},
+        {100.1, 0.2, 99.9, "100.1/0"},    // exact: no binary residue
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString dh = prefix() + QString::number(++n);
+        header(side(), dh, "2024-01-05", "甲", c.due, c.paid);
+        Dataset* rows = payments();
+        savePayment(side(), *rows, pay(dh, c.amount), true);
+        EXPECT_EQ(settled(side(), dh), c.after) << dh.toStdString();
+        // The new row is the dataset's current row, approved, with the dialog's values.
+        EXPECT_EQ(rows->text("dh"), dh);
+        EXPECT_EQ(rows->text("shbj"), kApproved);
+        EXPECT_EQ(rows->text("rq"), "2024-03-15");
+        EXPECT_EQ(rows->text(t().party), "甲");
+        EXPECT_EQ(rows->text("jsr"), "王五");
+        EXPECT_EQ(rows->text("bz"), "备注");
+        EXPECT_EQ(Money::fromVariant(rows->field("je")), Money::fromDouble(c.amount));
+
+        unapprovePayment(side(), *rows);
+        EXPECT_EQ(settled(side(), dh), Money::fromDouble(c.paid).toPlainString() + "/" +
+                                           (Money::fromDouble(c.due) - Money::fromDouble(c.paid)).toPlainString());
+        EXPECT_EQ(rows->text("shbj"), kHeld);
+    }
+    EXPECT_EQ(column("select shbj from " + t().paymentTable), QStringList(5, kHeld));
+}
+
+TEST_P(SideTest, UnapprovalWithoutADocumentOnlyChangesTheRow)
+{
+    header(side(), prefix() + "1", "2024-01-05", "甲", 1000, 500);
+    payment(side(), "CTD1", "2024-03-15", "甲", -200);   // a refund written by posting a return
+    Dataset* rows = payments();
+    unapprovePayment(side(), *rows);
+    EXPECT_EQ(rows->text("shbj"), kHeld);
+    EXPECT_EQ(settled(side(), prefix() + "1"), "500/500");
+}
+
+// Editing an un-approved row applies the new amount to the document now named.
+TEST_P(SideTest, EditingAHeldPaymentAppliesItToTheDocumentNamed)
+{
+    header(side(), prefix() + "1", "2024-01-05", "甲", 1000, 500);
+    header(side(), prefix() + "2", "2024-01-05", "乙", 800, 0);
+    payment(side(), prefix() + "1", "2024-03-01", "甲", 300, kHeld);
+    Dataset* rows = payments();
+    savePayment(side(), *rows, pay(prefix() + "2", 250, "乙"), false);
+    EXPECT_EQ(settled(side(), prefix() + "1"), "500/500");
+    EXPECT_EQ(settled(side(), prefix() + "2"), "250/550");
+    EXPECT_EQ(rows->recordCount(), 1);
+    EXPECT_EQ(column("select dh || '/' || je || '/' || shbj from " + t().paymentTable),
+              QStringList{prefix() + "2/250.0/" + kApproved});
+}
+
+// The row and the document land together or not at all.
+TEST_P(SideTest, AFailedWriteLeavesNeitherTheRowNorTheDocumentChanged)
+{
+    header(side(), prefix() + "1", "2024-01-05", "甲", 1000, 200);
+    Dataset* rows = payments();
+    DM1->ADOC1.exec(QString("create trigger refuse before insert on %1 begin select raise(abort, 'full'); end")
+                        .arg(t().paymentTable));
+    EXPECT_THROW(savePayment(side(), *rows, pay(prefix() + "1", 300), true), DbError);
+    EXPECT_EQ(settled(side(), prefix() + "1"), "200/800");
+    EXPECT_EQ(rows->recordCount(), 0);
+    EXPECT_EQ(rows->state(), Dataset::State::Browse);
+
+    DM1->ADOC1.exec("drop trigger refuse");
+    payment(side(), prefix() + "1", "2024-03-15", "甲", 100, kApproved);
+    rows = payments();
+    DM1->ADOC1.exec(QString("create trigger refuse2 before update on %1 begin select raise(abort, 'locked'); end")
+                        .arg(t().paymentTable));
+    EXPECT_THROW(unapprovePayment(side(), *rows), DbError);
+    EXPECT_EQ(settled(side(), prefix() + "1"), "200/800");
+    EXPECT_EQ(rows->text("shbj"), kApproved);
+}
+
+TEST_P(SideTest, PaymentConditionsSelectByStateTypeTextAndDates)
+{
+    payment(side(), prefix() + "1", "2024-03-15", "甲", 300, kApproved, "王五");
+    payment(side(), prefix() + "2", "2024-03-14", "乙", -50, kHeld, "赵六");
+    payment(side(), prefix() + "3", "2024-03-15", "甲", 0, kApproved, "王五");
+    const auto nums = [&](const Conditions& c) {
+        return column(c.sql("select dh from " + t().paymentTable, "order by id"), c.params()).join(',');
+    };
+    const QString p = prefix();
+    EXPECT_EQ(nums(paymentsOn(QDate(2024, 3, 15))), p + "1," + p + "3");
+    struct Case {
+        PaymentFilter f;
+        QString expected;
+    };
+    const Case cases[] = {
+        {{}, p + "1," + p + "2," + p + "3"},
+        {{.approval = Approval::Held}, p + "2"},
+        {{.approval = Approval::Approved}, p + "1," + p + "3"},
+        {{.sign = Sign::Positive}, p + "1"},       // zero amounts only under 全部
+        {{.sign = Sign::Negative}, p + "2"},
+        {{.party = "乙"}, p + "2"},
+        {{.jsr = "王"}, p + "1," + p + "3"},
+        {{.dh = "2"}, p + "2"},
+        {{.dates = DateSpan{QDate(2024, 3, 1), QDate(2024, 3, 14)}}, p + "2"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(nums(paymentConditions(side(), c.f)), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, SideTest, ::testing::Values(Side::Purchase, Side::Sales),
+                         [](const auto& info) { return info.param == Side::Purchase ? "Purchase" : "Sales"; });
+
+TEST(PaymentChecks, RefusalsInTheirOrder)
+{
+    struct Case {
+        QString party, owed, amount, jsr;
+        QString text, field;
+        bool error;
+    };
+    const Case cases[] = {
+        {" ", "800", "300", "王", "帐单不可为空！", "dh", false},
+        {"甲", "0", "300", "王", "欠款为零，无须支付！", "qk", false},
+        {"甲", "800", "0", "王", "本次付款不可为零！", "fk", false},
+        {"甲", "800", "-0.00", "王", "本次付款不可为零！", "fk", false},
+        {"甲", "800", "3-1", "王", "本次付款不是有效的金额！", "fk", true},
+        {"甲", "800", "300", "  ", "经办人不可为空！", "jsr", false},
+        {" ", "0", "0", "", "帐单不可为空！", "dh", false},
+    };
+    for (const Case& c : cases) {
+        const auto r = checkPayment(Side::Purchase, c.party, c.owed, c.amount, c.jsr);
+        ASSERT_TRUE(r) << c.text.toStdString();
+        EXPECT_EQ(r->text, c.text);
+        EXPECT_EQ(r->field, c.field);
+        EXPECT_EQ(r->error, c.error);
+    }
+    EXPECT_FALSE(checkPayment(Side::Purchase, "甲", "800", "-900", "王"));   // no check of sign or size
+    const auto sales = checkPayment(Side::Sales, "甲", "800", "0", "王");
+    ASSERT_TRUE(sales);
+    EXPECT_EQ(sales->text, "本次收款不可为零！");
+    EXPECT_EQ(sales->field, "sk");
+}
+
+TEST(Vouchers, CapitalsOfARefundAreItsAbsoluteValueMarkedReturned)
+{
+    EXPECT_EQ(capitalsLine(Money::fromDouble(1200.5)), "大写:" + MoneyToChinese(Money::fromDouble(1200.5)));
+    EXPECT_EQ(capitalsLine(Money::fromDouble(-50)), "大写:伍拾圆整(退)");
+}
+
+TEST_F(DataFixture, BrowsedDocumentCarriesTheHeaderAndItsLineQuery)
+{
+    header(Side::Sales, "XSD20240315001", "2024-03-15", "丁", 1500.5, 500, kHeld, "钱七");
+    Dataset* h = DM1->query("AQxsz1", DM1);
+    h->setSQL("SELECT * FROM xsglz");
+    h->open();
+    const BrowsedDocument d = browsedDocument(Side::Sales, *h);
+    EXPECT_EQ(QStringList({d.shbj, d.rq, d.dh, d.party, d.jsr, d.yhe, d.due, d.paid, d.hjsl, d.hjje}),
+              QStringList({kHeld, "2024-03-15", "XSD20240315001", "丁", "钱七", "0", "1500.5", "500", "1", "1500.5"}));
+    db().exec("insert into xsglc (dh, txm) values ('XSD20240315001', 'A'), ('XSD2', 'B'), ('XSD20240315001', 'C')");
+    EXPECT_EQ(column(QString(d.lineSql).replace("SELECT *", "SELECT txm"), d.lineParams), QStringList({"A", "C"}));
+}
+
+}  // namespace

@@ -1,0 +1,306 @@
+#include "FinanceFixture.h"
+
+#include "basic/Uyg2.h"
+#include "finance/Ucxfkfx1.h"
+#include "finance/Udyfkd1.h"
+#include "finance/Udyfkfx1.h"
+#include "finance/Ufkfx1.h"
+#include "finance/Uskfx1.h"
+#include "finance/Utjfkfx1.h"
+#include "finance/Utjskfx1.h"
+#include "finance/Uxzyf1.h"
+#include "finance/Uxzys1.h"
+#include "tools/GuiDBGrid.h"
+#include "tools/ReportDocument.h"
+#include "../basic/Typing.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace Finance;
+using namespace FinanceRows;
+
+namespace {
+
+class PaymentsWindow : public FinanceWindowTest, public ::testing::WithParamInterface<Side> {
+protected:
+    Side side() const { return GetParam(); }
+    const Twin& t() const { return twin(side()); }
+    bool purchase() const { return side() == Side::Purchase; }
+
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(FinanceWindowTest::SetUp());
+        header(side(), "D1", "2024-01-05", "甲公司", 1000, 500);
+        header(side(), "D2", "2024-01-06", "乙公司", 600, 0);
+        payment(side(), "D1", "2024-03-15", "甲公司", 300);
+        payment(side(), "D9", "2024-03-14", "丙公司", 70);                 // yesterday
+        payment(side(), "CTD1", "2024-03-15", "甲公司", -50, kHeld);       // a held refund of a return
+        for (const char* xm : {"王五", "赵六"}) db().exec("insert into yg (xm) values (:x)", {{"x", QString::fromUtf8(xm)}});
+    }
+    TPaymentsList* open()
+    {
+        return purchase() ? static_cast<TPaymentsList*>(openFrom("N603", Ffkfx1))
+                          : static_cast<TPaymentsList*>(openFrom("N604", Fskfx1));
+    }
+    QString je(const QString& where) { return column("select je from " + t().paymentTable + " where " + where).join(','); }
+    // In the employee chooser: the row of that name.
+    void chooseEmployee(const QString& name)
+    {
+        inDialog<TFchoice>([name](TFchoice* c) {
+            c->Edit1->setText(name);
+            c->xuan->click();
+        });
+    }
+};
+
+TEST_P(PaymentsWindow, OpensOnTodaysRowsWithTheirTotalAndColours)
+{
+    TPaymentsList* w = open();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), t().paymentsCaption);
+    EXPECT_EQ(shown(w, "dh"), QStringList({"D1", "CTD1"}));
+    EXPECT_EQ(shown(w, "je"), QStringList({"300.00", "-50.00"}));
+    EXPECT_EQ(w->dataSource()->headerData(3, Qt::Horizontal).toString(), t().amountTitle());
+    EXPECT_EQ(w->statusPanelText(2), "250");
+    EXPECT_FALSE(textColour(w, 0).isValid());
+    EXPECT_EQ(textColour(w, 1), QColor(Qt::red));                              // a refund
+    EXPECT_EQ(background(w, 1, "je"), QColor(225, 255, 225));                   // held, over the column tint
+    EXPECT_EQ(background(w, 0, "je"), QColor(222, 253, 254));
+}
+
+TEST_P(PaymentsWindow, UnapprovalTakesThePaymentOffItsDocumentOnce)
+{
+    TPaymentsList* w = open();
+    selectRow(w, 0);
+    msgs->answer(false);
+    w->SB33->click();
+    EXPECT_EQ(msgs->lastText(), "确定要反审么？");
+    EXPECT_EQ(settled(side(), "D1"), "500/500");
+
+    w->SB33->click();
+    EXPECT_EQ(settled(side(), "D1"), "200/800");
+    EXPECT_EQ(shown(w, "shbj").first(), kHeld);
+    EXPECT_EQ(background(w, 0, "rq"), QColor(225, 255, 225));
+    EXPECT_EQ(w->statusPanelText(2), "250");   // no amount changed
+
+    msgs->clear();
+    w->SB33->click();
+    EXPECT_EQ(msgs->texts(), QStringList{"数据已经反审！"});
+    EXPECT_EQ(settled(side(), "D1"), "200/800");
+}
+
+TEST_P(PaymentsWindow, ApprovedRowsAreBrowsedNotEditedAndDeletionLeavesTheDocument)
+{
+    TPaymentsList* w = open();
+    selectRow(w, 0);
+    w->SB55->click();
+    EXPECT_EQ(msgs->lastText(), "审核数据不可修改，请先反审核！");
+    EXPECT_TRUE(dialogs->shown.isEmpty());
+
+    inDialog<TPaymentDialog>([&](TPaymentDialog* d) {
+        EXPECT_EQ(d->windowTitle(), t().dialogCaption("浏览"));
+        EXPECT_FALSE(d->BitBtn1->isEnabled());
+        EXPECT_EQ(QStringList({d->DateTimePicker1->date().toString("yyyy-MM-dd"), d->dh->text(), d->party->text(),
+                               d->qk->text(), d->amount->text()}),
+                  QStringList({"2024-03-15", "D1", "甲公司", "500", "300"}));
+    });
+    emit w->DBGrid1->doubleClicked(w->dataSource()->index(0, 0));
+    EXPECT_EQ(dialogs->shown.size(), 1);
+
+    w->SB66->click();
+    EXPECT_EQ(msgs->lastText(), "确定要删除此记录么？");
+    EXPECT_EQ(shown(w, "dh"), QStringList({"CTD1"}));
+    EXPECT_EQ(w->statusPanelText(2), "-50");
+    EXPECT_EQ(settled(side(), "D1"), "500/500");
+}
+
+// The add dialog: the number finds its document, the amount is rounded, the row is
+// written and applied, and the dialog stays ready for the next payment.
+TEST_P(PaymentsWindow, AddingAppliesEachPaymentAndKeepsDateAndEmployee)
+{
+    TPaymentsList* w = open();
+    inDialog<TPaymentDialog>([&](TPaymentDialog* d) {
+        EXPECT_EQ(d->windowTitle(), t().dialogCaption("新增"));
+        EXPECT_EQ(d->ST1->text(), "新增");
+        EXPECT_EQ(focused(d), d->dh);
+        EXPECT_EQ(d->qk->text(), "0");
+        EXPECT_EQ(d->amount->objectName(), t().amountEdit);
+
+        // Refusals, in order.
+        d->BitBtn1->click();
+        EXPECT_EQ(msgs->lastText(), "帐单不可为空！");
+        EXPECT_EQ(focused(d), d->dh);
+        typeText(d->dh, "D1");
+        EXPECT_EQ(d->party->text(), "甲公司");
+        EXPECT_EQ(d->qk->text(), "500");
+        d->BitBtn1->click();
+        EXPECT_EQ(msgs->lastText(), t().zeroAmount());
+        EXPECT_EQ(focused(d), d->amount);
+
+        d->amount->clear();
+        EXPECT_EQ(d->amount->text(), t().emptyAmount);
+        d->amount->selectAll();
+        typeText(d->amount, "12.3-46");   // a minus inside the number is dropped
+        EXPECT_EQ(d->amount->text(), "12.346");
+        QTest::keyClick(d->amount, Qt::Key_Return);
+        EXPECT_EQ(focused(d), d->jsr);
+        EXPECT_EQ(d->amount->text(), "12.35");   // rounded on leaving
+        chooseEmployee("王五");
+        QTest::keyClick(d->jsr, Qt::Key_Return);   // empty: the chooser
+        EXPECT_EQ(d->jsr->text(), "王五");
+        QTest::keyClick(d->jsr, Qt::Key_Return);
+        EXPECT_EQ(focused(d), d->bz);
+        typeText(d->bz, "first");
+        QTest::keyClick(d->bz, Qt::Key_Return);   // saves
+
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(QStringList({d->dh->text(), d->party->text(), d->qk->text(), d->amount->text(), d->bz->text(),
+                               d->jsr->text()}),
+                  QStringList({"", "", "0", "0", "", "王五"}));
+        EXPECT_EQ(focused(d), d->dh);
+        EXPECT_EQ(settled(side(), "D1"), "512.35/487.65");
+
+        // An unknown number leaves no party; a second payment, more than owed.
+        typeText(d->dh, "D3");
+        EXPECT_EQ(d->party->text(), "");
+        d->dh->setText("D2");
+        d->amount->setText("700");
+        d->BitBtn1->click();
+        EXPECT_EQ(settled(side(), "D2"), "700/-100");
+    });
+    w->SB44->click();
+    EXPECT_EQ(je("bz = 'first'"), "12.35");
+    EXPECT_EQ(column("select shbj from " + t().paymentTable + " where dh = 'D2'"), QStringList{kApproved});
+    // The added rows are listed with the others, the total over them all.
+    EXPECT_EQ(shown(w, "dh"), QStringList({"D1", "CTD1", "D1", "D2"}));
+    EXPECT_EQ(w->statusPanelText(2), "962.35");
+}
+
+TEST_P(PaymentsWindow, ThePickerListsOpenDocumentsOfTheParty)
+{
+    header(side(), "D3", "2024-03-10", "甲公司", 100, 100);   // settled
+    TPaymentsList* w = open();
+    inDialog<TPaymentDialog>([&](TPaymentDialog* d) {
+        d->party->setText("甲");
+        inDialog<TOpenDocPicker>([&](TOpenDocPicker* p) {
+            EXPECT_EQ(p->windowTitle(), t().pickerCaption);
+            EXPECT_EQ(p->Edit2->text(), "甲");
+            EXPECT_FALSE(p->CheckBox1->isChecked());
+            EXPECT_EQ(p->query()->recordCount(), 1);
+            p->Edit2->clear();
+            QTest::keyClick(p->Edit2, Qt::Key_Return);   // 查询
+            ASSERT_EQ(p->query()->recordCount(), 2);
+            p->DBGrid1->setCurrentIndex(p->DBGrid1->model()->index(1, 0));
+            QTest::keyClick(p->DBGrid1, Qt::Key_Return);   // 选择
+        });
+        d->SpeedButton1->click();
+        EXPECT_EQ(QStringList({d->dh->text(), d->party->text(), d->qk->text()}), QStringList({"D2", "乙公司", "600"}));
+
+        d->dh->setText("none");
+        inDialog<TOpenDocPicker>([&](TOpenDocPicker* p) {
+            p->CheckBox1->setChecked(true);
+            p->DateTimePicker2->setDate(QDate(2023, 1, 1));   // pulls the first day back
+            EXPECT_EQ(p->DateTimePicker1->date(), QDate(2023, 1, 1));
+            p->cha->click();
+            p->xuan->click();
+            EXPECT_EQ(msgs->lastText(), "没有帐单可选择！");
+            p->guan->click();
+        });
+        QTest::keyClick(d->dh, Qt::Key_Return);   // no party: the picker
+        EXPECT_EQ(d->dh->text(), "none");
+    });
+    w->SB44->click();
+    EXPECT_EQ(dialogs->shown.size(), 3);
+}
+
+// 反审, then 修改: the edited amount goes to the document now named and the dialog closes.
+TEST_P(PaymentsWindow, EditingAHeldPaymentReappliesIt)
+{
+    TPaymentsList* w = open();
+    selectRow(w, 0);
+    w->SB33->click();
+    inDialog<TPaymentDialog>([&](TPaymentDialog* d) {
+        EXPECT_EQ(d->windowTitle(), t().dialogCaption("修改"));
+        EXPECT_EQ(d->qk->text(), "800");
+        EXPECT_EQ(d->jsr->text(), "李四");
+        d->dh->setText("D2");
+        d->amount->setText("150");
+        d->BitBtn1->click();
+        EXPECT_FALSE(d->isVisible());
+    });
+    w->SB55->click();
+    EXPECT_EQ(settled(side(), "D1"), "200/800");
+    EXPECT_EQ(settled(side(), "D2"), "150/450");
+    EXPECT_EQ(shown(w, "shbj").first(), kApproved);
+    EXPECT_EQ(shown(w, "dh").first(), "D2");
+    EXPECT_EQ(w->statusPanelText(2), "100");
+
+    // The held refund of a return has no open document: refused.
+    selectRow(w, 1);
+    inDialog<TPaymentDialog>([&](TPaymentDialog* d) {
+        EXPECT_EQ(d->qk->text(), "0");
+        chooseEmployee("赵六");
+        d->SpeedButton2->click();
+        d->BitBtn1->click();
+    });
+    w->SB55->click();
+    EXPECT_EQ(msgs->lastText(), "欠款为零，无须支付！");
+}
+
+TEST_P(PaymentsWindow, VoucherPrintsWhatTheDialogHolds)
+{
+    TPaymentsList* w = open();
+    inDialog<TPaymentDialog>([&](TPaymentDialog* d) {
+        d->dh->setText("D1");
+        d->amount->setText("-50");
+        d->jsr->setText("王五");
+        d->bz->setText("退回");
+        d->BitBtn3->click();
+    });
+    w->SB44->click();
+    EXPECT_EQ(dialogs->shown.last(), "TFdyPreview1");
+    const ReportDocument doc = layOut(*Fdyfkd1);
+    ASSERT_EQ(doc.pageCount(), 1);
+    const QStringList names{"QRLdw", "QRLghs1", "QRLghs2", "QRLdh2", "QRLje1", "QRLdx", "QRLje2", "QRLbz2", "QRLjsr2",
+                            "QRLyhm2", "QRLrq2"};
+    QStringList texts;
+    for (const QString& n : names) texts << doc.text(0, n);
+    EXPECT_EQ(texts, QStringList({DM1->printHeading() + t().voucherTitle, t().voucherParty, "甲公司", "D1",
+                                  t().amountTitle(), "大写:伍拾圆整(退)", "￥:-50", "退回", "王五", "系统管理员",
+                                  "2024-03-15"}));
+    EXPECT_EQ(column("select count(*) from " + t().paymentTable), QStringList{"3"});   // nothing saved
+}
+
+TEST_P(PaymentsWindow, ConditionsAndPrintOfTheTable)
+{
+    TPaymentsList* w = open();
+    inDialog<TPaymentsCond>([&](TPaymentsCond* d) {
+        EXPECT_EQ(focused(d), d->Edit1);
+        d->ComboBox2->setCurrentIndex(1);   // payments above zero
+        QTest::keyClick(d->ComboBox1, Qt::Key_Return);
+        EXPECT_EQ(focused(d), d->ComboBox2);
+        QTest::keyClick(d->Edit3, Qt::Key_Return);
+    });
+    w->SB77->click();
+    EXPECT_EQ(shown(w, "dh"), QStringList({"D1", "D9"}));
+    EXPECT_EQ(w->statusPanelText(2), "370");
+
+    w->SB88->click();
+    const ReportDocument doc = layOut(*Fdyfkfx1);
+    EXPECT_EQ(doc.text(0, "QRLdw"), DM1->printHeading() + t().paymentsPrint);
+    EXPECT_EQ(doc.texts(0, BandType::ColumnHeader),
+              QStringList({"日期", "单号", t().partyWord, t().amountTitle(), "经办人"}));
+    EXPECT_EQ(doc.rows(0, BandType::Detail).last(), QStringList({"2024-03-14", "D9", "丙公司", "70.00", "李四"}));
+    EXPECT_EQ(doc.texts(0, BandType::Summary), QStringList({"总计", "370"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, PaymentsWindow, ::testing::Values(Side::Purchase, Side::Sales),
+                         [](const auto& info) { return info.param == Side::Purchase ? "Purchase" : "Sales"; });
+
+}  // namespace
