@@ -23,6 +23,7 @@
 #include "data/Uhuifu1.h"
 #include "data/Uqingkong1.h"
 #include "data/Uyasuo1.h"
+#include "documents/Utjcgd1.h"
 #include "tools/Clock.h"
 #include "tools/GuiChild.h"
 #include "tools/GuiMsg.h"
@@ -313,6 +314,8 @@ void TFmain1::wireMenu()
     on("N207", [] { openChild(Fkh1); });
 
     on("N208", [] { openChild(Fyg1); });
+
+    on("N301", [] { openChild(Ftjcgd1); });
 
     on("N801", [] { Shell::run(Settings::calculatorProgram()); });
 

@@ -79,4 +79,6 @@ void escClicks(QWidget* window, QAbstractButton* button)
     for (auto* pb : window->findChildren<QPushButton*>()) pb->setAutoDefault(false);
 }
 
+void enterRuns(QWidget* control, std::function<void()> action) { onEnter(control, std::move(action)); }
+
 }  // namespace Keys

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QObject>
+#include <functional>
 
 class QAbstractButton;
 class QWidget;
@@ -17,5 +18,7 @@ void enterClicks(QWidget* control, QAbstractButton* button);
 void enterAsTab(QWidget* control);
 // Escape anywhere in the window clicks `button`.
 void escClicks(QWidget* window, QAbstractButton* button);
+// Enter in `control` runs `action` (rules that depend on the control's text).
+void enterRuns(QWidget* control, std::function<void()> action);
 
 }  // namespace Keys

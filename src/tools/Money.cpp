@@ -67,6 +67,18 @@ QString Money::toString() const
         .arg(int(a % 100), 2, 10, QLatin1Char('0'));
 }
 
+QString Money::toPlainString() const
+{
+    const int64_t a = units_ < 0 ? -units_ : units_;
+    QString text = QString::number(a / 10000);
+    if (const int64_t frac = a % 10000) {
+        QString f = QStringLiteral("%1").arg(int(frac), 4, 10, QLatin1Char('0'));
+        while (f.endsWith(u'0')) f.chop(1);
+        text += u'.' + f;
+    }
+    return units_ < 0 ? u'-' + text : text;
+}
+
 QString formatAmount(const QString& text)
 {
     const auto m = Money::parse(text);

@@ -20,6 +20,9 @@ public:
     Money roundedToCents() const;
     // "0.00" format: two decimals, no thousands separator.
     QString toString() const;
+    // The plain currency text: no thousands separator, no trailing zeros, all four
+    // decimals kept ("1500.5", "12", "0.1234", "0").
+    QString toPlainString() const;
     QVariant toVariant() const { return roundedToCents().toDouble(); }
 
     bool isZero() const { return units_ == 0; }

@@ -1,0 +1,290 @@
+#include "documents/Posting.h"
+
+#include "data/Dataset.h"
+
+namespace Documents {
+namespace {
+
+const QString kDz = QStringLiteral("dz");
+const QString kYz = QStringLiteral("yz");
+const QString kDs = QStringLiteral("ds");
+
+// Inserts one row from column/value pairs, the values bound.
+void insertRow(Database& db, const QString& table, const QVector<QPair<QString, QVariant>>& values)
+{
+    QStringList cols, marks;
+    QVariantMap params;
+    for (int i = 0; i < values.size(); ++i) {
+        const QString p = QStringLiteral("v%1").arg(i);
+        cols << values[i].first;
+        marks << u':' + p;
+        params[p] = values[i].second;
+    }
+    db.exec(QStringLiteral("insert into %1 (%2) values (%3)").arg(table, cols.join(u','), marks.join(u',')), params);
+}
+
+QVariant money(const QString& text) { return Money::parse(text).value_or(Money()).toVariant(); }
+
+// An item value as written: texts trimmed, amounts to cents, the commission factor as it is.
+QVariant itemValue(const QString& column, const QVariant& v)
+{
+    if (!isAmountColumn(column)) return v.toString().trimmed();
+    const Money m = Money::fromVariant(v);
+    return column == QLatin1String("jet") ? QVariant(m.toDouble()) : m.toVariant();
+}
+
+QVector<QPair<QString, QVariant>> lineColumns(const DocumentKind& kind, const LineValues& v)
+{
+    QVector<QPair<QString, QVariant>> cols;
+    for (const QString& c : itemColumns()) cols.push_back({c, itemValue(c, v.item.value(c))});
+    cols.push_back({kind.qty, 1});
+    cols.push_back({kind.price, v.price.toVariant()});
+    cols.push_back({kind.amount, v.price.toVariant()});
+    if (kind.lineCost) {
+        cols.push_back({QStringLiteral("cbje"), v.cost.toVariant()});
+        cols.push_back({QStringLiteral("maoli"), (v.price.roundedToCents() - v.cost.roundedToCents()).toVariant()});
+    }
+    return cols;
+}
+
+QVariant signedMoney(const QVariant& v, int sign)
+{
+    const Money m = Money::fromVariant(v);
+    return (sign < 0 ? -m : m).toVariant();
+}
+
+void writeHeader(Database& db, const DocumentKind& kind, const SaveRequest& r)
+{
+    const DocumentHeader& h = r.header;
+    const Money due = Money::parse(h.due).value_or(Money());
+    const Money paid = Money::parse(h.paid).value_or(Money());
+    const QVector<QPair<QString, QVariant>> fields = {
+        {QStringLiteral("shbj"), r.how == SaveKind::Post ? QStringLiteral("已审核") : QStringLiteral("未审核")},
+        {QStringLiteral("zhidan"), r.operatorName},
+        {QStringLiteral("rq"), h.rq},
+        {kind.party, h.party.trimmed()},
+        {QStringLiteral("hjsl"), h.hjsl.toLongLong()},
+        {QStringLiteral("hjje"), money(h.hjje)},
+        {QStringLiteral("yhe"), money(h.yhe)},
+        {kind.due, due.toVariant()},
+        {kind.paid, paid.toVariant()},
+        {QStringLiteral("qk"), (due.roundedToCents() - paid.roundedToCents()).toVariant()},
+        {QStringLiteral("jsr"), h.jsr.trimmed()},
+        {QStringLiteral("bz"), h.bz},
+    };
+    const QVariantMap dh = {{QStringLiteral("dh"), h.dh}};
+    if (r.mode == DocMode::New) {
+        if (db.exists(QStringLiteral("select 1 from %1 where dh = :dh").arg(kind.headerTable), dh))
+            throw DbError(QStringLiteral("单号%1已被使用，请重新开单！").arg(h.dh));
+        auto row = fields;
+        row.insert(2, {QStringLiteral("kdrq"), r.today.toString(Qt::ISODate)});
+        row.insert(3, {QStringLiteral("dh"), h.dh});
+        insertRow(db, kind.headerTable, row);
+        return;
+    }
+    QStringList sets;
+    QVariantMap params = dh;
+    for (int i = 0; i < fields.size(); ++i) {
+        sets << QStringLiteral("%1 = :v%2").arg(fields[i].first).arg(i);
+        params[QStringLiteral("v%1").arg(i)] = fields[i].second;
+    }
+    const int n = db.exec(QStringLiteral("update %1 set %2 where dh = :dh").arg(kind.headerTable, sets.join(u',')), params);
+    if (n == 0) throw DbError(QStringLiteral("单号%1的单据已不存在！").arg(h.dh));
+}
+
+void postLine(Database& db, const DocumentKind& kind, const DocumentHeader& h, const RowSet& rows, int r)
+{
+    auto at = [&](const QString& f) { return rows.rows[r][rows.fields.indexOf(f)]; };
+    QVector<QPair<QString, QVariant>> detail;
+    for (const QString& c : itemColumns()) detail.push_back({c, at(c)});
+    detail.push_back({kind.detailQty, at(kind.qty).toLongLong() * kind.sign});
+    detail.push_back({kind.detailPrice, Money::fromVariant(at(kind.price)).toVariant()});
+    detail.push_back({kind.detailAmount, signedMoney(at(kind.amount), kind.sign)});
+    if (kind.lineCost) {
+        detail.push_back({QStringLiteral("cbje"), signedMoney(at(QStringLiteral("cbje")), kind.sign)});
+        detail.push_back({QStringLiteral("maoli"), signedMoney(at(QStringLiteral("maoli")), kind.sign)});
+    }
+    detail.push_back({kind.party, h.party.trimmed()});
+    detail.push_back({QStringLiteral("jsr"), h.jsr.trimmed()});
+    detail.push_back({QStringLiteral("dh"), h.dh});
+    detail.push_back({QStringLiteral("rq"), h.rq});
+    insertRow(db, kind.detailTable, detail);
+
+    const QVariantMap txm = {{QStringLiteral("txm"), at(QStringLiteral("txm"))}};
+    const bool inStock = db.exists(QStringLiteral("select 1 from kcfx where txm = :txm"), txm);
+    if (kind.stockIn && !inStock) {
+        QVector<QPair<QString, QVariant>> stock;
+        const QVariant cost = kind.stockAtLinePrice ? at(kind.price) : at(QStringLiteral("jj"));
+        for (const QString& c : itemColumns()) stock.push_back({c, c == QLatin1String("jj") ? cost : at(c)});
+        stock.push_back({QStringLiteral("kcsl"), at(kind.qty)});
+        stock.push_back({QStringLiteral("kcje"), kind.stockAtLinePrice ? at(kind.amount) : cost});
+        insertRow(db, QStringLiteral("kcfx"), stock);
+    } else if (!kind.stockIn && inStock) {
+        db.exec(QStringLiteral("delete from kcfx where rowid = (select rowid from kcfx where txm = :txm limit 1)"), txm);
+    }
+}
+
+void post(Database& db, const DocumentKind& kind, const SaveRequest& r)
+{
+    const DocumentHeader& h = r.header;
+    RowSet lines = db.query(linesSQL(kind, r.mode), {{QStringLiteral("dh"), h.dh}});
+    for (int i = 0; i < lines.rows.size(); ++i) postLine(db, kind, h, lines, i);
+    const Money paid = Money::parse(h.paid).value_or(Money());
+    if (paid.isZero()) return;
+    insertRow(db, kind.paymentTable,
+              {{QStringLiteral("shbj"), QStringLiteral("已审核")},
+               {QStringLiteral("rq"), h.rq},
+               {QStringLiteral("dh"), h.dh},
+               {kind.party, h.party.trimmed()},
+               {QStringLiteral("je"), (kind.sign < 0 ? -paid : paid).toVariant()},
+               {QStringLiteral("jsr"), h.jsr.trimmed()},
+               {QStringLiteral("bz"), kind.paymentRemark}});
+}
+
+void commit(Database& db, const DocumentKind& kind, const QString& dh, DocMode mode)
+{
+    const QVariantMap p = {{QStringLiteral("dh"), dh}};
+    db.exec(QStringLiteral("update %1 set bj = 'yz' where dh = :dh and bj = 'dz'").arg(kind.lineTable), p);
+    if (mode == DocMode::Edit) db.exec(QStringLiteral("delete from %1 where dh = :dh and bj = 'ds'").arg(kind.lineTable), p);
+}
+
+QString lineState(Database& db, const DocumentKind& kind, qint64 id)
+{
+    return db.scalar(QStringLiteral("select bj from %1 where id = :id").arg(kind.lineTable), {{QStringLiteral("id"), id}})
+        .toString();
+}
+
+}  // namespace
+
+QString lastNumberOfDay(Database& db, const DocumentKind& kind, const QDate& day)
+{
+    return db.scalar(QStringLiteral("select max(dh) from %1 where kdrq = :d").arg(kind.headerTable),
+                     {{QStringLiteral("d"), day.toString(Qt::ISODate)}})
+        .toString();
+}
+
+QString linesSQL(const DocumentKind& kind, DocMode mode)
+{
+    return QStringLiteral("select * from %1 where dh = :dh and bj %2 order by id")
+        .arg(kind.lineTable, mode == DocMode::New ? QStringLiteral("= 'dz'") : QStringLiteral("in ('dz', 'yz')"));
+}
+
+int lineCount(Database& db, const DocumentKind& kind, const QString& dh, DocMode mode)
+{
+    QString sql = linesSQL(kind, mode);
+    sql.replace(QStringLiteral("select *"), QStringLiteral("select count(*)"));
+    return db.scalar(sql, {{QStringLiteral("dh"), dh}}).toInt();
+}
+
+Totals totalsOf(const Dataset& lines, const DocumentKind& kind)
+{
+    Totals t;
+    if (!lines.active()) return t;
+    for (int r = 0; r < lines.recordCount(); ++r) {
+        t.qty += lines.value(r, kind.qty).toLongLong();
+        t.amount += Money::fromVariant(lines.value(r, kind.amount));
+    }
+    return t;
+}
+
+LineValues lineValuesOf(const Dataset& lines, const DocumentKind& kind)
+{
+    LineValues v;
+    for (const QString& c : itemColumns()) v.item[c] = lines.field(c);
+    v.price = Money::fromVariant(lines.field(kind.price));
+    if (kind.lineCost) v.cost = Money::fromVariant(lines.field(QStringLiteral("cbje")));
+    return v;
+}
+
+qint64 addLine(Database& db, const DocumentKind& kind, const QString& dh, const LineValues& values)
+{
+    auto cols = lineColumns(kind, values);
+    cols.prepend({QStringLiteral("bj"), kDz});
+    cols.prepend({QStringLiteral("dh"), dh});
+    insertRow(db, kind.lineTable, cols);
+    return db.lastInsertRowId();
+}
+
+qint64 changeLine(Database& db, const DocumentKind& kind, DocMode mode, qint64 id, const LineValues& values)
+{
+    Transaction t(db);
+    if (mode == DocMode::Edit && lineState(db, kind, id) == kYz) {
+        const QVariant dh = db.scalar(QStringLiteral("select dh from %1 where id = :id").arg(kind.lineTable),
+                                      {{QStringLiteral("id"), id}});
+        db.exec(QStringLiteral("update %1 set bj = 'ds' where id = :id").arg(kind.lineTable), {{QStringLiteral("id"), id}});
+        const qint64 copy = addLine(db, kind, dh.toString(), values);
+        t.commit();
+        return copy;
+    }
+    QStringList sets;
+    QVariantMap params = {{QStringLiteral("id"), id}};
+    const auto cols = lineColumns(kind, values);
+    for (int i = 0; i < cols.size(); ++i) {
+        sets << QStringLiteral("%1 = :v%2").arg(cols[i].first).arg(i);
+        params[QStringLiteral("v%1").arg(i)] = cols[i].second;
+    }
+    db.exec(QStringLiteral("update %1 set %2 where id = :id").arg(kind.lineTable, sets.join(u',')), params);
+    t.commit();
+    return id;
+}
+
+void deleteLine(Database& db, const DocumentKind& kind, DocMode mode, qint64 id)
+{
+    const QVariantMap p = {{QStringLiteral("id"), id}};
+    // A line added in this sitting has nothing to restore: it goes at once.
+    if (mode == DocMode::Edit && lineState(db, kind, id) == kYz)
+        db.exec(QStringLiteral("update %1 set bj = 'ds' where id = :id").arg(kind.lineTable), p);
+    else
+        db.exec(QStringLiteral("delete from %1 where id = :id").arg(kind.lineTable), p);
+}
+
+void abandon(Database& db, const DocumentKind& kind)
+{
+    Transaction t(db);
+    db.exec(QStringLiteral("delete from %1 where bj = 'dz'").arg(kind.lineTable));
+    db.exec(QStringLiteral("update %1 set bj = 'yz' where bj = 'ds'").arg(kind.lineTable));
+    t.commit();
+}
+
+void save(Database& db, const DocumentKind& kind, const SaveRequest& r)
+{
+    Transaction t(db);
+    writeHeader(db, kind, r);
+    if (r.how == SaveKind::Post) post(db, kind, r);
+    commit(db, kind, r.header.dh, r.mode);
+    t.commit();
+}
+
+QStringList changedTables(const DocumentKind& kind, SaveKind how)
+{
+    QStringList t = {kind.headerTable, kind.lineTable};
+    if (how == SaveKind::Post) t << kind.detailTable << QStringLiteral("kcfx") << kind.paymentTable;
+    return t;
+}
+
+DocumentHeader headerOf(const Dataset& headers, const DocumentKind& kind)
+{
+    auto amount = [&](const QString& f) { return Money::fromVariant(headers.field(f)).toPlainString(); };
+    DocumentHeader h;
+    h.dh = headers.text(QStringLiteral("dh"));
+    h.rq = headers.text(QStringLiteral("rq"));
+    h.party = headers.text(kind.party);
+    h.jsr = headers.text(QStringLiteral("jsr"));
+    h.bz = headers.text(QStringLiteral("bz"));
+    h.yhe = amount(QStringLiteral("yhe"));
+    h.due = amount(kind.due);
+    h.paid = amount(kind.paid);
+    h.hjsl = QString::number(headers.field(QStringLiteral("hjsl")).toLongLong());
+    h.hjje = amount(QStringLiteral("hjje"));
+    return h;
+}
+
+QString heldSQL(const DocumentKind& kind, bool dated)
+{
+    QString sql = QStringLiteral("select * from %1 where %2 like :party escape '\\' and shbj = '未审核'")
+                      .arg(kind.headerTable, kind.party);
+    if (dated) sql += QStringLiteral(" and rq >= :from and rq <= :to");
+    return sql + QStringLiteral(" order by id");
+}
+
+}  // namespace Documents

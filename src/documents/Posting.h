@@ -1,0 +1,73 @@
+#pragma once
+#include "data/Database.h"
+#include "documents/DocumentChecks.h"
+#include "tools/Money.h"
+
+#include <QVariantMap>
+
+class Dataset;
+
+// What the entry windows write: lines in their states, holds and posts, abandons.
+// A document's lines are the rows of its kind's line table with its number: "dz"
+// (entered, not committed), "yz" (committed) and "ds" (committed, deleted while the
+// held document is being changed).
+namespace Documents {
+
+// The greatest number among the headers first saved on `day` (empty: none).
+QString lastNumberOfDay(Database& db, const DocumentKind& kind, const QDate& day);
+
+// The select of a document's lines as its window shows them (parameter :dh), in the
+// order they were added: "dz" lines in mode New, all but "ds" lines in mode Edit.
+QString linesSQL(const DocumentKind& kind, DocMode mode);
+int lineCount(Database& db, const DocumentKind& kind, const QString& dh, DocMode mode);
+
+struct Totals {
+    qint64 qty = 0;
+    Money amount;
+};
+// Sums of quantity and amount over the open rows of a line dataset.
+Totals totalsOf(const Dataset& lines, const DocumentKind& kind);
+
+// One handset on a line: the item columns, its price (= amount), and for the kinds
+// with cost its cost (gross profit = amount - cost).
+struct LineValues {
+    QVariantMap item;
+    Money price;
+    Money cost;
+};
+LineValues lineValuesOf(const Dataset& lines, const DocumentKind& kind);   // the current line
+
+// Adds a "dz" line to document `dh`; returns its id.
+qint64 addLine(Database& db, const DocumentKind& kind, const QString& dh, const LineValues& values);
+// Rewrites line `id`; returns the id of the line that holds the new values. A committed
+// line of a held document being changed (mode Edit) is kept for an abandon: it is
+// marked "ds" and a "dz" copy takes the new values.
+qint64 changeLine(Database& db, const DocumentKind& kind, DocMode mode, qint64 id, const LineValues& values);
+// Deletes line `id`: a committed line of a held document is only marked "ds".
+void deleteLine(Database& db, const DocumentKind& kind, DocMode mode, qint64 id);
+
+// Drops every uncommitted line of the kind and restores its "ds" lines (closing, F5,
+// recall, start of a window: one window per kind, so they are all its own).
+void abandon(Database& db, const DocumentKind& kind);
+
+struct SaveRequest {
+    DocumentHeader header;
+    DocMode mode = DocMode::New;
+    SaveKind how = SaveKind::Hold;
+    QString operatorName;
+    QDate today;
+};
+// Hold or post in one transaction: the header, on post the detail, stock and payment
+// rows of every line, then the commit of the lines. The checks must have passed.
+void save(Database& db, const DocumentKind& kind, const SaveRequest& request);
+// The tables a save changes, for DM1->notifyChanged.
+QStringList changedTables(const DocumentKind& kind, SaveKind how);
+
+// The header of the current row of a header dataset, amounts as plain currency texts.
+DocumentHeader headerOf(const Dataset& headers, const DocumentKind& kind);
+
+// The held documents whose party contains :party (a like pattern), within :from and
+// :to when `dated`, in the order they were first saved.
+QString heldSQL(const DocumentKind& kind, bool dated);
+
+}  // namespace Documents

@@ -1,0 +1,31 @@
+#pragma once
+#include "documents/Posting.h"
+
+#include <optional>
+
+// The purchase line as the line dialog holds it, and the tests before it is written.
+namespace PurchaseLines {
+
+struct Input {
+    QString ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm;
+};
+
+struct Problem {
+    enum class Field { Ck, Pp, Txm };
+    QString text;
+    bool warning;   // a warning box, else an information box
+    Field field;
+};
+
+// Warehouse, brand and serial are required.
+std::optional<Problem> checkRequired(const Input& in);
+// A serial already in stock, or on another line of the same document, is refused.
+// `lineId` is the line being changed (-1 for a new one); its own unchanged serial passes.
+std::optional<Problem> checkSerial(Database& db, const DocumentKind& kind, const QString& dh, const QString& txm,
+                                   qint64 lineId);
+// The line written: texts trimmed, purchase price = unit price = amount.
+Documents::LineValues toLine(const Input& in);
+// The dialog's texts of a line of the dataset (the purchase price from cgjg).
+Input fromLine(const Dataset& lines);
+
+}  // namespace PurchaseLines

@@ -1,0 +1,197 @@
+#include "documents/Ucgmx1.h"
+
+#include "data/TDM1.h"
+#include "documents/GuiDocumentWindow.h"
+#include "tools/GuiAmountEdit.h"
+#include "tools/GuiKeys.h"
+#include "tools/GuiMsg.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+QPointer<TFcgmx1> Fcgmx1;
+
+namespace {
+
+class DoubleClickFilter : public QObject {
+public:
+    DoubleClickFilter(QWidget* w, QToolButton* b) : QObject(w), button_(b) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::MouseButtonDblClick) return false;
+        button_->click();
+        return true;
+    }
+
+private:
+    QToolButton* button_;
+};
+
+// Enter in an empty edit clicks its choice button, else moves on.
+void enterChoosesWhenEmpty(QLineEdit* edit, QToolButton* button, QWidget* next)
+{
+    Keys::enterRuns(edit, [=] {
+        if (edit->text().trimmed().isEmpty()) button->click();
+        else next->setFocus(Qt::TabFocusReason);
+    });
+    edit->installEventFilter(new DoubleClickFilter(edit, button));
+}
+
+}  // namespace
+
+TFcgmx1::TFcgmx1(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Fcgmx1"));
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    struct Row {
+        const char* caption;
+        const char* name;
+        QLineEdit** edit;
+    } rows[] = {{"仓库仓位", "ck", &ck},   {"品牌型号", "pp", &pp},     {"IMEI串码", "txm", &txm},
+                {"计量单位", "dw", &dw},   {"采购单价", "jj", &jj},     {"批发单价", "xjpf", &xjpf},
+                {"零售单价", "xjls", &xjls}, {"数量提成", "slt", &slt}, {"金额提成", "jet", &jet},
+                {"颜色配置", "yspz", &yspz}, {"备注说明", "bzsm", &bzsm}};
+    auto tool = [this](const char* name, const char* hint) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setText(QStringLiteral("…"));
+        b->setToolTip(QString::fromUtf8(hint));
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    SpeedButton1 = tool("SpeedButton1", "选择仓库");
+    SpeedButton2 = tool("SpeedButton2", "选择品牌");
+    SpeedButton3 = tool("SpeedButton3", "选择配置");
+    SpeedButton4 = tool("SpeedButton4", "选择颜色");
+
+    auto* grid = new QGridLayout;
+    int r = 0;
+    for (const Row& row : rows) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(row.name));
+        *row.edit = e;
+        auto* l = new QLabel(QString::fromUtf8(row.caption), this);
+        l->setBuddy(e);
+        grid->addWidget(l, r, 0);
+        grid->addWidget(e, r, 1);
+        ++r;
+    }
+    ck->setReadOnly(true);
+    grid->addWidget(SpeedButton1, 0, 2);
+    grid->addWidget(SpeedButton2, 1, 2);
+    auto* colours = new QHBoxLayout;
+    colours->setSpacing(1);
+    colours->addWidget(SpeedButton4);
+    colours->addWidget(SpeedButton3);
+    grid->addLayout(colours, 9, 2);
+    grid->setColumnMinimumWidth(1, 320);
+
+    BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2 = new QPushButton(QStringLiteral("关闭"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    ST1 = new QLabel(this);
+    ST1->setObjectName(QStringLiteral("ST1"));
+    ST1->hide();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(grid);
+    top->addLayout(buttons);
+    setFixedSize(492, 336);
+
+    connect(dw, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t.trimmed().isEmpty()) dw->setText(QStringLiteral("部"));
+    });
+    for (QLineEdit* e : {jj, xjpf, xjls, slt, jet}) {
+        AmountEdit::filterKeys(e);
+        connect(e, &QLineEdit::textChanged, this, [e](const QString& t) {
+            if (t.trimmed().isEmpty()) e->setText(QStringLiteral("0"));
+        });
+    }
+    connect(BitBtn1, &QPushButton::clicked, this, &TFcgmx1::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TFcgmx1::chooseWarehouse);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TFcgmx1::chooseBrand);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TFcgmx1::chooseConfiguration);
+    connect(SpeedButton4, &QToolButton::clicked, this, &TFcgmx1::chooseColour);
+
+    enterChoosesWhenEmpty(ck, SpeedButton1, pp);
+    enterChoosesWhenEmpty(pp, SpeedButton2, txm);
+    Keys::enterMovesNext({txm, dw, jj, xjpf, xjls, slt, jet, yspz});
+    enterChoosesWhenEmpty(yspz, SpeedButton3, bzsm);
+    Keys::enterClicks(bzsm, BitBtn1);
+    Keys::escClicks(this, BitBtn2);
+}
+
+void TFcgmx1::setup(TFdocument* window, const QString& mode, const PurchaseLines::Input& v)
+{
+    window_ = window;
+    ST1->setText(mode);
+    setWindowTitle(mode == QStringLiteral("修改") ? QStringLiteral("修改采购明细") : QStringLiteral("新增采购明细"));
+    const QString* texts[] = {&v.ck, &v.pp, &v.txm, &v.dw, &v.jj, &v.xjpf, &v.xjls, &v.slt, &v.jet, &v.yspz, &v.bzsm};
+    QLineEdit* edits[] = {ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm};
+    for (int i = 0; i < 11; ++i) edits[i]->setText(*texts[i]);
+    // An edit that was empty already raised no change: the same rules once more.
+    if (dw->text().trimmed().isEmpty()) dw->setText(QStringLiteral("部"));
+    for (QLineEdit* e : {jj, xjpf, xjls, slt, jet})
+        if (e->text().trimmed().isEmpty()) e->setText(QStringLiteral("0"));
+}
+
+PurchaseLines::Input TFcgmx1::values() const
+{
+    return {ck->text(),   pp->text(),  txm->text(), dw->text(),   jj->text(),  xjpf->text(),
+            xjls->text(), slt->text(), jet->text(), yspz->text(), bzsm->text()};
+}
+
+void TFcgmx1::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    ck->setFocus();
+}
+
+bool TFcgmx1::refuse(const std::optional<PurchaseLines::Problem>& p)
+{
+    if (!p) return false;
+    if (p->warning) Msg::warn(p->text);
+    else Msg::info(p->text);
+    QLineEdit* field[] = {ck, pp, txm};
+    field[int(p->field)]->setFocus();
+    return true;
+}
+
+void TFcgmx1::BitBtn1Click()
+{
+    for (QLineEdit* e : {jj, xjpf, xjls, slt, jet}) {
+        const QString t = twoDecimals(e->text());
+        if (t != e->text()) e->setText(t);
+    }
+    const PurchaseLines::Input in = values();
+    if (refuse(PurchaseLines::checkRequired(in)) || !window_) return;
+    const bool adding = ST1->text() == QStringLiteral("新增");
+    if (!adding && ST1->text() != QStringLiteral("修改")) return;
+    const qint64 lineId = adding ? -1 : window_->currentLineId();
+    if (refuse(PurchaseLines::checkSerial(DM1->ADOC1, window_->kind(), window_->dh->text(), in.txm, lineId))) return;
+    if (adding) {
+        window_->appendLine(PurchaseLines::toLine(in));
+        pp->setFocus();
+        return;
+    }
+    window_->changeCurrentLine(PurchaseLines::toLine(in));
+    accept();
+}
+
+// The code-list pickers in mode "cgmx" write the chosen name into this dialog.
+void TFcgmx1::chooseWarehouse() {}
+void TFcgmx1::chooseBrand() {}
+void TFcgmx1::chooseColour() {}
+void TFcgmx1::chooseConfiguration() {}

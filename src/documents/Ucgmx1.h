@@ -1,0 +1,58 @@
+#pragma once
+#include "documents/PurchaseLines.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class TFdocument;
+
+// The purchase line dialog: in mode "新增" each save adds a line to the purchase
+// window's document and the dialog stays open for the next handset; in mode "修改"
+// the save rewrites the window's current line and closes.
+class TFcgmx1 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFcgmx1(QWidget* parent = nullptr);
+
+    // Set by the opener: the purchase window, the mode text and the edits' texts.
+    void setup(TFdocument* window, const QString& mode, const PurchaseLines::Input& values);
+    PurchaseLines::Input values() const;
+
+    QLineEdit* ck;
+    QLineEdit* pp;
+    QLineEdit* txm;
+    QLineEdit* dw;
+    QLineEdit* jj;
+    QLineEdit* xjpf;
+    QLineEdit* xjls;
+    QLineEdit* slt;
+    QLineEdit* jet;
+    QLineEdit* yspz;
+    QLineEdit* bzsm;
+    QToolButton* SpeedButton1;
+    QToolButton* SpeedButton2;
+    QToolButton* SpeedButton3;
+    QToolButton* SpeedButton4;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QLabel* ST1;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void BitBtn1Click();
+    bool refuse(const std::optional<PurchaseLines::Problem>& p);
+    void chooseWarehouse();
+    void chooseBrand();
+    void chooseColour();
+    void chooseConfiguration();
+
+    QPointer<TFdocument> window_;
+};
+
+extern QPointer<TFcgmx1> Fcgmx1;

@@ -1,0 +1,122 @@
+#include "documents/Uxgmx1.h"
+
+#include "data/Dataset.h"
+#include "documents/GuiDocumentWindow.h"
+#include "tools/GuiAmountEdit.h"
+#include "tools/GuiChild.h"
+#include "tools/GuiKeys.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QPointer<TFxgmx1> Fxgmx1;
+
+namespace {
+struct PriceMode {
+    const char* text;
+    DocKind kind;
+    const char* caption;
+};
+const PriceMode kModes[] = {{"ctmx", DocKind::PurchaseReturn, "修改退货明细"},
+                            {"xsmx", DocKind::Sales, "修改销售明细"},
+                            {"xtmx", DocKind::SalesReturn, "修改退货明细"}};
+}  // namespace
+
+TFxgmx1::TFxgmx1(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Fxgmx1"));
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    auto edit = [this](const char* name, bool readOnly) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setReadOnly(readOnly);
+        return e;
+    };
+    txm = edit("txm", true);
+    pp = edit("pp", true);
+    dw = edit("dw", true);
+    dw->setFixedWidth(48);
+    jg = edit("jg", false);
+    auto* grid = new QGridLayout;
+    auto row = [&](int r, const QString& text, QLineEdit* e) {
+        auto* l = new QLabel(text, this);
+        l->setBuddy(e);
+        grid->addWidget(l, r, 0);
+        grid->addWidget(e, r, 1);
+    };
+    row(0, QStringLiteral("　　串码"), txm);
+    row(1, QStringLiteral("品牌型号"), pp);
+    grid->addWidget(dw, 1, 2);
+    row(2, QStringLiteral("　　单价"), jg);
+    grid->setColumnMinimumWidth(1, 240);
+    BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2 = new QPushButton(QStringLiteral("关闭"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    ST1 = new QLabel(this);
+    ST1->setObjectName(QStringLiteral("ST1"));
+    ST1->hide();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(grid);
+    top->addLayout(buttons);
+    top->setSizeConstraint(QLayout::SetFixedSize);
+
+    AmountEdit::filterKeys(jg);
+    connect(jg, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t.isEmpty()) jg->setText(QStringLiteral("0"));
+    });
+    for (QLineEdit* e : {txm, pp, dw}) Keys::enterRuns(e, [this] { jg->setFocus(); });
+    Keys::enterRuns(jg, [this] { BitBtn1->setFocus(); });
+    connect(BitBtn1, &QPushButton::clicked, this, &TFxgmx1::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    Keys::escClicks(this, BitBtn2);
+}
+
+void TFxgmx1::setCaller(TFdocument* caller, const QString& mode)
+{
+    caller_ = caller;
+    ST1->setText(mode);
+    const Dataset* lines = caller->lines();
+    txm->setText(lines->text(QStringLiteral("txm")));
+    pp->setText(lines->text(QStringLiteral("pp")));
+    dw->setText(lines->text(QStringLiteral("dw")));
+    jg->setText(Money::fromVariant(lines->field(caller->kind().price)).toPlainString());
+}
+
+void TFxgmx1::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    jg->setFocus();
+}
+
+void TFxgmx1::BitBtn1Click()
+{
+    const QString t = twoDecimals(jg->text());
+    if (t != jg->text()) jg->setText(t);
+    for (const PriceMode& m : kModes) {
+        if (ST1->text() != QLatin1String(m.text) || !caller_ || caller_->kind().id != m.kind) continue;
+        Documents::LineValues v = Documents::lineValuesOf(*caller_->lines(), caller_->kind());
+        v.price = Money::parse(jg->text()).value_or(Money());
+        caller_->changeCurrentLine(v);
+    }
+    accept();
+}
+
+void runLinePriceDialog(TFdocument* caller)
+{
+    for (const PriceMode& m : kModes) {
+        if (caller->kind().id != m.kind) continue;
+        showModal(Fxgmx1, caller, [&](TFxgmx1* d) {
+            d->setWindowTitle(QString::fromUtf8(m.caption));
+            d->setCaller(caller, QString::fromLatin1(m.text));
+        });
+    }
+}

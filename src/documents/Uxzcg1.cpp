@@ -1,0 +1,3 @@
+#include "documents/Uxzcg1.h"
+
+QPointer<TFxzcg1> Fxzcg1;

@@ -1,0 +1,3 @@
+#include "documents/Uxzct.h"
+
+QPointer<TFxzct1> Fxzct1;

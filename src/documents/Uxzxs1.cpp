@@ -1,0 +1,3 @@
+#include "documents/Uxzxs1.h"
+
+QPointer<TFxzxs1> Fxzxs1;

@@ -1,0 +1,3 @@
+#include "documents/Uxzxt1.h"
+
+QPointer<TFxzxt1> Fxzxt1;

@@ -1,0 +1,250 @@
+#include "support/AppFixture.h"
+
+#include "Printers.h"
+
+#include "documents/Posting.h"
+
+using namespace Documents;
+
+TEST(DocNumberTest, SequencePerDayUpToTheLimit)
+{
+    const QDate day(2024, 3, 15);
+    const struct {
+        const char* previous;
+        const char* next;   // nullptr: the daily limit
+    } cases[] = {
+        {"", "CGD20240315001"},
+        {"CGD20240315008", "CGD20240315009"},
+        {"CGD20240315009", "CGD20240315010"},
+        {"CGD20240315098", "CGD20240315099"},
+        {"CGD20240315099", "CGD20240315100"},
+        {"CGD20240315998", "CGD20240315999"},
+        {"CGD20240314041", "CGD20240315042"},   // a window left open past midnight
+        {"CGD20240315999", nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto n = DocNumber::next(QStringLiteral("CGD"), day, QString::fromLatin1(c.previous));
+        if (c.next) EXPECT_EQ(n.value_or(QString()).toStdString(), c.next) << c.previous;
+        else EXPECT_FALSE(n.has_value()) << c.previous;
+    }
+}
+
+TEST(DocumentChecksTest, RefusalsInTheirOrder)
+{
+    const DocumentKind& cg = documentKind(DocKind::Purchase);
+    const DocumentKind& xs = documentKind(DocKind::Sales);
+    const DocumentHeader ok{"CGD20240315001", "2024-03-15", "甲厂", "张三", "", "0", "900", "900", "1", "900"};
+    using F = Refusal::Field;
+    const struct {
+        const DocumentKind* kind;
+        std::function<void(DocumentHeader&)> change;
+        int lines;
+        SaveKind how;
+        const char* text;   // nullptr: passes
+        F field;
+    } cases[] = {
+        {&cg, [](DocumentHeader&) {}, 1, SaveKind::Post, nullptr, F::None},
+        {&cg, [](DocumentHeader& h) { h.jsr = "  "; h.party = ""; }, 0, SaveKind::Post, "经办人不可为空！", F::Jsr},
+        {&cg, [](DocumentHeader& h) { h.party = " "; }, 0, SaveKind::Hold, "厂商不可为空！", F::Party},
+        {&xs, [](DocumentHeader& h) { h.party = ""; }, 1, SaveKind::Hold, "客户不可为空！", F::Party},
+        {&cg, [](DocumentHeader&) {}, 0, SaveKind::Post, "明细不可为空！", F::None},
+        {&cg, [](DocumentHeader& h) { h.yhe = "."; }, 1, SaveKind::Post, "抹零额不是有效的金额！", F::Yhe},
+        {&cg, [](DocumentHeader& h) { h.hjje = "0"; h.yhe = "5"; }, 1, SaveKind::Post, "总金额为零，抹零额只可为零！", F::None},
+        {&cg, [](DocumentHeader& h) { h.hjje = h.due = "0"; }, 1, SaveKind::Post, "总金额为零，实付额只可为零！", F::None},
+        {&cg, [](DocumentHeader& h) { h.hjje = h.due = h.paid = "0"; }, 1, SaveKind::Hold, nullptr, F::None},
+        {&cg, [](DocumentHeader& h) { h.yhe = "900.01"; }, 1, SaveKind::Post, "抹零额不可大于总金额！", F::None},
+        {&cg, [](DocumentHeader& h) { h.paid = "900.001"; }, 1, SaveKind::Post, "实付额不可大于应付额！", F::None},
+        {&xs, [](DocumentHeader& h) { h.paid = "901"; }, 1, SaveKind::Post, "实收额不可大于应收额！", F::None},
+        {&xs, [](DocumentHeader& h) { h.paid = "901"; }, 1, SaveKind::Hold, "收款单据，实收额不可大于应收额！", F::None},
+        {&xs, [](DocumentHeader& h) { h.yhe = "901"; }, 1, SaveKind::Hold, "收款单据，抹零额不可大于总金额！", F::None},
+    };
+    int i = 0;
+    for (const auto& c : cases) {
+        DocumentHeader h = ok;
+        c.change(h);
+        const auto r = checkSave(*c.kind, h, c.lines, c.how);
+        if (!c.text) {
+            EXPECT_FALSE(r.has_value()) << i << " " << r.value_or(Refusal{}).text.toStdString();
+        } else {
+            ASSERT_TRUE(r.has_value()) << i;
+            EXPECT_EQ(r->text.toStdString(), c.text) << i;
+            EXPECT_EQ(r->field, c.field) << i;
+        }
+        ++i;
+    }
+    // Printing tests neither employee nor party, and names the post's texts.
+    DocumentHeader h = ok;
+    h.jsr = h.party = "";
+    EXPECT_FALSE(checkPrint(cg, h, 1).has_value());
+    h.paid = "901";
+    EXPECT_EQ(checkPrint(xs, h, 1).value_or(Refusal{}).text, QStringLiteral("实收额不可大于应收额！"));
+    EXPECT_EQ(checkPrint(cg, h, 0).value_or(Refusal{}).text, QStringLiteral("明细不可为空！"));
+}
+
+class PostingTest : public DataFixture {
+protected:
+    static LineValues handset(const QString& txm, const QString& price, const QString& jj = QString())
+    {
+        LineValues v;
+        v.item = {{"ck", "一号库"}, {"pp", "华星 X1"}, {"txm", txm}, {"dw", "部"}, {"jj", jj.isEmpty() ? price : jj},
+                  {"xjpf", "1100"},  {"xjls", "1200"},  {"slt", "5"},  {"jet", "0.02"}, {"yspz", "黑色"}, {"bzsm", "新机"}};
+        v.price = *Money::parse(price);
+        v.cost = *Money::parse(jj.isEmpty() ? price : jj);
+        return v;
+    }
+    static SaveRequest request(const QString& dh, const QString& total, const QString& paid, SaveKind how,
+                               DocMode mode = DocMode::New)
+    {
+        SaveRequest r;
+        r.header = {dh, "2024-03-10", "甲厂", "张三", "备注", "0", total, paid, "2", total};
+        r.mode = mode;
+        r.how = how;
+        r.operatorName = "系统管理员";
+        r.today = QDate(2024, 3, 15);
+        return r;
+    }
+    int count(const QString& sql, const QVariantMap& p = {}) { return db().scalar(sql, p).toInt(); }
+    QStringList column(const QString& sql)
+    {
+        QStringList out;
+        for (const auto& r : db().query(sql).rows) {
+            QStringList cells;
+            for (const QVariant& v : r) cells << v.toString();
+            out << cells.join(u'|');
+        }
+        return out;
+    }
+    void stock(const QString& txm, const QString& jj)
+    {
+        db().exec("insert into kcfx (ck, pp, txm, jj, kcsl, kcje) values ('二号库', '旧型号', :t, :j, 1, :j)",
+                  {{"t", txm}, {"j", jj}});
+    }
+};
+
+TEST_F(PostingTest, NumbersComeFromTheEntryDayOfTheHeaders)
+{
+    for (auto [dh, kdrq] : {std::pair{"CGD20240315001", "2024-03-15"}, std::pair{"CGD20240315003", "2024-03-15"},
+                            std::pair{"CGD20240314016", "2024-03-14"}, std::pair{"CGD20240314017", "2024-03-15"}})
+        db().exec("insert into cgglz (dh, kdrq, rq) values (:d, :k, '2024-01-01')", {{"d", dh}, {"k", kdrq}});
+    const DocumentKind& cg = documentKind(DocKind::Purchase);
+    EXPECT_EQ(lastNumberOfDay(db(), cg, QDate(2024, 3, 15)), "CGD20240315003");
+    EXPECT_EQ(lastNumberOfDay(db(), cg, QDate(2024, 3, 16)), "");
+    EXPECT_EQ(lastNumberOfDay(db(), documentKind(DocKind::Sales), QDate(2024, 3, 15)), "");
+}
+
+TEST_F(PostingTest, PurchasePostWritesDetailNewStockPaymentAndCommitsTheLines)
+{
+    const DocumentKind& cg = documentKind(DocKind::Purchase);
+    stock("B", "700");
+    addLine(db(), cg, "CGD20240315001", handset("A", "1000.005"));
+    addLine(db(), cg, "CGD20240315001", handset("B", "800"));
+    const qint64 other = addLine(db(), cg, "CGD20240315002", handset("C", "5"));
+    save(db(), cg, request("CGD20240315001", "1800.01", "1500", SaveKind::Post));
+
+    EXPECT_EQ(column("select shbj, zhidan, kdrq, rq, ghs, hjsl, hjje, yhe, yfe, sfe, qk, jsr, bz from cgglz"),
+              QStringList{"已审核|系统管理员|2024-03-15|2024-03-10|甲厂|2|1800.01|0|1800.01|1500|300.01|张三|备注"});
+    EXPECT_EQ(column("select txm, cgsl, cgjg, cgje, jj, xjls, jet, ghs, jsr, dh, rq from cgfx order by id"),
+              (QStringList{"A|1|1000.01|1000.01|1000.01|1200|0.02|甲厂|张三|CGD20240315001|2024-03-10",
+                           "B|1|800|800|800|1200|0.02|甲厂|张三|CGD20240315001|2024-03-10"}));
+    // A new handset enters stock at its purchase price; one already there keeps its row.
+    EXPECT_EQ(column("select txm, ck, pp, jj, xjpf, kcsl, kcje, yspz from kcfx order by txm"),
+              (QStringList{"A|一号库|华星 X1|1000.01|1100|1|1000.01|黑色", "B|二号库|旧型号|700||1|700|"}));
+    EXPECT_EQ(column("select shbj, rq, dh, ghs, je, jsr, bz from fkfx"),
+              QStringList{"已审核|2024-03-10|CGD20240315001|甲厂|1500|张三|采购入库"});
+    EXPECT_EQ(column("select bj from cgglc where dh = 'CGD20240315001'"), (QStringList{"yz", "yz"}));
+    // Only the saved document's lines are committed.
+    EXPECT_EQ(db().scalar("select bj from cgglc where id = :i", {{"i", other}}).toString(), "dz");
+}
+
+TEST_F(PostingTest, HoldWritesTheHeaderAndCommitsOnly)
+{
+    const DocumentKind& cg = documentKind(DocKind::Purchase);
+    addLine(db(), cg, "CGD20240315001", handset("A", "1000"));
+    save(db(), cg, request("CGD20240315001", "1000", "1000", SaveKind::Hold));
+    EXPECT_EQ(column("select shbj, qk from cgglz"), QStringList{"未审核|0"});
+    EXPECT_EQ(count("select count(*) from cgfx") + count("select count(*) from kcfx") +
+                  count("select count(*) from fkfx"),
+              0);
+    EXPECT_EQ(column("select bj from cgglc"), QStringList{"yz"});
+    // A number that is taken is never saved twice.
+    addLine(db(), cg, "CGD20240315001", handset("B", "10"));
+    EXPECT_THROW(save(db(), cg, request("CGD20240315001", "10", "0", SaveKind::Hold)), DbError);
+}
+
+TEST_F(PostingTest, AFailedPostLeavesNothingWritten)
+{
+    const DocumentKind& cg = documentKind(DocKind::Purchase);
+    addLine(db(), cg, "CGD20240315001", handset("A", "1000"));
+    addLine(db(), cg, "CGD20240315001", handset("B", "800"));
+    db().exec("create trigger refuse before insert on fkfx begin select raise(abort, 'disk full'); end");
+    EXPECT_THROW(save(db(), cg, request("CGD20240315001", "1800", "100", SaveKind::Post)), DbError);
+    EXPECT_EQ(count("select count(*) from cgglz") + count("select count(*) from cgfx") +
+                  count("select count(*) from kcfx"),
+              0);
+    EXPECT_EQ(column("select bj from cgglc"), (QStringList{"dz", "dz"}));
+}
+
+// The other kinds post through the same code: signs, stock direction, cost columns.
+TEST_F(PostingTest, ReturnsAndSalesPostWithTheirSignsAndStockEffect)
+{
+    stock("R", "700");
+    stock("S", "750");
+    const DocumentKind& ct = documentKind(DocKind::PurchaseReturn);
+    addLine(db(), ct, "CTD20240315001", handset("R", "650", "700"));
+    save(db(), ct, request("CTD20240315001", "650", "150", SaveKind::Post));
+    EXPECT_EQ(column("select txm, cgsl, cgjg, cgje, ghs, dh from cgfx"), QStringList{"R|-1|650|-650|甲厂|CTD20240315001"});
+    EXPECT_EQ(column("select je, bz from fkfx"), QStringList{"-150|采购退货"});
+    EXPECT_EQ(column("select qk from ctglz"), QStringList{"500"});
+
+    const DocumentKind& xs = documentKind(DocKind::Sales);
+    addLine(db(), xs, "XSD20240315001", handset("S", "1200", "750"));
+    addLine(db(), xs, "XSD20240315001", handset("Gone", "900", "950"));
+    save(db(), xs, request("XSD20240315001", "2100", "0", SaveKind::Post));
+    EXPECT_EQ(column("select txm, xssl, xsjg, xsje, cbje, maoli, kh from xsfx order by id"),
+              (QStringList{"S|1|1200|1200|750|450|甲厂", "Gone|1|900|900|950|-50|甲厂"}));
+    EXPECT_EQ(count("select count(*) from skfx"), 0);
+    EXPECT_EQ(count("select count(*) from kcfx"), 0);
+
+    const DocumentKind& xt = documentKind(DocKind::SalesReturn);
+    addLine(db(), xt, "XTD20240315001", handset("S", "1000", "800"));
+    save(db(), xt, request("XTD20240315001", "1000", "300", SaveKind::Post));
+    EXPECT_EQ(column("select xssl, xsjg, xsje, cbje, maoli, dh from xsfx where dh like 'XTD%'"),
+              QStringList{"-1|1000|-1000|-800|-200|XTD20240315001"});
+    EXPECT_EQ(column("select txm, jj, kcsl, kcje from kcfx"), QStringList{"S|800|1|800"});
+    EXPECT_EQ(column("select je, bz from skfx"), QStringList{"-300|销售退货"});
+}
+
+TEST_F(PostingTest, LineStatesOfARecalledDocumentSurviveAnAbandon)
+{
+    const DocumentKind& cg = documentKind(DocKind::Purchase);
+    const QString dh = "CGD20240315001";
+    const qint64 a = addLine(db(), cg, dh, handset("A", "100"));
+    const qint64 b = addLine(db(), cg, dh, handset("B", "200"));
+    save(db(), cg, request(dh, "300", "0", SaveKind::Hold));
+    const QString lines = "select txm, bj, cgjg from cgglc order by id";
+    const QStringList held = column(lines);
+
+    auto editInWindow = [&] {
+        deleteLine(db(), cg, DocMode::Edit, a);                      // committed: marked
+        const qint64 c = addLine(db(), cg, dh, handset("C", "50"));
+        changeLine(db(), cg, DocMode::Edit, b, handset("B", "250"));   // committed: kept, copy changed
+        const qint64 d = addLine(db(), cg, dh, handset("D", "60"));
+        deleteLine(db(), cg, DocMode::Edit, d);                      // added now: gone at once
+        return c;
+    };
+    editInWindow();
+    EXPECT_EQ(lineCount(db(), cg, dh, DocMode::Edit), 2);
+    abandon(db(), cg);
+    EXPECT_EQ(column(lines), held);
+
+    editInWindow();
+    save(db(), cg, request(dh, "300", "0", SaveKind::Hold, DocMode::Edit));
+    EXPECT_EQ(column(lines), (QStringList{"C|yz|50", "B|yz|250"}));
+    EXPECT_EQ(column("select shbj, kdrq, hjje from cgglz"), QStringList{"未审核|2024-03-15|300"});
+
+    // In a new document a deleted line is simply gone, a changed one rewritten in place.
+    const qint64 e = addLine(db(), cg, "CGD20240315002", handset("E", "1"));
+    EXPECT_EQ(changeLine(db(), cg, DocMode::New, e, handset("E", "2")), e);
+    deleteLine(db(), cg, DocMode::New, e);
+    EXPECT_EQ(count("select count(*) from cgglc where dh = 'CGD20240315002'"), 0);
+}

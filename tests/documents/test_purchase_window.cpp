@@ -1,0 +1,388 @@
+#include "support/AppFixture.h"
+
+#include "Printers.h"
+
+#include "data/DataSource.h"
+#include "documents/Ucgmx1.h"
+#include "documents/Utjcgd1.h"
+#include "documents/Uxzcg1.h"
+#include "tools/GuiDBGrid.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+struct Handset {
+    QString txm;
+    QString jj;
+};
+}  // namespace
+
+class PurchaseWindowTest : public AppFixture {
+protected:
+    TFtjcgd1* open()
+    {
+        main()->item("N301")->trigger();
+        settle();
+        if (Ftjcgd1) Ftjcgd1->jsr->setFocus();
+        return Ftjcgd1;
+    }
+    // F10 and one save of the line dialog per handset.
+    void addLines(TFtjcgd1* w, const QList<Handset>& handsets)
+    {
+        dialogs->modal.push_back([handsets](QDialog* d) {
+            auto* m = static_cast<TFcgmx1*>(d);
+            m->ck->setText("一号库");
+            m->pp->setText("华星 X1");
+            for (const Handset& h : handsets) {
+                m->txm->setText(h.txm);
+                m->jj->setText(h.jj);
+                m->BitBtn1->click();
+            }
+        });
+        QTest::keyClick(w->jsr, Qt::Key_F10);
+    }
+    // A document with its employee and supplier, as the choice dialogs write them.
+    TFtjcgd1* openWithParty(const QList<Handset>& handsets)
+    {
+        TFtjcgd1* w = open();
+        w->jsr->setText("张三");
+        w->party->setText("甲厂");
+        addLines(w, handsets);
+        return w;
+    }
+    QStringList rows(const QString& sql)
+    {
+        QStringList out;
+        for (const auto& r : db().query(sql).rows) {
+            QStringList cells;
+            for (const QVariant& v : r) cells << v.toString();
+            out << cells.join(u'|');
+        }
+        return out;
+    }
+    int count(const QString& sql) { return db().scalar(sql).toInt(); }
+};
+
+TEST_F(PurchaseWindowTest, OpensOnceWithTheDaysNextNumber)
+{
+    db().exec("insert into cgglz (dh, kdrq, rq, shbj) values ('CGD20240315004', '2024-03-15', '2024-03-01', '未审核')");
+    TFtjcgd1* w = open();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "新增采购入库单");
+    EXPECT_EQ(w->dh->text(), "CGD20240315005");
+    EXPECT_EQ(w->ztbj->text(), "新增");
+    EXPECT_EQ(w->Label1->text(), "采购入库单");
+    EXPECT_EQ(w->shbj->text(), "未审核");
+    EXPECT_EQ(w->DateTimePicker1->date(), QDate(2024, 3, 15));
+    for (QLineEdit* e : {w->yhe, w->due, w->paid, w->hjsl, w->hjje}) EXPECT_EQ(e->text(), "0") << e->objectName().toStdString();
+    EXPECT_EQ(w->due->objectName(), "yfe");
+    EXPECT_EQ(w->SB1->text(), "F10新增明细");
+    // The tool button "采购" brings the same window back.
+    main()->speedButton(3)->click();
+    settle();
+    EXPECT_EQ(main()->mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(Ftjcgd1.data(), w);
+}
+
+TEST_F(PurchaseWindowTest, TheDailyLimitWarnsAndCloses)
+{
+    db().exec("insert into cgglz (dh, kdrq, shbj) values ('CGD20240315999', '2024-03-15', '已审核')");
+    open();
+    settle();
+    EXPECT_EQ(msgs->lastText(), "每天录入不可超过999单！");
+    EXPECT_TRUE(Ftjcgd1.isNull());
+}
+
+TEST_F(PurchaseWindowTest, LineDialogAddsLinesAndTheTotalsDriveTheAmounts)
+{
+    db().exec("insert into kcfx (txm, pp) values ('IN-STOCK', '旧机')");
+    TFtjcgd1* w = open();
+    dialogs->modal.push_back([&](QDialog* d) {
+        auto* m = static_cast<TFcgmx1*>(d);
+        EXPECT_EQ(m->windowTitle(), "新增采购明细");
+        EXPECT_EQ(m->dw->text(), "部");
+        for (QLineEdit* e : {m->jj, m->xjpf, m->xjls, m->slt, m->jet}) EXPECT_EQ(e->text(), "0");
+        m->BitBtn1->click();
+        EXPECT_EQ(msgs->lastText(), "仓库仓位不可为空！");
+        m->ck->setText("一号库");
+        m->pp->setText("华星 X1");
+        m->jj->clear();
+        EXPECT_EQ(m->jj->text(), "0");
+        m->jj->selectAll();
+        QTest::keyClicks(m->jj, "1000.5678");
+        m->txm->setText("  IN-STOCK ");
+        m->BitBtn1->click();
+        EXPECT_EQ(msgs->lastText(), "请重新录入，库存表里已存在该串码！");
+        EXPECT_EQ(msgs->records.last().kind, Msg::Kind::Warning);
+        m->txm->setText(" A1 ");
+        m->BitBtn1->click();
+        // Saved and kept open with every value, for the next handset of the model.
+        EXPECT_EQ(m->jj->text(), "1000.57");
+        EXPECT_EQ(m->txm->text(), " A1 ");
+        EXPECT_TRUE(m->isVisible());
+        m->BitBtn1->click();
+        EXPECT_EQ(msgs->lastText(), "请重新录入，本单明细里已存在该串码！");
+        m->txm->setText("A2");
+        m->jj->setText("800");
+        QTest::keyClick(m->bzsm, Qt::Key_Return);   // Enter in the remark saves
+    });
+    QTest::keyClick(w->jsr, Qt::Key_F10);
+    EXPECT_EQ(rows("select txm, dw, jj, cgjg, cgje, cgsl, bj from cgglc order by id"),
+              (QStringList{"A1|部|1000.57|1000.57|1000.57|1|dz", "A2|部|800|800|800|1|dz"}));
+    EXPECT_EQ(w->lines()->recordCount(), 2);
+    EXPECT_EQ(w->hjsl->text(), "2");
+    EXPECT_EQ(w->hjje->text(), "1800.57");
+    EXPECT_EQ(w->due->text(), "1800.57");
+    EXPECT_EQ(w->paid->text(), "1800.57");
+
+    // The paid amount follows the due whenever the write-off changes.
+    w->paid->setText("1000");
+    w->yhe->selectAll();
+    QTest::keyClicks(w->yhe, "0.57a");
+    EXPECT_EQ(w->yhe->text(), "0.57");
+    EXPECT_EQ(w->due->text(), "1800");
+    EXPECT_EQ(w->paid->text(), "1800");
+    w->yhe->clear();
+    EXPECT_EQ(w->yhe->text(), "0");
+    EXPECT_EQ(w->paid->text(), "1800.57");
+}
+
+TEST_F(PurchaseWindowTest, PostWritesEverythingAndTheNextDocumentKeepsEmployeeRemarkAndDate)
+{
+    TFtjcgd1* w = open();
+    addLines(w, {{"A1", "1000"}, {"A2", "800"}});
+    QTest::keyClick(w->jsr, Qt::Key_F8);
+    EXPECT_EQ(msgs->lastText(), "经办人不可为空！");
+    EXPECT_EQ(count("select count(*) from cgglz"), 0);
+
+    w->jsr->setText("张三");
+    w->party->setText("甲厂");
+    w->bz->setText("首批");
+    w->DateTimePicker1->setDate(QDate(2024, 3, 10));
+    w->paid->setText("1000");
+    QTest::keyClick(w->bz, Qt::Key_Return);   // Enter in the remark posts
+    EXPECT_EQ(rows("select dh, shbj, rq, kdrq, ghs, hjsl, hjje, yfe, sfe, qk, zhidan from cgglz"),
+              QStringList{"CGD20240315001|已审核|2024-03-10|2024-03-15|甲厂|2|1800|1800|1000|800|系统管理员"});
+    EXPECT_EQ(count("select count(*) from cgfx where dh = 'CGD20240315001' and rq = '2024-03-10'"), 2);
+    EXPECT_EQ(rows("select txm, kcje from kcfx order by txm"), (QStringList{"A1|1000", "A2|800"}));
+    EXPECT_EQ(rows("select je, bz from fkfx"), QStringList{"1000|采购入库"});
+    EXPECT_EQ(count("select count(*) from cgglc where bj <> 'yz'"), 0);
+
+    EXPECT_EQ(w->dh->text(), "CGD20240315002");
+    EXPECT_EQ(w->party->text(), "");
+    EXPECT_EQ(w->jsr->text(), "张三");
+    EXPECT_EQ(w->bz->text(), "首批");
+    EXPECT_EQ(w->DateTimePicker1->date(), QDate(2024, 3, 10));
+    EXPECT_EQ(w->lines()->recordCount(), 0);
+    for (QLineEdit* e : {w->yhe, w->due, w->paid, w->hjsl, w->hjje}) EXPECT_EQ(e->text(), "0");
+
+    // F5 drops what was entered and reads the numbering again.
+    addLines(w, {{"B1", "10"}});
+    QTest::keyClick(w->jsr, Qt::Key_F5);
+    EXPECT_EQ(count("select count(*) from cgglc where txm = 'B1'"), 0);
+    EXPECT_EQ(w->dh->text(), "CGD20240315002");
+    EXPECT_EQ(w->jsr->text(), "");
+    EXPECT_EQ(w->DateTimePicker1->date(), QDate(2024, 3, 15));
+}
+
+TEST_F(PurchaseWindowTest, EnterInTheSupplierAsksForItOrOpensTheLineDialog)
+{
+    TFtjcgd1* w = open();
+    QTest::keyClick(w->party, Qt::Key_Return);
+    EXPECT_TRUE(dialogs->shown.isEmpty());   // the supplier choice dialog, not a line
+    w->party->setText("甲厂");
+    QTest::keyClick(w->party, Qt::Key_Return);
+    EXPECT_EQ(dialogs->shown, QStringList{"TFcgmx1"});
+}
+
+TEST_F(PurchaseWindowTest, F12ChangesTheCurrentLineInTheLineDialog)
+{
+    TFtjcgd1* w = openWithParty({{"A1", "1000"}, {"A2", "800"}});
+    w->lines()->setRecNo(0);
+    dialogs->modal.push_back([](QDialog* d) {
+        auto* m = static_cast<TFcgmx1*>(d);
+        EXPECT_EQ(m->windowTitle(), "修改采购明细");
+        EXPECT_EQ(m->txm->text(), "A1");
+        EXPECT_EQ(m->jj->text(), "1000");
+        m->jj->setText("950.5");
+        m->txm->setText("A2");
+        m->BitBtn1->click();   // the serial of the other line is refused
+        m->txm->setText("A1");
+        m->BitBtn1->click();
+    });
+    QTest::keyClick(w->jsr, Qt::Key_F12);
+    EXPECT_EQ(msgs->lastText(), "请重新录入，本单明细里已存在该串码！");
+    EXPECT_EQ(rows("select txm, cgjg, cgje from cgglc order by id"), (QStringList{"A1|950.5|950.5", "A2|800|800"}));
+    EXPECT_EQ(w->hjje->text(), "1750.5");
+
+    // F11 asks first; Cancel keeps the line.
+    msgs->answer(false);
+    QTest::keyClick(w->jsr, Qt::Key_F11);
+    EXPECT_EQ(msgs->lastText(), "确定要删除此明细么？");
+    EXPECT_EQ(count("select count(*) from cgglc"), 2);
+    QTest::keyClick(w->DBGrid1, Qt::Key_F11);
+    EXPECT_EQ(count("select count(*) from cgglc"), 1);
+    EXPECT_EQ(w->hjsl->text(), "1");
+}
+
+TEST_F(PurchaseWindowTest, RecallEditAndCloseLeavesTheHeldDocumentAsStored)
+{
+    TFtjcgd1* w = openWithParty({{"A1", "1000"}, {"A2", "800"}});
+    w->paid->setText("500");
+    QTest::keyClick(w->jsr, Qt::Key_F9);
+    EXPECT_EQ(rows("select dh, shbj, sfe, qk from cgglz"), QStringList{"CGD20240315001|未审核|500|1300"});
+    const QString held = "select txm, bj, cgjg from cgglc order by id";
+    const QStringList stored = rows(held);
+
+    // Unsaved lines of the new document go when a held one is taken.
+    addLines(w, {{"N1", "5"}});
+    dialogs->modal.push_back([](QDialog* d) {
+        auto* c = static_cast<TFxzcg1*>(d);
+        EXPECT_EQ(c->windowTitle(), "选择采购入库单（挂单单据）");
+        EXPECT_EQ(c->query()->recordCount(), 1);
+        c->xuan->click();
+    });
+    QTest::keyClick(w->jsr, Qt::Key_F6);
+    EXPECT_EQ(w->windowTitle(), "修改采购入库单");
+    EXPECT_EQ(w->ztbj->text(), "修改");
+    EXPECT_EQ(w->dh->text(), "CGD20240315001");
+    EXPECT_EQ(w->party->text(), "甲厂");
+    EXPECT_EQ(w->paid->text(), "500");
+    EXPECT_EQ(w->due->text(), "1800");
+    EXPECT_EQ(w->lines()->recordCount(), 2);
+    EXPECT_EQ(count("select count(*) from cgglc where txm = 'N1'"), 0);
+
+    w->lines()->setRecNo(0);
+    QTest::keyClick(w->jsr, Qt::Key_F11);
+    addLines(w, {{"A3", "300"}});
+    EXPECT_EQ(w->lines()->recordCount(), 2);
+    EXPECT_EQ(w->hjje->text(), "1100");
+    w->BB6->click();
+    settle();
+    EXPECT_TRUE(Ftjcgd1.isNull());
+    EXPECT_EQ(rows(held), stored);
+}
+
+TEST_F(PurchaseWindowTest, PostingARecalledDocumentKeepsItsNumberAndEntryDay)
+{
+    db().exec("insert into cgglz (dh, kdrq, rq, ghs, jsr, hjsl, hjje, yhe, yfe, sfe, qk, bz, shbj, zhidan) values "
+              "('CGD20240301007', '2024-03-01', '2024-03-01', '甲厂', '李四', 1, 600, 0, 600, 600, 0, '', '未审核', '旧')");
+    db().exec("insert into cgglc (dh, bj, txm, pp, ck, cgsl, cgjg, cgje, jj) values "
+              "('CGD20240301007', 'yz', 'H1', '华星', '一号库', 1, 600, 600, 600)");
+    TFtjcgd1* w = open();
+    dialogs->modal.push_back([](QDialog* d) { static_cast<TFxzcg1*>(d)->xuan->click(); });
+    QTest::keyClick(w->jsr, Qt::Key_F6);
+    EXPECT_EQ(w->DateTimePicker1->date(), QDate(2024, 3, 1));
+    QTest::keyClick(w->jsr, Qt::Key_F8);
+    EXPECT_EQ(rows("select dh, kdrq, shbj, zhidan, qk from cgglz"),
+              QStringList{"CGD20240301007|2024-03-01|已审核|系统管理员|0"});
+    EXPECT_EQ(rows("select txm, dh, rq from cgfx"), QStringList{"H1|CGD20240301007|2024-03-01"});
+    EXPECT_EQ(rows("select je from fkfx"), QStringList{"600"});
+    // Back to a new document, numbered from today's headers.
+    EXPECT_EQ(w->ztbj->text(), "新增");
+    EXPECT_EQ(w->dh->text(), "CGD20240315001");
+}
+
+TEST_F(PurchaseWindowTest, ChooserListsHeldDocumentsByPartyAndDate)
+{
+    auto held = [&](const char* dh, const char* rq, const char* ghs, const char* shbj) {
+        db().exec("insert into cgglz (dh, kdrq, rq, ghs, jsr, hjsl, hjje, yhe, yfe, sfe, shbj) "
+                  "values (:d, '2024-03-01', :r, :g, '张三', 1, 10, 0, 10, 10, :s)",
+                  {{"d", dh}, {"r", rq}, {"g", ghs}, {"s", shbj}});
+    };
+    held("CGD20240301001", "2024-03-15", "甲厂", "未审核");
+    held("CGD20240301002", "2024-02-01", "南方乙厂", "未审核");
+    held("CGD20240301003", "2024-03-15", "甲厂", "已审核");
+    held("CGD20240301004", "2024-03-15", "丙行", "未审核");
+    held("CGD20240301005", "15/03/2024", "丁厂", "未审核");
+    TFtjcgd1* w = open();
+    w->party->setText("厂");
+    auto listed = [](TFxzdoc* c) {
+        QStringList dhs;
+        for (int r = 0; r < c->query()->recordCount(); ++r) dhs << c->query()->value(r, "dh").toString();
+        return dhs;
+    };
+    dialogs->modal.push_back([&](QDialog* d) {
+        auto* c = static_cast<TFxzdoc*>(d);
+        EXPECT_EQ(c->Edit2->text(), "厂");
+        EXPECT_EQ(listed(c), (QStringList{"CGD20240301001", "CGD20240301002", "CGD20240301005"}));
+        c->CheckBox1->setChecked(true);
+        c->DateTimePicker1->setDate(QDate(2024, 3, 15));
+        c->cha->click();
+        EXPECT_EQ(listed(c), QStringList{"CGD20240301001"});
+        c->CheckBox1->setChecked(false);
+        c->Edit2->setText("丁");
+        QTest::keyClick(c->Edit2, Qt::Key_Return);
+        EXPECT_EQ(listed(c), QStringList{"CGD20240301005"});
+        c->xuan->click();   // its date cannot be shown: nothing is taken
+        EXPECT_EQ(msgs->lastText(), "单据日期“15/03/2024”无效，不可取单！");
+        c->Edit2->setText("无此厂");
+        c->cha->click();
+        c->xuan->click();
+        EXPECT_EQ(msgs->lastText(), "没有单据可选择！");
+        c->guan->click();
+    });
+    QTest::keyClick(w->jsr, Qt::Key_F6);
+    EXPECT_EQ(w->ztbj->text(), "新增");
+    EXPECT_EQ(w->dh->text(), "CGD20240315001");
+    EXPECT_EQ(w->party->text(), "厂");
+}
+
+TEST_F(PurchaseWindowTest, PrintRefusesWithoutLinesOrWithAnOverpaidAmount)
+{
+    TFtjcgd1* w = open();
+    QTest::keyClick(w->jsr, Qt::Key_F7);
+    EXPECT_EQ(msgs->lastText(), "明细不可为空！");
+    addLines(w, {{"A1", "100"}});
+    w->yhe->setText("100.5");
+    QTest::keyClick(w->jsr, Qt::Key_F7);
+    EXPECT_EQ(msgs->lastText(), "抹零额不可大于总金额！");
+}
+
+TEST_F(PurchaseWindowTest, ExitAbandonsTheOpenDocument)
+{
+    TFtjcgd1* w = openWithParty({{"A1", "1000"}});
+    ASSERT_EQ(count("select count(*) from cgglc"), 1);
+    ASSERT_TRUE(w);
+    msgs->answer(true);    // exit
+    msgs->answer(false);   // no backup
+    main()->close();
+    settle();
+    ASSERT_TRUE(DM1->reconnect());
+    EXPECT_EQ(count("select count(*) from cgglc"), 0);
+}
+
+// The window at its fixed size holds all its controls; DOC_SCREENSHOTS=dir saves a picture.
+TEST_F(PurchaseWindowTest, TheWindowFitsItsContent)
+{
+    TFtjcgd1* w = openWithParty({{"860123450000011", "1999"}, {"860123450000029", "2150.5"}});
+    w->bz->setText("首批到货");
+    w->yhe->setText("0.5");
+    EXPECT_EQ(w->size(), QSize(812, 523));
+    EXPECT_LE(w->minimumSizeHint().width(), 812);
+    EXPECT_LE(w->minimumSizeHint().height(), 523);
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(w)) continue;
+        const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
+        EXPECT_TRUE(w->rect().contains(r)) << c->objectName().toStdString();
+    }
+    if (const QByteArray dir = qgetenv("DOC_SCREENSHOTS"); !dir.isEmpty()) {
+        dialogs->modal.push_back([dir](QDialog* d) {
+            auto* m = static_cast<TFcgmx1*>(d);
+            m->grab().save(QString::fromLocal8Bit(dir) + "/TFcgmx1.png");
+        });
+        QTest::keyClick(w->jsr, Qt::Key_F12);
+        dialogs->modal.push_back([dir](QDialog* d) { d->grab().save(QString::fromLocal8Bit(dir) + "/TFxzcg1.png"); });
+        QTest::keyClick(w->jsr, Qt::Key_F6);
+        w->grab().save(QString::fromLocal8Bit(dir) + "/TFtjcgd1.png");
+        main()->grab().save(QString::fromLocal8Bit(dir) + "/main.png");
+    }
+}
