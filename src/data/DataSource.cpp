@@ -87,6 +87,13 @@ QVariant DataSource::data(const QModelIndex& index, int role) const
         const int f = map_.value(index.column(), -1);
         return f < 0 ? QVariant() : dataset_->value(index.row(), f);
     }
+    if (role == Qt::ForegroundRole || role == Qt::BackgroundRole) {
+        const RowLook look = look_ ? look_(*dataset_, index.row()) : RowLook{};
+        if (role == Qt::ForegroundRole) return look.text.isValid() ? QVariant(look.text) : QVariant();
+        if (look.background.isValid()) return look.background;
+        const QColor column = columns_.value(index.column()).background;
+        return column.isValid() ? QVariant(column) : QVariant();
+    }
     if (role == Qt::TextAlignmentRole && !columns_.isEmpty()) {
         const GridColumn& c = columns_[index.column()];
         if (c.align) return int(c.align | Qt::AlignVCenter);

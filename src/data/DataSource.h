@@ -2,7 +2,9 @@
 #include "data/Dataset.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QPointer>
+#include <functional>
 
 // How a grid shows one field: its title, width, and number format.
 struct GridColumn {
@@ -12,6 +14,13 @@ struct GridColumn {
     bool visible = true;
     int decimals = -1;   // >= 0: numbers shown fixed with this many decimals ("0.00" is 2)
     Qt::Alignment align = {};   // empty: numbers with decimals right, the rest left
+    QColor background = {};     // invalid: the grid's own
+};
+
+// How one row is drawn: its text colour and background (invalid: the default).
+struct RowLook {
+    QColor text;
+    QColor background;
 };
 
 // A data source: the item model that grids bind to, over one dataset.
@@ -36,6 +45,9 @@ public:
     static QString display(const QVariant& value, int decimals);
     QString cellText(int row, int column) const;
 
+    // Colours rows by a rule over the dataset's rows; a row's background goes over the column's.
+    void setRowLook(std::function<RowLook(const Dataset&, int row)> look) { look_ = std::move(look); }
+
     void setBoldColumn(int column);   // the sorted column's title is bold
     int boldColumn() const { return bold_; }
 
@@ -44,5 +56,6 @@ private:
     QVector<GridColumn> columns_;
     QVector<int> map_;   // grid column -> dataset field index, -1 when absent
     int bold_ = -1;
+    std::function<RowLook(const Dataset&, int)> look_;
     void remap();
 };

@@ -1,8 +1,12 @@
 #include "tools/GuiCondDialog.h"
 
+#include "tools/Clock.h"
+#include "tools/GuiDatePicker.h"
 #include "tools/GuiKeys.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,6 +35,20 @@ void TCondDialog::addField(const QString& label, QWidget* field)
     fields_ << field;
 }
 
+void TCondDialog::addDateRange()
+{
+    CheckBox1 = new QCheckBox(QStringLiteral("日期从"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    DateTimePicker1 = DatePicker::create(QStringLiteral("DateTimePicker1"), this);
+    DateTimePicker2 = DatePicker::create(QStringLiteral("DateTimePicker2"), this);
+    DatePicker::link(DateTimePicker1, DateTimePicker2);
+    form_->addRow(CheckBox1, DateTimePicker1);
+    fields_ << CheckBox1 << DateTimePicker1;
+    addField(QStringLiteral("　　至"), DateTimePicker2);
+}
+
+bool TCondDialog::datesOn() const { return CheckBox1 && CheckBox1->isChecked(); }
+
 QLineEdit* TCondDialog::addEdit(const QString& name, const QString& label)
 {
     auto* e = new QLineEdit(this);
@@ -50,7 +68,7 @@ QComboBox* TCondDialog::addChoice(const QString& name, const QString& label, con
     return c;
 }
 
-void TCondDialog::finish()
+void TCondDialog::finish(bool escapeCloses)
 {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -63,7 +81,7 @@ void TCondDialog::finish()
     top->addLayout(buttons);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     Keys::enterMovesNext(fields_, BitBtn1);
-    Keys::escClicks(this, BitBtn2);
+    if (escapeCloses) Keys::escClicks(this, BitBtn2);
 }
 
 void TCondDialog::clearFields()
@@ -72,13 +90,18 @@ void TCondDialog::clearFields()
         if (auto* e = qobject_cast<QLineEdit*>(f)) e->clear();
         else if (auto* c = qobject_cast<QComboBox*>(f)) c->setCurrentIndex(0);
     }
+    if (CheckBox1) {
+        CheckBox1->setChecked(false);
+        DatePicker::setRange(DateTimePicker1, DateTimePicker2, Clock::today().addMonths(-1), Clock::today());
+    }
 }
 
 void TCondDialog::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     clearFields();
-    if (!fields_.isEmpty()) fields_.first()->setFocus();
+    if (start_) start_->setFocus();
+    else if (!fields_.isEmpty()) fields_.first()->setFocus();
 }
 
 void TCondDialog::BitBtn1Click()

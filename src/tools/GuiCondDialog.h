@@ -1,7 +1,10 @@
 #pragma once
+#include <QDate>
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
+class QDateEdit;
 class QFormLayout;
 class QLineEdit;
 class QPushButton;
@@ -20,13 +23,24 @@ public:
 
     void BitBtn1Click();
 
+    // The date range, after addDateRange().
+    QCheckBox* CheckBox1 = nullptr;         // 日期从: the range applies while ticked
+    QDateEdit* DateTimePicker1 = nullptr;   // first day
+    QDateEdit* DateTimePicker2 = nullptr;   // last day
+    bool datesOn() const;
+
 protected:
     QLineEdit* addEdit(const QString& name, const QString& label);
     // A list to choose from, without typing.
     QComboBox* addChoice(const QString& name, const QString& label, const QStringList& items);
     // Any other field (dates, check boxes); it takes part in the Enter chain.
     void addField(const QString& label, QWidget* field);
-    void finish();
+    // "日期从" with its check box, the first day beside it and "至" the last day; shown,
+    // the box is clear and the range runs from a month before today to today.
+    void addDateRange();
+    // The field that has the focus when the dialog is shown (else the first).
+    void setStartField(QWidget* field) { start_ = field; }
+    void finish(bool escapeCloses = true);
 
     virtual void query() = 0;
     // Empties the fields when the dialog is shown.
@@ -37,4 +51,5 @@ protected:
 private:
     QFormLayout* form_;
     QList<QWidget*> fields_;
+    QWidget* start_ = nullptr;
 };

@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -75,6 +76,47 @@ void TListWindow::addCounter()
     HJ->setMinimumWidth(110);
     left_->addWidget(HJ);
     updateCounter();
+}
+
+void TListWindow::addLegend(const QColor& colour, const QString& text)
+{
+    auto* shape = new QFrame(Panel1);
+    shape->setObjectName(QStringLiteral("Shape1"));
+    shape->setFixedSize(12, 12);
+    shape->setAutoFillBackground(true);
+    QPalette p = shape->palette();
+    p.setColor(QPalette::Window, colour);
+    shape->setPalette(p);
+    auto* label = new QLabel(text, Panel1);
+    label->setObjectName(QStringLiteral("Legend1"));
+    left_->addWidget(shape);
+    left_->addWidget(label);
+}
+
+void TListWindow::addStatusPanels(const QVector<StatusPanel>& panels)
+{
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    for (const StatusPanel& sp : panels) {
+        auto* l = new QLabel(sp.text, StatusBar1);
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        l->setAlignment(sp.align | Qt::AlignVCenter);
+        if (sp.width > 0) l->setFixedWidth(sp.width);
+        StatusBar1->addWidget(l, sp.width > 0 ? 0 : 1);
+        panels_ << l;
+    }
+    layout()->addWidget(StatusBar1);
+}
+
+QString TListWindow::statusPanelText(int panel) const
+{
+    return panel >= 0 && panel < panels_.size() ? panels_[panel]->text() : QString();
+}
+
+void TListWindow::setStatusPanelText(int panel, const QString& text)
+{
+    if (panel >= 0 && panel < panels_.size()) panels_[panel]->setText(text);
 }
 
 void TListWindow::updateCounter()
@@ -155,6 +197,7 @@ void TListWindow::refreshAfterChange(const QStringList& tables)
     if (!field.isEmpty()) query_->sortBy(field, ascending);
     query_->setRecNo(row);
     updateCounter();
+    refreshed();
 }
 
 namespace {
@@ -184,7 +227,8 @@ void TListWindow::fitToColumns(int rows)
     w = std::max(w, Panel1->sizeHint().width());
     // Wider than the main window's child area, the grid scrolls instead.
     if (QMdiArea* area = Child::area(); area && area->width() > 200) w = std::min(w, area->width() - 12);
-    const int h = Panel1->sizeHint().height() + DBGrid1->horizontalHeader()->sizeHint().height() +
+    const int h = Panel1->sizeHint().height() + (StatusBar1 ? StatusBar1->sizeHint().height() : 0) +
+                  DBGrid1->horizontalHeader()->sizeHint().height() +
                   rows * DBGrid1->verticalHeader()->defaultSectionSize() + 2 * DBGrid1->frameWidth() +
                   DBGrid1->horizontalScrollBar()->sizeHint().height();
     setFixedSize(w, h);

@@ -14,7 +14,15 @@ class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QMenu;
+class QStatusBar;
 class QToolButton;
+
+// One panel of a list's status bar: its first text, width (0: takes the rest) and alignment.
+struct StatusPanel {
+    QString text;
+    int width = 0;
+    Qt::Alignment align = Qt::AlignLeft;
+};
 
 // A list window: a tool panel of flat buttons over a read-only grid on the window's
 // own dataset. Subclasses describe their columns, buttons and queries.
@@ -42,6 +50,11 @@ public:
     void printList(TQuickRep<ListReport>* layout, const QString& title, const QVector<ListColumn>& columns,
                    const QStringList& totals = {});
 
+    // The status bar's panels, counted from 0.
+    QStatusBar* StatusBar1 = nullptr;
+    QString statusPanelText(int panel) const;
+    void setStatusPanelText(int panel, const QString& text);
+
 protected:
     // Creates the window's dataset and grid columns. `table`, when given, is the table
     // whose changes elsewhere make the list run its query again.
@@ -49,6 +62,10 @@ protected:
                const QString& table = {});
     QToolButton* addButton(const QString& name, const QString& caption, std::function<void()> action);
     void addCounter();   // HJ at the left of the tool panel
+    // A coloured square (Shape1) and its explanation at the left of the tool panel.
+    void addLegend(const QColor& colour, const QString& text);
+    // A status bar under the grid.
+    void addStatusPanels(const QVector<StatusPanel>& panels);
     QHBoxLayout* panelLeft() const { return left_; }
     // An item of the grid's pop-up menu.
     QAction* addPopupItem(const QString& name, const QString& caption, std::function<void()> action);
@@ -58,6 +75,9 @@ protected:
     void gridEnterAsTab();
     // Fixes the window's size around the grid's columns.
     void fitToColumns(int rows = 16);
+
+    // After the list ran its query again because another window changed its table.
+    virtual void refreshed() {}
 
     void closeEvent(QCloseEvent* e) override;
 
@@ -69,6 +89,7 @@ private:
     QHBoxLayout* left_;
     QHBoxLayout* buttons_;
     QMenu* popup_ = nullptr;
+    QList<QLabel*> panels_;
     QString table_;
     int ownDepth_ = 0;
 };
