@@ -24,6 +24,10 @@
 #include "data/Uqingkong1.h"
 #include "data/Uyasuo1.h"
 #include "documents/Utjcgd1.h"
+#include "queries/Ucggl1.h"
+#include "queries/Uctgl1.h"
+#include "queries/Uxsgl1.h"
+#include "queries/Uxtgl1.h"
 #include "tools/Clock.h"
 #include "tools/GuiChild.h"
 #include "tools/GuiMsg.h"
@@ -316,6 +320,14 @@ void TFmain1::wireMenu()
     on("N208", [] { openChild(Fyg1); });
 
     on("N301", [] { openChild(Ftjcgd1); });
+
+    on("N401", [] { openChild(Fcggl1); });
+
+    on("N402", [] { openChild(Fctgl1); });
+
+    on("N406", [] { openChild(Fxsgl1); });
+
+    on("N407", [] { openChild(Fxtgl1); });
 
     on("N801", [] { Shell::run(Settings::calculatorProgram()); });
 
