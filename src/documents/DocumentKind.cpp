@@ -27,7 +27,6 @@ DocumentKind purchase()
     k.lineCost = false;
     k.remarkCaption = QStringLiteral("备注");
     k.notOpenWord = QStringLiteral("采购");
-    k.choiceMode = QStringLiteral("tjcg");
     k.roundsAmountsAtSave = true;
     k.holdSaysReceipt = false;
     k.hasEntryRow = false;
@@ -64,7 +63,6 @@ DocumentKind purchaseReturn()
     k.price = QStringLiteral("ctjg");
     k.amount = QStringLiteral("ctje");
     k.notOpenWord = QStringLiteral("退货");
-    k.choiceMode = QStringLiteral("tjct");
     k.roundsAmountsAtSave = false;
     k.hasEntryRow = true;
     k.entryPrice = QStringLiteral("ctjg");
@@ -99,7 +97,6 @@ DocumentKind sales()
     k.lineCost = true;
     k.remarkCaption = QStringLiteral("业务类型");
     k.notOpenWord = QStringLiteral("销售");
-    k.choiceMode = QStringLiteral("tjxs");
     k.roundsAmountsAtSave = true;
     k.holdSaysReceipt = true;
     k.hasEntryRow = true;
@@ -138,7 +135,6 @@ DocumentKind salesReturn()
     k.amount = QStringLiteral("xtje");
     k.remarkCaption = QStringLiteral("备注");
     k.notOpenWord = QStringLiteral("退货");
-    k.choiceMode = QStringLiteral("tjxt");
     k.holdSaysReceipt = false;
     k.entryPrice = QStringLiteral("xtjg");
     k.printTitle = QStringLiteral("销售退货单");

@@ -25,7 +25,6 @@ struct DocumentKind {
     bool lineCost;                    // lines carry cbje and maoli
     QString remarkCaption;            // "备注" or "业务类型"
     QString notOpenWord;              // "采购": "采购数据未打开，…"
-    QString choiceMode;               // "tjcg": mode text of the choice dialogs
     bool roundsAmountsAtSave;         // check 2 of the save rewrites yhe, due, paid
     bool holdSaysReceipt;             // the hold's texts 7 and 8 begin "收款单据，"
     bool hasEntryRow;                 // serial, brand, warehouse and price at the bottom

@@ -1,9 +1,14 @@
 #include "documents/GuiDocumentWindow.h"
 
 #include "app/Umain1.h"
+#include "basic/Ughs2.h"
+#include "basic/Ukh2.h"
+#include "basic/Uyg2.h"
 #include "data/DataSource.h"
 #include "data/TDM1.h"
+#include "documents/DocumentLayout.h"
 #include "documents/GuiHeldChooser.h"
+#include "documents/Udycgd1.h"
 #include "tools/Clock.h"
 #include "tools/GuiAmountEdit.h"
 #include "tools/GuiChild.h"
@@ -41,6 +46,19 @@ public:
         if (e->type() != QEvent::MouseButtonDblClick) return false;
         action_();
         return true;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+class FocusInFilter : public QObject {
+public:
+    FocusInFilter(QWidget* w, std::function<void()> action) : QObject(w), action_(std::move(action)) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn) action_();
+        return false;
     }
 
 private:
@@ -131,9 +149,7 @@ TFdocument::TFdocument(DocKind k, QWidget* parent) : QWidget(parent), kind_(docu
     bottom->addWidget(hjsl);
     bottom->addWidget(caption(this, QStringLiteral("总金额:"), hjje));
     bottom->addWidget(hjje);
-    entryLayout_ = new QHBoxLayout;
-    bottom->addLayout(entryLayout_, 1);
-    if (!kind_.hasEntryRow) bottom->addStretch(1);
+    bottom->addStretch(1);
     const bool longCaptions = !kind_.hasEntryRow;
     SB1 = makeButton(this, QStringLiteral("SB1"), longCaptions ? QStringLiteral("F10新增明细") : QStringLiteral("F10"),
                      QStringLiteral("新增明细"));
@@ -145,6 +161,9 @@ TFdocument::TFdocument(DocKind k, QWidget* parent) : QWidget(parent), kind_(docu
         b->setFocusPolicy(Qt::NoFocus);
         bottom->addWidget(b);
     }
+    // The entry row, where the kind has one, stands on its own line above the totals.
+    entryLayout_ = new QHBoxLayout;
+    left->addLayout(entryLayout_);
     left->addLayout(bottom);
     if (kind_.hasEntryRow) buildEntryRow();
     top->addLayout(left, 1);
@@ -539,7 +558,13 @@ void TFdocument::BB3Click()
     printDocument();
 }
 
-void TFdocument::printDocument() {}
+// The purchase document layout, for both purchase kinds.
+void TFdocument::printDocument()
+{
+    DocumentLayout::fill(*Fdycgd1, kind_, header(), lines_);
+    Fdycgd1->setText(QStringLiteral("QRLyhm2"), Fmain1 ? Fmain1->STyhm1() : QString());
+    Fdycgd1->preview();
+}
 
 void TFdocument::save(SaveKind how)
 {
@@ -609,6 +634,19 @@ void TFdocument::SB3Click()
     changeLine();
 }
 
+void TFdocument::whenFocused(QWidget* control, std::function<void()> action)
+{
+    control->installEventFilter(new FocusInFilter(control, std::move(action)));
+}
+
+bool TFdocument::refuseWithoutParty()
+{
+    if (!party->text().trimmed().isEmpty()) return false;
+    Msg::info(kind_.partyMissingText());
+    party->setFocus();
+    return true;
+}
+
 void TFdocument::clearEntryRow()
 {
     txm->clear();
@@ -657,14 +695,23 @@ void TFdocument::addEntryLine()
     clearEntryRow();
 }
 
-void TFdocument::chooseEmployee()
+ChoiceMode TFdocument::choiceMode() const
 {
-    // The employee choice dialog in the kind's mode writes into jsr.
+    switch (kind_.id) {
+    case DocKind::Purchase: return ChoiceMode::Tjcg;
+    case DocKind::PurchaseReturn: return ChoiceMode::Tjct;
+    case DocKind::Sales: return ChoiceMode::Tjxs;
+    case DocKind::SalesReturn: break;
+    }
+    return ChoiceMode::Tjxt;
 }
+
+void TFdocument::chooseEmployee() { openChoice(Fyg2, this, choiceMode(), jsr); }
 
 void TFdocument::chooseParty()
 {
-    // The supplier or customer choice dialog in the kind's mode writes into the party.
+    if (kind_.party == QLatin1String("ghs")) openChoice(Fghs2, this, choiceMode(), party);
+    else openChoice(Fkh2, this, choiceMode(), party);
 }
 
 void TFdocument::abandonOnce()

@@ -1,4 +1,5 @@
 #pragma once
+#include "basic/PartyChoice.h"
 #include "documents/Posting.h"
 
 #include <QWidget>
@@ -113,14 +114,20 @@ protected:
     void addEntryLine();
     Documents::LineValues entryValues() const;
 
+    // Runs `action` whenever `control` receives the focus (the return kinds: the party first).
+    void whenFocused(QWidget* control, std::function<void()> action);
+    // With the party empty: "厂商不可为空！" or "客户不可为空！", the focus on the party, true.
+    bool refuseWithoutParty();
+
     // A kind whose bz is another control (the sales business type) puts it in place.
     void replaceRemark(QWidget* control, std::function<QString()> get, std::function<void(const QString&)> set);
     // Shows a refused check (information box) and focuses its field; true when refused.
     bool refuse(const std::optional<Refusal>& r);
-    // The entry row's layout, right of the totals (kinds with an entry row).
+    // The entry row's line, above the totals (kinds with an entry row).
     QHBoxLayout* entryRowLayout() const { return entryLayout_; }
 
-    // The choice dialogs of the kind for jsr and the party.
+    // The choice dialogs of the kind for jsr and the party, in the kind's mode.
+    ChoiceMode choiceMode() const;
     void chooseEmployee();
     void chooseParty();
 

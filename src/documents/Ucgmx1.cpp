@@ -1,5 +1,9 @@
 #include "documents/Ucgmx1.h"
 
+#include "basic/Uck1.h"
+#include "basic/Upp1.h"
+#include "basic/Upz1.h"
+#include "basic/Uys1.h"
 #include "data/TDM1.h"
 #include "documents/GuiDocumentWindow.h"
 #include "tools/GuiAmountEdit.h"
@@ -190,8 +194,9 @@ void TFcgmx1::BitBtn1Click()
     accept();
 }
 
-// The code-list pickers in mode "cgmx" write the chosen name into this dialog.
-void TFcgmx1::chooseWarehouse() {}
-void TFcgmx1::chooseBrand() {}
-void TFcgmx1::chooseColour() {}
-void TFcgmx1::chooseConfiguration() {}
+// The code lists in mode "cgmx" write the chosen name into this dialog (colours and
+// configurations are appended).
+void TFcgmx1::chooseWarehouse() { openCodeList(Fck1, this, CodeMode::Cgmx, ck); }
+void TFcgmx1::chooseBrand() { openCodeList(Fpp1, this, CodeMode::Cgmx, pp); }
+void TFcgmx1::chooseColour() { openCodeList(Fys1, this, CodeMode::Cgmx, yspz); }
+void TFcgmx1::chooseConfiguration() { openCodeList(Fpz1, this, CodeMode::Cgmx, yspz); }

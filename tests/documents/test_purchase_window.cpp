@@ -3,10 +3,14 @@
 #include "Printers.h"
 
 #include "data/DataSource.h"
+#include "basic/Uchoice.h"
+#include "basic/Ucodelist.h"
 #include "documents/Ucgmx1.h"
+#include "documents/Udycgd1.h"
 #include "documents/Utjcgd1.h"
 #include "documents/Uxzcg1.h"
 #include "tools/GuiDBGrid.h"
+#include "tools/ReportDocument.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -94,10 +98,20 @@ TEST_F(PurchaseWindowTest, OpensOnceWithTheDaysNextNumber)
 
 TEST_F(PurchaseWindowTest, TheDailyLimitWarnsAndCloses)
 {
-    db().exec("insert into cgglz (dh, kdrq, shbj) values ('CGD20240315999', '2024-03-15', '已审核')");
+    // The 999th document of the day is saved, then the window closes.
+    db().exec("insert into cgglz (dh, kdrq, shbj) values ('CGD20240315998', '2024-03-15', '已审核')");
+    TFtjcgd1* w = openWithParty({{"A1", "10"}});
+    EXPECT_EQ(w->dh->text(), "CGD20240315999");
+    QTest::keyClick(w->jsr, Qt::Key_F9);
+    settle();
+    EXPECT_EQ(count("select count(*) from cgglz where dh = 'CGD20240315999'"), 1);
+    EXPECT_EQ(msgs->lastText(), "每天录入不可超过999单！");
+    EXPECT_TRUE(Ftjcgd1.isNull());
+    // Opening it again that day warns and closes at once.
+    msgs->clear();
     open();
     settle();
-    EXPECT_EQ(msgs->lastText(), "每天录入不可超过999单！");
+    EXPECT_EQ(msgs->texts(), QStringList{"每天录入不可超过999单！"});
     EXPECT_TRUE(Ftjcgd1.isNull());
 }
 
@@ -193,14 +207,48 @@ TEST_F(PurchaseWindowTest, PostWritesEverythingAndTheNextDocumentKeepsEmployeeRe
     EXPECT_EQ(w->DateTimePicker1->date(), QDate(2024, 3, 15));
 }
 
-TEST_F(PurchaseWindowTest, EnterInTheSupplierAsksForItOrOpensTheLineDialog)
+TEST_F(PurchaseWindowTest, EnterChainChoosesEmployeeAndSupplierThenOpensTheLineDialog)
 {
+    db().exec("insert into yg (xm) values ('张三')");
+    db().exec("insert into ghs (mc) values ('甲厂')");
     TFtjcgd1* w = open();
+    auto choose = [](QDialog* d) { static_cast<TFchoice*>(d)->xuan->click(); };
+    dialogs->modal.push_back(choose);
+    QTest::keyClick(w->jsr, Qt::Key_Return);
+    EXPECT_EQ(w->jsr->text(), "张三");
+    dialogs->modal.push_back(choose);
     QTest::keyClick(w->party, Qt::Key_Return);
-    EXPECT_TRUE(dialogs->shown.isEmpty());   // the supplier choice dialog, not a line
-    w->party->setText("甲厂");
+    EXPECT_EQ(w->party->text(), "甲厂");
     QTest::keyClick(w->party, Qt::Key_Return);
-    EXPECT_EQ(dialogs->shown, QStringList{"TFcgmx1"});
+    EXPECT_EQ(dialogs->shown, (QStringList{"TFyg2", "TFghs2", "TFcgmx1"}));
+    // A double click on the supplier opens its choice dialog too.
+    QTest::mouseDClick(w->party, Qt::LeftButton);
+    EXPECT_EQ(dialogs->shown.last(), "TFghs2");
+}
+
+TEST_F(PurchaseWindowTest, LineDialogPickersFillWarehouseBrandAndAppendColourAndConfiguration)
+{
+    db().exec("insert into ck (ck) values ('一号库')");
+    db().exec("insert into pp (pp) values ('华星 X1')");
+    db().exec("insert into ys (ys) values ('黑色')");
+    db().exec("insert into pz (pz) values ('128G')");
+    TFtjcgd1* w = open();
+    dialogs->modal.push_back([&](QDialog* d) {
+        auto* m = static_cast<TFcgmx1*>(d);
+        auto choose = [](QDialog* list) { static_cast<TFcodeList*>(list)->xuan->click(); };
+        for (int i = 0; i < 4; ++i) dialogs->modal.push_back(choose);
+        QTest::keyClick(m->ck, Qt::Key_Return);   // empty: the warehouse list
+        QTest::keyClick(m->pp, Qt::Key_Return);   // empty: the brand list
+        m->yspz->setText("港版");
+        m->SpeedButton4->click();
+        QTest::keyClick(m->yspz, Qt::Key_Return);   // not empty: moves on
+        m->SpeedButton3->click();
+        EXPECT_EQ(m->ck->text(), "一号库");
+        EXPECT_EQ(m->pp->text(), "华星 X1");
+        EXPECT_EQ(m->yspz->text(), "港版黑色128G");
+    });
+    QTest::keyClick(w->jsr, Qt::Key_F10);
+    EXPECT_EQ(dialogs->shown, (QStringList{"TFcgmx1", "TFck1", "TFpp1", "TFys1", "TFpz1"}));
 }
 
 TEST_F(PurchaseWindowTest, F12ChangesTheCurrentLineInTheLineDialog)
@@ -336,15 +384,38 @@ TEST_F(PurchaseWindowTest, ChooserListsHeldDocumentsByPartyAndDate)
     EXPECT_EQ(w->party->text(), "厂");
 }
 
-TEST_F(PurchaseWindowTest, PrintRefusesWithoutLinesOrWithAnOverpaidAmount)
+TEST_F(PurchaseWindowTest, PrintChecksThenFillsThePurchaseLayout)
 {
+    db().exec("update danwei set mcdy = '星河手机店'");
+    DM1->ATdanwei1->open();   // as the shop particulars window leaves it
     TFtjcgd1* w = open();
     QTest::keyClick(w->jsr, Qt::Key_F7);
     EXPECT_EQ(msgs->lastText(), "明细不可为空！");
-    addLines(w, {{"A1", "100"}});
-    w->yhe->setText("100.5");
+    addLines(w, {{"A1", "1000"}, {"A2", "800.5"}});
+    w->yhe->setText("1800.6");
     QTest::keyClick(w->jsr, Qt::Key_F7);
     EXPECT_EQ(msgs->lastText(), "抹零额不可大于总金额！");
+    EXPECT_EQ(dialogs->shown, QStringList{"TFcgmx1"});
+
+    // Employee and supplier are not required to print.
+    w->yhe->setText("0");
+    w->bz->setText("首批");
+    QTest::keyClick(w->jsr, Qt::Key_F7);
+    EXPECT_EQ(dialogs->shown.last(), "TFdyPreview1");
+    const ReportDocument doc = layOut(*Fdycgd1);
+    ASSERT_EQ(doc.pageCount(), 1);
+    const struct {
+        const char* item;
+        const char* text;
+    } labels[] = {{"QRLdw", "星河手机店采购入库单"}, {"QRLghs2", ""},          {"QRLdh2", "CGD20240315001"},
+                  {"QRLrq2", "2024-03-15"},          {"QRLbz2", "首批"},      {"e1", "2"},
+                  {"e2", "￥1800.5"},                {"QRLdx", "(大写)壹仟捌佰圆伍角整"}, {"QRLyhm2", "系统管理员"}};
+    for (const auto& l : labels) EXPECT_EQ(doc.text(0, l.item).toStdString(), l.text) << l.item;
+    EXPECT_EQ(doc.rows(0, BandType::Detail),
+              (QVector<QStringList>{{"华星 X1", "A1", "部", "1", "1000.00", "1000.00"},
+                                    {"华星 X1", "A2", "部", "1", "800.50", "800.50"}}));
+    EXPECT_EQ(doc.texts(0, BandType::ColumnHeader),
+              (QStringList{"品牌型号", "串码", "单位", "数  量", "单  价", "金  额"}));
 }
 
 TEST_F(PurchaseWindowTest, ExitAbandonsTheOpenDocument)
@@ -383,6 +454,8 @@ TEST_F(PurchaseWindowTest, TheWindowFitsItsContent)
         dialogs->modal.push_back([dir](QDialog* d) { d->grab().save(QString::fromLocal8Bit(dir) + "/TFxzcg1.png"); });
         QTest::keyClick(w->jsr, Qt::Key_F6);
         w->grab().save(QString::fromLocal8Bit(dir) + "/TFtjcgd1.png");
+        QTest::keyClick(w->jsr, Qt::Key_F7);
+        layOut(*Fdycgd1).writePdf(QString::fromLocal8Bit(dir) + "/TFdycgd1.pdf");
         main()->grab().save(QString::fromLocal8Bit(dir) + "/main.png");
     }
 }

@@ -6,26 +6,39 @@
 #include "tools/GuiChild.h"
 #include "tools/GuiDBGrid.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
-// A kind with an entry row, as the sales window builds on the framework.
+// A kind with an entry row and a business type in place of the remark, as the sales
+// window builds on the framework.
 class EntryWindow : public TFdocument {
 public:
-    explicit EntryWindow(QWidget* parent = nullptr) : TFdocument(DocKind::Sales, parent) {}
+    explicit EntryWindow(QWidget* parent = nullptr) : TFdocument(DocKind::Sales, parent)
+    {
+        type = new QComboBox(this);
+        type->setObjectName("bz");
+        type->setEditable(true);
+        type->addItems({"零售", "批发"});
+        replaceRemark(type, [this] { return type->currentText(); }, [this](const QString& t) { type->setEditText(t); });
+        whenFocused(txm, [this] { refuseWithoutParty(); });
+    }
     using TFdocument::setEntryItem;
+    QComboBox* type;
 
 protected:
+    QString newRemark() const override { return "零售"; }
     void addLine() override { addEntryLine(); }
     void changeLine() override { runLinePriceDialog(this); }
 };
 QPointer<EntryWindow> Fentry;
 }  // namespace
 
-class LinePriceTest : public AppFixture {
+class EntryRowTest : public AppFixture {
 protected:
     EntryWindow* open()
     {
@@ -53,7 +66,7 @@ protected:
     }
 };
 
-TEST_F(LinePriceTest, EntryRowAddsALineWithCostAndProfit)
+TEST_F(EntryRowTest, EntryRowAddsALineWithCostAndProfit)
 {
     EntryWindow* w = open();
     QTest::keyClick(w->txm, Qt::Key_F10);
@@ -68,7 +81,7 @@ TEST_F(LinePriceTest, EntryRowAddsALineWithCostAndProfit)
     EXPECT_EQ(w->due->text(), "1200.46");
 }
 
-TEST_F(LinePriceTest, NewPriceRewritesAmountProfitAndTotals)
+TEST_F(EntryRowTest, NewPriceRewritesAmountProfitAndTotals)
 {
     EntryWindow* w = open();
     addHandset(w, "S1", "1200", "800");
@@ -109,4 +122,49 @@ TEST_F(LinePriceTest, NewPriceRewritesAmountProfitAndTotals)
     });
     QTest::keyClick(w->DBGrid1, Qt::Key_F12);
     EXPECT_EQ(rows("select xsjg from xsglc where txm = 'S1'"), QStringList{"100"});
+}
+
+TEST_F(EntryRowTest, AnotherRemarkControlIsSavedAndKept)
+{
+    EntryWindow* w = open();
+    EXPECT_EQ(w->remarkText(), "零售");
+    EXPECT_FALSE(w->bz->isVisibleTo(w));
+    addHandset(w, "S1", "1200", "800");
+    w->jsr->setText("张三");
+    w->party->setText("散客");
+    w->type->setEditText("批发");
+    w->paid->setText("1300");
+    QTest::keyClick(w->txm, Qt::Key_F9);
+    EXPECT_EQ(msgs->lastText(), "收款单据，实收额不可大于应收额！");
+    w->paid->setText("1000");
+    QTest::keyClick(w->txm, Qt::Key_F9);
+    EXPECT_EQ(rows("select dh, kh, bz, yse, sse, qk, shbj from xsglz"),
+              QStringList{"XSD20240315001|散客|批发|1200|1000|200|未审核"});
+    EXPECT_EQ(w->remarkText(), "批发");
+    EXPECT_EQ(w->dh->text(), "XSD20240315002");
+}
+
+TEST_F(EntryRowTest, TheSerialWaitsForTheParty)
+{
+    EntryWindow* w = open();
+    w->txm->setFocus();
+    EXPECT_EQ(msgs->lastText(), "客户不可为空！");
+    EXPECT_TRUE(w->party->hasFocus());
+    msgs->clear();
+    w->party->setText("散客");
+    w->txm->setFocus();
+    EXPECT_TRUE(msgs->records.isEmpty());
+    EXPECT_TRUE(w->txm->hasFocus());
+}
+TEST_F(EntryRowTest, TheEntryRowFitsTheWindow)
+{
+    EntryWindow* w = open();
+    EXPECT_LE(w->minimumSizeHint().width(), 812);
+    const QList<QWidget*> row = {w->txm, w->SpeedButton3, w->pp, w->ck, w->price, w->SB3};
+    for (QWidget* c : row) {
+        const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
+        EXPECT_TRUE(w->rect().contains(r)) << c->objectName().toStdString();
+        EXPECT_GE(c->width(), c->minimumSizeHint().width()) << c->objectName().toStdString();
+    }
+    EXPECT_GE(w->txm->width(), 120);
 }
