@@ -1,6 +1,9 @@
 #include "queries/GuiDocumentBrowser.h"
 
+#include "app/Umain1.h"
 #include "data/TDM1.h"
+#include "documents/DocumentLayout.h"
+#include "documents/Udycgd1.h"
 #include "queries/DocumentLists.h"
 #include "queries/Ullcgd1.h"
 #include "queries/Ullctd1.h"
@@ -254,10 +257,19 @@ void TDocumentBrowser::BB4Click()
     if (eof_) BB3->setEnabled(false), BB4->setEnabled(false);
 }
 
+DocumentHeader TDocumentBrowser::header() const
+{
+    return {dh->text(), rq->text(), party->text(), jsr->text(), bz->text(), yhe->text(), due->text(), paid->text(),
+            statusPanelText(2), statusPanelText(4)};
+}
+
+// The header as the browser shows it, the lines it holds; the operator who prints.
 void TDocumentBrowser::BB5Click()
 {
     if (!guardOpen(false)) return;
-    // printing: see below
+    DocumentLayout::fill(*Fdycgd1, kind_, header(), lines_);
+    Fdycgd1->setText(QStringLiteral("QRLyhm2"), Fmain1 ? Fmain1->STyhm1() : QString());
+    Fdycgd1->preview();
 }
 
 void TDocumentBrowser::BB6Click() { Child::close(this); }

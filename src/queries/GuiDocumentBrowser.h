@@ -1,5 +1,5 @@
 #pragma once
-#include "documents/DocumentKind.h"
+#include "documents/DocumentChecks.h"
 #include "tools/GuiDBGrid.h"
 
 #include <QPointer>
@@ -45,6 +45,8 @@ public:
     QPushButton* BB6;   // 关闭
     QStatusBar* StatusBar1;
     QString statusPanelText(int panel) const;
+    // The document as the browser shows it.
+    DocumentHeader header() const;
 
     void BB1Click();
     void BB2Click();
