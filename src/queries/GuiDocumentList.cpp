@@ -8,6 +8,7 @@
 #include "tools/GuiKeys.h"
 #include "tools/GuiMsg.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QToolButton>
@@ -15,6 +16,24 @@
 namespace {
 const QColor kCream(0xFF, 0xFB, 0xF0);
 const QColor kGridGrey(0xC0, 0xC0, 0xC0);
+
+// A double click anywhere in the grid, on a row or not.
+class DoubleClick : public QObject {
+public:
+    DoubleClick(QWidget* target, std::function<void()> action) : QObject(target), action_(std::move(action))
+    {
+        target->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::MouseButtonDblClick) return false;
+        action_();
+        return true;
+    }
+
+private:
+    std::function<void()> action_;
+};
 }  // namespace
 
 TDocumentList::TDocumentList(DocKind kind, QWidget* parent)
@@ -32,7 +51,7 @@ TDocumentList::TDocumentList(DocKind kind, QWidget* parent)
     addPopup();
     colourRows();
     addStatusBar();
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { SB55Click(); });
+    new DoubleClick(DBGrid1->viewport(), [this] { SB55Click(); });
     Keys::escClicks(this, info_.escapeDeletes ? SB66 : SB100);
 
     setAutoFillBackground(true);
