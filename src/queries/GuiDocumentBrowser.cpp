@@ -122,7 +122,7 @@ QLineEdit* TDocumentBrowser::addEdit(const QString& name, const QString& caption
     auto* e = new QLineEdit(this);
     e->setObjectName(name);
     e->setReadOnly(true);
-    e->setMinimumWidth(span > 1 ? 220 : 100);
+    e->setMinimumWidth(span > 1 ? 220 : 120);
     auto* l = new QLabel(caption, this);
     l->setBuddy(e);
     fields_->addWidget(l, row, column, 1, span);

@@ -10,6 +10,10 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QStatusBar>
+#include <QTimer>
 #include <QMenu>
 #include <QToolButton>
 
@@ -77,7 +81,7 @@ QVector<GridColumn> TDocumentList::columns() const
     const auto right = Qt::AlignRight;
     QVector<GridColumn> c = {
         col("rq", info_.dateTitle, 80, centre),
-        col("dh", QStringLiteral("单号"), 112, centre),
+        col("dh", QStringLiteral("单号"), 124, centre),
         col("", kind_.partyCaption, 120, Qt::AlignLeft),
         col("hjsl", QStringLiteral("合计数量"), 62, right, true),
         col("hjje", QStringLiteral("合计金额"), 78, right, true),
@@ -146,9 +150,24 @@ void TDocumentList::addPopup()
     });
 }
 
+// Each panel ends where its column ends, whatever the status bar puts between panels.
+void TDocumentList::alignTotals()
+{
+    const auto labels = StatusBar1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    const int lastColumn[] = {0, 2, 3, 4, 5, 6, 7, 8};
+    for (int i = 0; i < 8 && i < labels.size(); ++i) {
+        StatusBar1->layout()->activate();
+        const int c = lastColumn[i];
+        const QPoint end(DBGrid1->columnViewportPosition(c) + DBGrid1->columnWidth(c), 0);
+        const int left = labels[i]->mapTo(this, QPoint(0, 0)).x();
+        labels[i]->setFixedWidth(std::max(16, DBGrid1->viewport()->mapTo(this, end).x() - left));
+    }
+}
+
 void TDocumentList::showEvent(QShowEvent* e)
 {
     TListWindow::showEvent(e);
+    QTimer::singleShot(0, this, &TDocumentList::alignTotals);
     if (opened_) return;
     opened_ = true;
     runQuery(DocumentLists::heldOnly(), DocumentLists::kOpeningOrder);

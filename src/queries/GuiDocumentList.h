@@ -47,6 +47,7 @@ private:
     QVector<GridColumn> columns() const;
     void colourRows();
     void addStatusBar();
+    void alignTotals();
     void addPopup();
 
     const DocumentKind& kind_;
