@@ -28,8 +28,6 @@ ListInfo party(bool suppliers)
     s.columns = partyColumns();
     s.printTitle = s.noun + "资料表";
     s.printColumns = {{"名称", "mc", 50}, {"联系人", "lxr", 25}, {"电话", "lxdh", 40}, {"地址", "lxdz", 0}};
-    s.importCaption = "导入" + s.noun + "资料";
-    s.templateFile = s.noun + "资料.xls";
     s.popupItem = suppliers ? "N2" : "N1";
     return s;
 }
@@ -74,8 +72,6 @@ const ListInfo& employees()
         };
         e.printTitle = "员工资料表";
         e.printColumns = {{"姓名", "xm", 35}, {"性别", "xb", 14, Qt::AlignCenter}, {"电话", "dh", 40}, {"住址", "dz", 0}};
-        e.importCaption = "导入员工资料";
-        e.templateFile = "员工资料.xls";
         e.popupItem = "N1";
         return e;
     }();

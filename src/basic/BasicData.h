@@ -24,8 +24,6 @@ struct ListInfo {
     QVector<GridColumn> columns;
     QString printTitle;     // after the shop's print heading
     QVector<ListColumn> printColumns;
-    QString importCaption;
-    QString templateFile;   // in the import templates folder
     QString popupItem;      // the object name of the grid's pop-up "删除"
 
     QString addCaption() const { return QStringLiteral("新增") + noun + QStringLiteral("资料"); }

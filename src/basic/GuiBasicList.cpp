@@ -1,12 +1,11 @@
 #include "basic/GuiBasicList.h"
 
-#include "data/Settings.h"
+#include "basic/Udr1.h"
 #include "data/TDM1.h"
 #include "tools/GuiChild.h"
 #include "tools/GuiKeys.h"
 #include "tools/GuiMsg.h"
 
-#include <QDir>
 #include <QToolButton>
 
 TBasicList::TBasicList(const Basic::ListInfo& info, QWidget* parent) : TListWindow(parent), info_(info)
@@ -36,14 +35,12 @@ void TBasicList::showEvent(QShowEvent* e)
     openQuery(info_.openingSql());
 }
 
-// The import dialog is not built yet: until it is, "导入" only checks that the list is open.
-// It will be opened with info_.importCaption, the target info_.table and importTemplate().
+// The import dialog reopens the list with every row of the table afterwards.
 void TBasicList::SB33Click()
 {
     if (!guardOpen()) return;
+    ownChange([this] { showModal(Fdr1, this, [this](TFdr1* d) { d->setTarget(info_.table, this); }); });
 }
-
-QString TBasicList::importTemplate() const { return QDir(Settings::templateDir()).filePath(info_.templateFile); }
 
 // New rows show in the grid as they are added; the counter waits for the next query.
 void TBasicList::SB44Click()

@@ -32,7 +32,6 @@ public:
     void SB100Click();
 
     // The import workbook template of this list, in the program's folder.
-    QString importTemplate() const;
 
 protected:
     // The list's add and edit dialog on its dataset, in mode "新增" or "修改".

@@ -1,5 +1,6 @@
 #include "tools/GuiChild.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -20,7 +21,7 @@ void show(QWidget* window)
     }
     QMdiSubWindow* sub = theArea->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->setWindowIcon(QIcon());
+    sub->setWindowIcon(QApplication::windowIcon());
     sub->show();
     theArea->setActiveSubWindow(sub);
 }

@@ -1,11 +1,25 @@
 // Makes the delivered database file in a program folder, only where none exists,
-// keyed with the database password of that folder's settings.
+// keyed with the database password of that folder's settings; and the import
+// templates that are missing.
+#include "basic/Import.h"
 #include "data/Schema.h"
 #include "data/Settings.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
+
+static bool makeTemplates()
+{
+    QStringList made;
+    QString error;
+    if (!Import::writeMissingTemplates(Settings::templateDir(), &made, &error)) {
+        std::fprintf(stderr, "cannot make the import templates: %s\n", qPrintable(error));
+        return false;
+    }
+    for (const QString& t : made) std::printf("made %s\n", qPrintable(t));
+    return true;
+}
 
 int main(int argc, char** argv)
 {
@@ -21,6 +35,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
+    if (!makeTemplates()) return 1;
     const QString path = Settings::databasePath();
     if (QFile::exists(path)) {
         std::printf("%s exists; left as it is\n", qPrintable(path));

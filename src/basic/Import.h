@@ -1,0 +1,60 @@
+#pragma once
+#include "data/Database.h"
+#include "tools/Workbook.h"
+
+#include <QString>
+#include <QVector>
+#include <functional>
+#include <stdexcept>
+
+// Import of suppliers, customers and employees from the sheet "Sheet1" of a workbook:
+// columns found by their headings, rows whose name the table already held skipped.
+namespace Import {
+
+// The sheet's rows cannot be imported (a heading missing, a value the column cannot take).
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+struct Column {
+    QString heading;
+    QString field;
+};
+
+struct Target {
+    QString table;           // "ghs", "kh" or "yg"
+    QString caption;         // the dialog's caption
+    QString templateName;    // file name in the template folder
+    QVector<Column> columns; // in the table's order; the first is the name
+    QString nameField() const { return columns.first().field; }
+};
+
+// The target of a table name, or nullptr.
+const Target* target(const QString& table);
+const QVector<Target>& targets();
+// The template file of a target under the program's folder.
+QString templatePath(const Target& t);
+
+inline constexpr const char* kSheet = "Sheet1";
+
+struct Outcome {
+    int inserted = 0;
+    int skipped = 0;   // names the table held, and rows without a name
+};
+
+// Called every few hundred rows with the rows done and the rows in all.
+using Progress = std::function<void(int done, int total)>;
+
+// Inserts the rows of a sheet (its first row the headings) into the target's table, in
+// one transaction: on any Error or DbError nothing is written.
+Outcome insertRows(Database& db, const Target& t, const Workbook::Rows& sheet, const Progress& progress = {});
+// Reads the workbook and inserts its rows; throws Workbook::Error, Error or DbError.
+Outcome importFile(Database& db, const Target& t, const QString& path, const Progress& progress = {});
+
+// Writes the template of a target: a workbook with the sheet "Sheet1" and its headings.
+bool writeTemplate(const Target& t, const QString& path, QString* error);
+// Writes the templates missing from a folder (made: the paths written).
+bool writeMissingTemplates(const QString& dir, QStringList* made, QString* error);
+
+}  // namespace Import

@@ -1,0 +1,298 @@
+#include "support/AppFixture.h"
+#include "support/Workbooks.h"
+
+#include "basic/Import.h"
+#include "basic/Udr1.h"
+#include "basic/Ughs1.h"
+#include "basic/Ukh1.h"
+#include "basic/Uyg1.h"
+#include "data/Settings.h"
+#include "tools/GuiChild.h"
+#include "tools/Shell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+using Row = QVector<QVariant>;
+
+const Row kPartyHeadings = {QString("名称"), QString("联系人"), QString("联系电话"), QString("传真号码"),
+                            QString("联系地址"), QString("邮政编码"), QString("开户银行"), QString("银行帐号"),
+                            QString("备注")};
+
+Row party(const QString& name, const QString& contact = {}, const QVariant& phone = {})
+{
+    Row r = {name, contact, phone};
+    r.resize(kPartyHeadings.size());
+    return r;
+}
+
+Workbook::Rows texts(const QVector<Row>& rows)
+{
+    Workbook::Rows out;
+    for (const Row& r : rows) {
+        QStringList l;
+        for (const QVariant& v : r) l << (v.typeId() == QMetaType::Double ? Workbook::numberText(v.toDouble()) : v.toString());
+        out << l;
+    }
+    return out;
+}
+
+class ImportTest : public AppFixture {
+protected:
+
+    QString file(const QString& name) const { return QDir(home()).filePath(name); }
+    QString writeBook(const QString& name, const QVector<Row>& rows, const QString& sheet = "Sheet1")
+    {
+        const QString path = file(name);
+        const QVector<SheetData> book = {{sheet, rows}};
+        EXPECT_TRUE(name.endsWith(".xls") ? writeXls(path, book) : writeXlsx(path, book));
+        return path;
+    }
+    void addSupplier(const QString& name, const QString& contact)
+    {
+        db().exec("insert into ghs (mc, lxr) values (:mc, :lxr)", {{"mc", name}, {"lxr", contact}});
+    }
+    QStringList column(const QString& sql) const
+    {
+        QStringList out;
+        for (const auto& r : DM1->ADOC1.query(sql).rows) out << r[0].toString();
+        return out;
+    }
+
+    TBasicList* list(const QString& table)
+    {
+        if (table == "ghs") return openChild(Fghs1);
+        if (table == "kh") return openChild(Fkh1);
+        return openChild(Fyg1);
+    }
+    // Clicks "导入" in the list of the table and lets `work` drive the dialog.
+    void openDialog(const QString& table, std::function<void(TFdr1*)> work)
+    {
+        dialogs->modal.push_back([work](QDialog* d) {
+            auto* dr = qobject_cast<TFdr1*>(d);
+            ASSERT_TRUE(dr);
+            work(dr);
+        });
+        list(table)->SB33->click();
+        EXPECT_EQ(dialogs->shown.last(), "TFdr1");
+    }
+    // Puts a path into the edit and presses Enter; true when the dialog closed.
+    bool importPath(TFdr1* d, const QString& path)
+    {
+        d->Edit2->insert(path);
+        QTest::keyClick(d->Edit2, Qt::Key_Return);
+        return !d->isVisible();
+    }
+};
+
+class ImportFormatTest : public ImportTest, public ::testing::WithParamInterface<const char*> {};
+
+}  // namespace
+
+TEST_P(ImportFormatTest, ImportsTheWorkbookOnceAndRefreshesTheList)
+{
+    addSupplier("老客户", "原联系人");
+    // Columns in another order, an unknown column, a number cell, blanks around texts.
+    Row headings = kPartyHeadings;
+    std::reverse(headings.begin(), headings.end());
+    headings.insert(3, QString("其他"));
+    auto reordered = [](Row r) {
+        std::reverse(r.begin(), r.end());
+        r.insert(3, QString("忽略"));
+        return r;
+    };
+    Row full = {QString(" 华强电子 "), QString("张三"), 13800138000.0, QString("0755-1"), QString("深圳"),
+                QString("518000"), QString("工行"), QString("6222"), QString("备注一")};
+    const QString path = writeBook(QStringLiteral("厂商.") + GetParam(),
+                                   {headings, reordered(full), reordered(party("老客户", "新联系人")),
+                                    reordered(party("同名")), reordered(party("同名", "另一个"))});
+
+    // The list was narrowed by a condition and sorted.
+    TBasicList* l = list("ghs");
+    l->openQuery("select * from ghs where mc = '无'");
+    l->dataset()->sortBy("mc", false);
+    openDialog("ghs", [&](TFdr1* d) { EXPECT_TRUE(importPath(d, path)); });
+    EXPECT_EQ(msgs->texts(), QStringList{"批量导入成功!"});
+    const RowSet rs = db().query("select mc, lxr, lxdh, lxcz, lxdz, yb, yhmc, yhzh, bz from ghs where mc = '华强电子'");
+    ASSERT_EQ(rs.rows.size(), 1);
+    EXPECT_EQ(QVariantList(rs.rows[0].begin(), rs.rows[0].end()),
+              (QVariantList{"华强电子", "张三", "13800138000", "0755-1", "深圳", "518000", "工行", "6222", "备注一"}));
+    // The existing name is skipped and its row left as it was; the new name twice is inserted twice.
+    EXPECT_EQ(column("select lxr from ghs where mc = '老客户'"), QStringList{"原联系人"});
+    EXPECT_EQ(column("select lxr from ghs where mc = '同名' order by id"), (QStringList{"", "另一个"}));
+    EXPECT_EQ(l->dataset()->recordCount(), 4);
+    EXPECT_EQ(l->dataset()->sql(), "select * from ghs");
+    EXPECT_EQ(l->dataset()->sortField(), "");
+    EXPECT_EQ(l->HJ->text(), "记录数：4");
+
+    msgs->clear();
+    openDialog("ghs", [&](TFdr1* d) { EXPECT_TRUE(importPath(d, path)); });
+    EXPECT_EQ(msgs->texts(), QStringList{"批量导入成功!"});
+    EXPECT_EQ(db().scalar("select count(*) from ghs").toInt(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ImportFormatTest, ::testing::Values("xls", "xlsx"));
+
+TEST_F(ImportTest, EmployeesWithTheirSalary)
+{
+    const QString path = writeBook("员工.xlsx", {
+        {QString("姓名"), QString("性别"), QString("职务"), QString("部门"), QString("联系电话"), QString("住址"),
+         QString("基本工资"), QString("身份证编号"), QString("备注")},
+        {QString("李四"), QString("男"), QString("店长"), QString("门店"), QString("139"), QString("福田"),
+         1200.456, QString("440301199001011234"), QString("")},
+        {QString("王五"), QString("女")},
+    });
+    openDialog("yg", [&](TFdr1* d) { EXPECT_TRUE(importPath(d, path)); });
+    EXPECT_EQ(Fyg1->HJ->text(), "记录数：2");
+    const RowSet rs = db().query("select xm, xb, zw, bm, dh, dz, jbgz, sfz, bz from yg order by id");
+    ASSERT_EQ(rs.rows.size(), 2);
+    EXPECT_EQ(QVariantList(rs.rows[0].begin(), rs.rows[0].end()),
+              (QVariantList{"李四", "男", "店长", "门店", "139", "福田", 1200.46, "440301199001011234", ""}));
+    EXPECT_EQ(rs.rows[1][6].toDouble(), 0.0);
+}
+
+TEST_F(ImportTest, AFailedImportWritesNothingAndKeepsTheDialogOpen)
+{
+    addSupplier("老客户", "");
+    const QVector<Row> good = {kPartyHeadings, party("新厂商")};
+    Row noName = kPartyHeadings;
+    noName[0] = QString("厂商名称");
+    const struct {
+        const char* what;
+        std::function<QString()> make;
+    } cases[] = {
+        {"missing file", [&] { return file("没有.xls"); }},
+        {"not a workbook", [&] {
+             QFile f(file("文本.xlsx"));
+             EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("名称\n新厂商\n");
+             return f.fileName();
+         }},
+        {"cut short", [&] {
+             const QString p = writeBook("半个.xlsx", good);
+             QFile f(p);
+             EXPECT_TRUE(f.open(QIODevice::ReadWrite));
+             f.resize(f.size() / 2);
+             return p;
+         }},
+        {"no Sheet1", [&] { return writeBook("别的表.xls", good, "Sheet2"); }},
+        {"no name heading", [&] { return writeBook("无名称.xls", {noName, party("新厂商")}); }},
+        {"empty sheet", [&] { return writeBook("空.xlsx", {}); }},
+    };
+    for (const auto& c : cases) {
+        const QString path = c.make();
+        msgs->clear();
+        list("ghs")->openQuery("select * from ghs where mc = '无'");
+        openDialog("ghs", [&](TFdr1* d) {
+            EXPECT_FALSE(importPath(d, path)) << c.what;
+            EXPECT_EQ(d->Edit2->text(), path) << c.what;
+        });
+        EXPECT_EQ(msgs->texts(), QStringList{"批量导入失败!"}) << c.what;
+        EXPECT_EQ(column("select mc from ghs"), QStringList{"老客户"}) << c.what;
+        EXPECT_EQ(Fghs1->HJ->text(), "记录数：1") << c.what;
+    }
+}
+
+TEST_F(ImportTest, ABadSalaryLateInTheSheetUndoesTheRowsBeforeIt)
+{
+    Workbook::Rows rows = {{"姓名", "性别", "职务", "部门", "联系电话", "住址", "基本工资", "身份证编号", "备注"}};
+    for (int i = 0; i < 1200; ++i) rows << QStringList{QStringLiteral("员工%1").arg(i), "男", "", "", "", "", "1000"};
+    rows << QStringList{"坏工资", "男", "", "", "", "", "一千"};
+    EXPECT_THROW(Import::insertRows(db(), *Import::target("yg"), rows), Import::Error);
+    EXPECT_EQ(db().scalar("select count(*) from yg").toInt(), 0);
+}
+
+TEST_F(ImportTest, RowsWithoutANameAreSkipped)
+{
+    addSupplier("老客户", "");
+    const auto out = Import::insertRows(db(), *Import::target("kh"),
+                                        texts({kPartyHeadings, party("  "), party("", "只有联系人"), party("老客户"),
+                                               party("新客户")}));
+    EXPECT_EQ(out.inserted, 2);   // kh does not hold 老客户: only ghs does
+    EXPECT_EQ(out.skipped, 2);
+    EXPECT_EQ(column("select mc from kh order by id"), (QStringList{"老客户", "新客户"}));
+}
+
+TEST_F(ImportTest, APathWithBracketsSemicolonsAndQuotesImports)
+{
+    const QString dir = file("a]b;c'd\"e");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QString path = writeBook("a]b;c'd\"e/x];'\"y.xls", {kPartyHeadings, party("引号厂商")});
+    openDialog("kh", [&](TFdr1* d) { EXPECT_TRUE(importPath(d, path)); });
+    EXPECT_EQ(column("select mc from kh"), QStringList{"引号厂商"});
+}
+
+TEST_F(ImportTest, DialogControlsAndKeys)
+{
+    QStringList opened;
+    Shell::setHandler([&](const QString& t) { opened << t; return true; });
+    const QString path = writeBook("选中.xlsx", {kPartyHeadings, party("选中厂商")});
+    dialogs->fileNames.push_back(path);
+    list("yg")->openQuery("select * from yg where xm = '无'");
+    openDialog("yg", [&](TFdr1* d) {
+        EXPECT_EQ(d->windowTitle(), "导入员工资料");
+        EXPECT_EQ(d->ST->text(), "yg");
+        EXPECT_FALSE(d->ST->isVisible());
+        EXPECT_EQ(d->Edit1->text(), QDir(home()).filePath("数据导入模版/员工资料.xlsx"));
+        EXPECT_TRUE(d->Edit1->isReadOnly());
+        EXPECT_TRUE(d->Edit2->hasFocus());
+        EXPECT_EQ(d->SpeedButton1->toolTip(), "打开模版");
+        EXPECT_EQ(d->SpeedButton2->toolTip(), "选择文件");
+
+        QTest::mouseClick(d->SpeedButton1, Qt::LeftButton);
+        EXPECT_EQ(opened, QStringList{d->Edit1->text()});
+
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+        EXPECT_EQ(msgs->texts(), QStringList{"导入源文件不可为空！"});
+
+        QTest::keyClicks(d->Edit2, "  ");
+        QTest::keyClick(d->Edit2, Qt::Key_Return);   // blank: the file dialog
+        EXPECT_EQ(dialogs->fileCaptions, QStringList{"选择正确的源文件"});
+        EXPECT_EQ(d->Edit2->text(), path);
+        QTest::keyClick(d->Edit2, Qt::Key_Escape);
+        EXPECT_FALSE(d->isVisible());
+    });
+    EXPECT_EQ(db().scalar("select count(*) from yg").toInt(), 0);
+    EXPECT_EQ(Fyg1->dataset()->sql(), "select * from yg where xm = '无'");   // cancelled: the list is left alone
+}
+
+TEST_F(ImportTest, NoConnectionImportsNothing)
+{
+    const QString path = writeBook("厂商.xlsx", {kPartyHeadings, party("新厂商")});
+    openDialog("ghs", [&](TFdr1* d) {
+        DM1->disconnect();
+        EXPECT_FALSE(importPath(d, path));
+        EXPECT_EQ(msgs->texts(), QStringList{"连接ACCESS失败!"});
+        ASSERT_TRUE(DM1->reconnect());
+    });
+    EXPECT_EQ(db().scalar("select count(*) from ghs").toInt(), 0);
+}
+
+TEST_F(ImportTest, TemplatesCarryTheHeadingsAndAreMadeOnlyWhenMissing)
+{
+    const QString dir = Settings::templateDir();
+    QStringList made;
+    QString error;
+    ASSERT_TRUE(Import::writeMissingTemplates(dir, &made, &error)) << error.toStdString();
+    EXPECT_EQ(made.size(), 3);
+    for (const Import::Target& t : Import::targets()) {
+        const QString path = Import::templatePath(t);
+        EXPECT_TRUE(made.contains(path));
+        QStringList headings;
+        for (const Import::Column& c : t.columns) headings << c.heading;
+        EXPECT_EQ(Workbook::readSheet(path, Import::kSheet), Workbook::Rows{headings}) << t.table.toStdString();
+        // A template filled with nothing imports nothing.
+        EXPECT_EQ(Import::importFile(db(), t, path).inserted, 0);
+    }
+    QFile::remove(Import::templatePath(*Import::target("kh")));
+    made.clear();
+    ASSERT_TRUE(Import::writeMissingTemplates(dir, &made, &error));
+    EXPECT_EQ(made, QStringList{Import::templatePath(*Import::target("kh"))});
+}

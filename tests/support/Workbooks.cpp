@@ -1,0 +1,208 @@
+#include "support/Workbooks.h"
+
+#include <xlsxwriter.h>
+
+#include <QFile>
+#include <QHash>
+#include <QtEndian>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+void put16(QByteArray& b, quint16 v) { b.append(char(v & 0xFF)).append(char(v >> 8)); }
+void put32(QByteArray& b, quint32 v) { put16(b, quint16(v & 0xFFFF)); put16(b, quint16(v >> 16)); }
+
+void utf16(QByteArray& b, const QString& s)
+{
+    for (QChar c : s) put16(b, c.unicode());
+}
+
+void record(QByteArray& out, quint16 type, const QByteArray& body)
+{
+    put16(out, type);
+    put16(out, quint16(body.size()));
+    out += body;
+}
+
+QByteArray bof(quint16 kind)
+{
+    QByteArray b;
+    put16(b, 0x0600);   // BIFF8
+    put16(b, kind);     // 5 globals, 0x10 worksheet
+    put16(b, 0x0DBB);
+    put16(b, 0x07CC);
+    put32(b, 0);
+    put32(b, 6);
+    return b;
+}
+
+// The BIFF8 workbook stream.
+QByteArray workbookStream(const QVector<SheetData>& sheets)
+{
+    QStringList strings;
+    QHash<QString, int> index;
+    for (const SheetData& s : sheets)
+        for (const auto& row : s.rows)
+            for (const QVariant& v : row)
+                if (v.typeId() == QMetaType::QString && !v.toString().isEmpty() && !index.contains(v.toString())) {
+                    index.insert(v.toString(), int(strings.size()));
+                    strings << v.toString();
+                }
+
+    QByteArray globals;
+    record(globals, 0x0809, bof(0x0005));
+    record(globals, 0x0042, QByteArray("\xB0\x04", 2));   // code page: UTF-16
+    record(globals, 0x0022, QByteArray(2, '\0'));         // dates from 1900
+    QVector<int> sheetOffsetAt;
+    for (const SheetData& s : sheets) {
+        QByteArray b;
+        sheetOffsetAt << int(globals.size()) + 4;
+        put32(b, 0);   // stream offset of the sheet, patched below
+        b.append('\0').append('\0');
+        b.append(char(s.name.size())).append('\x01');
+        utf16(b, s.name);
+        record(globals, 0x0085, b);
+    }
+    QByteArray sst;
+    put32(sst, quint32(strings.size()));
+    put32(sst, quint32(strings.size()));
+    for (const QString& s : strings) {
+        put16(sst, quint16(s.size()));
+        sst.append('\x01');
+        utf16(sst, s);
+    }
+    Q_ASSERT(sst.size() <= 8224);   // no CONTINUE records in this small writer
+    record(globals, 0x00FC, sst);
+    record(globals, 0x000A, {});
+
+    QByteArray out = globals;
+    for (int i = 0; i < sheets.size(); ++i) {
+        qToLittleEndian<quint32>(quint32(out.size()), out.data() + sheetOffsetAt[i]);
+        const SheetData& s = sheets[i];
+        int cols = 0;
+        for (const auto& row : s.rows) cols = std::max(cols, int(row.size()));
+        record(out, 0x0809, bof(0x0010));
+        QByteArray dim;
+        put32(dim, 0);
+        put32(dim, quint32(s.rows.size()));
+        put16(dim, 0);
+        put16(dim, quint16(cols));
+        put16(dim, 0);
+        record(out, 0x0200, dim);
+        for (int r = 0; r < s.rows.size(); ++r) {
+            for (int c = 0; c < s.rows[r].size(); ++c) {
+                const QVariant& v = s.rows[r][c];
+                if (!v.isValid() || (v.typeId() == QMetaType::QString && v.toString().isEmpty())) continue;
+                QByteArray cell;
+                put16(cell, quint16(r));
+                put16(cell, quint16(c));
+                put16(cell, 0);
+                if (v.typeId() == QMetaType::QString) {
+                    put32(cell, quint32(index.value(v.toString())));
+                    record(out, 0x00FD, cell);   // LABELSST
+                } else {
+                    const double d = v.toDouble();
+                    quint64 bits;
+                    std::memcpy(&bits, &d, 8);
+                    put32(cell, quint32(bits & 0xFFFFFFFF));
+                    put32(cell, quint32(bits >> 32));
+                    record(out, 0x0203, cell);   // NUMBER
+                }
+            }
+        }
+        record(out, 0x000A, {});
+    }
+    return out;
+}
+
+constexpr quint32 kFree = 0xFFFFFFFF, kEnd = 0xFFFFFFFE, kFatSector = 0xFFFFFFFD;
+
+QByteArray dirEntry(const QString& name, quint8 type, quint32 child, quint32 start, quint32 size)
+{
+    QByteArray e;
+    utf16(e, name);
+    e.append(64 - e.size(), '\0');
+    put16(e, name.isEmpty() ? 0 : quint16((name.size() + 1) * 2));
+    e.append(char(type)).append('\x01');
+    put32(e, kFree);
+    put32(e, kFree);
+    put32(e, child);
+    e.append(16 + 4 + 16, '\0');
+    put32(e, start);
+    put32(e, size);
+    put32(e, 0);
+    return e;
+}
+
+}  // namespace
+
+bool writeXls(const QString& path, const QVector<SheetData>& sheets)
+{
+    QByteArray stream = workbookStream(sheets);
+    // A stream below 4096 bytes would belong in the mini stream; pad it instead.
+    if (stream.size() < 4096) stream.append(4096 - stream.size(), '\0');
+    const quint32 streamSectors = quint32((stream.size() + 511) / 512);
+    stream.append(int(streamSectors * 512) - stream.size(), '\0');
+    quint32 fatSectors = 1;
+    while ((streamSectors + 1 + fatSectors) > fatSectors * 128) ++fatSectors;
+    Q_ASSERT(fatSectors <= 109);
+    const quint32 dirSector = streamSectors;
+
+    QByteArray header;
+    header.append("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    header.append(16, '\0');
+    put16(header, 0x003E);
+    put16(header, 0x0003);
+    put16(header, 0xFFFE);
+    put16(header, 9);
+    put16(header, 6);
+    header.append(6, '\0');
+    put32(header, 0);
+    put32(header, fatSectors);
+    put32(header, dirSector);
+    put32(header, 0);
+    put32(header, 4096);
+    put32(header, kEnd);
+    put32(header, 0);
+    put32(header, kEnd);
+    put32(header, 0);
+    for (quint32 i = 0; i < 109; ++i) put32(header, i < fatSectors ? dirSector + 1 + i : kFree);
+
+    QByteArray dir = dirEntry(QStringLiteral("Root Entry"), 5, 1, kEnd, 0);
+    dir += dirEntry(QStringLiteral("Workbook"), 2, kFree, 0, quint32(stream.size()));
+    dir += dirEntry(QString(), 0, kFree, 0, 0);
+    dir += dirEntry(QString(), 0, kFree, 0, 0);
+
+    QByteArray fat;
+    for (quint32 i = 0; i < streamSectors; ++i) put32(fat, i + 1 < streamSectors ? i + 1 : kEnd);
+    put32(fat, kEnd);
+    for (quint32 i = 0; i < fatSectors; ++i) put32(fat, kFatSector);
+    while (fat.size() < int(fatSectors * 512)) put32(fat, kFree);
+
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    return f.write(header + stream + dir + fat) == header.size() + stream.size() + dir.size() + fat.size();
+}
+
+bool writeXlsx(const QString& path, const QVector<SheetData>& sheets, bool inlineStrings)
+{
+    lxw_workbook_options options = {};
+    options.constant_memory = inlineStrings ? LXW_TRUE : LXW_FALSE;
+    lxw_workbook* wb = workbook_new_opt(QFile::encodeName(path).constData(), &options);
+    if (!wb) return false;
+    for (const SheetData& s : sheets) {
+        lxw_worksheet* ws = workbook_add_worksheet(wb, s.name.toUtf8().constData());
+        for (int r = 0; r < s.rows.size(); ++r) {
+            for (int c = 0; c < s.rows[r].size(); ++c) {
+                const QVariant& v = s.rows[r][c];
+                if (!v.isValid()) continue;
+                if (v.typeId() == QMetaType::QString)
+                    worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), v.toString().toUtf8().constData(), nullptr);
+                else
+                    worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), v.toDouble(), nullptr);
+            }
+        }
+    }
+    return workbook_close(wb) == LXW_NO_ERROR;
+}
