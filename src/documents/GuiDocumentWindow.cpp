@@ -26,6 +26,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QKeyEvent>
@@ -437,9 +439,21 @@ void TFdocument::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     if (shownOnce_) return;
     shownOnce_ = true;
+    placeFrame();
     // Lines left half-way by a run that ended without closing its window.
     Documents::abandon(DM1->ADOC1, kind_);
     newClick();
+}
+
+// A fixed frame (no maximize button) centred in the main window's child area.
+void TFdocument::placeFrame()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub || !sub->mdiArea()) return;
+    sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                        Qt::WindowCloseButtonHint);
+    const QSize area = sub->mdiArea()->viewport()->size();
+    sub->move(std::max(0, (area.width() - sub->width()) / 2), std::max(0, (area.height() - sub->height()) / 2));
 }
 
 // Algorithms of a new document: caption, mode, today, empty header, the next number.

@@ -143,6 +143,7 @@ private:
     void wireAmountRules();
     void wireKeys();
 
+    void placeFrame();
     void newClick();
     void dhChange();
     void BB1Click();

@@ -78,7 +78,10 @@ protected:
 TEST_F(PurchaseWindowTest, OpensOnceWithTheDaysNextNumber)
 {
     db().exec("insert into cgglz (dh, kdrq, rq, shbj) values ('CGD20240315004', '2024-03-15', '2024-03-01', '未审核')");
+    // Lines left half-way by a run that ended without closing the window.
+    db().exec("insert into cgglc (dh, bj, txm) values ('CGD20240315004', 'ds', 'H1'), ('CGD20240315005', 'dz', 'X1')");
     TFtjcgd1* w = open();
+    EXPECT_EQ(rows("select txm, bj from cgglc"), QStringList{"H1|yz"});
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "新增采购入库单");
     EXPECT_EQ(w->dh->text(), "CGD20240315005");
