@@ -114,6 +114,12 @@ TEST_F(DocumentListTest, OpensOnTheHeldDocumentsByNumberWithTotalsAndColours)
     EXPECT_EQ(look(list, posted, "ghs", Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
     EXPECT_EQ(look(list, posted, "dh", Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
 
+    // A document saved in its entry window shows at once, with the totals.
+    write(db(), {DocKind::Purchase, "CGD20240315001", {"F"}, "99.5", "0", SaveKind::Hold});
+    DM1->notifyChanged({"cgglz", "cgglc"});
+    EXPECT_EQ(list->dataSource()->rowCount(), 4);
+    EXPECT_EQ(totals(list), (QStringList{"5", "4200", "4200", "2400", "1800"}));
+
     // The sales lists: customer columns, remark before maker; none held, totals 0.
     TDocumentList* sales = open("N406");
     ASSERT_TRUE(Fxsgl1);
