@@ -4,6 +4,7 @@
 #include "data/TDM1.h"
 #include "documents/DocumentLayout.h"
 #include "documents/Udycgd1.h"
+#include "documents/Udyxsd1.h"
 #include "queries/DocumentLists.h"
 #include "queries/Ullcgd1.h"
 #include "queries/Ullctd1.h"
@@ -263,13 +264,22 @@ DocumentHeader TDocumentBrowser::header() const
             statusPanelText(2), statusPanelText(4)};
 }
 
-// The header as the browser shows it, the lines it holds; the operator who prints.
+// The header as the browser shows it, the lines it holds; on purchase documents the
+// operator who prints, on sales documents the shop's footer lines.
 void TDocumentBrowser::BB5Click()
 {
     if (!guardOpen(false)) return;
-    DocumentLayout::fill(*Fdycgd1, kind_, header(), lines_);
-    Fdycgd1->setText(QStringLiteral("QRLyhm2"), Fmain1 ? Fmain1->STyhm1() : QString());
-    Fdycgd1->preview();
+    if (kind_.party == QLatin1String("ghs")) {
+        DocumentLayout::fill(*Fdycgd1, kind_, header(), lines_);
+        Fdycgd1->setText(QStringLiteral("QRLyhm2"), Fmain1 ? Fmain1->STyhm1() : QString());
+        Fdycgd1->preview();
+        return;
+    }
+    DM1->printHeading();   // opens the shop's row
+    Dataset* shop = DM1->ATdanwei1;
+    DocumentLayout::fillSales(*Fdyxsd1, kind_, header(), lines_, shop->text(QStringLiteral("bz3")),
+                              shop->text(QStringLiteral("bz4")));
+    Fdyxsd1->preview();
 }
 
 void TDocumentBrowser::BB6Click() { Child::close(this); }

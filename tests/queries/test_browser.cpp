@@ -4,6 +4,7 @@
 #include "documents/Printers.h"
 
 #include "documents/Udycgd1.h"
+#include "documents/Udyxsd1.h"
 #include "queries/GuiDocumentBrowser.h"
 #include "queries/Ucggl1.h"
 #include "queries/Ullcgd1.h"
@@ -162,4 +163,41 @@ TEST_F(BrowserTest, OpensOnADocumentNumber)
     EXPECT_FALSE(Fllcgd1);
     // The open browser takes the next document.
     EXPECT_EQ(browseDocument(DocKind::Sales, "XSD20240311001"), b);
+}
+
+TEST_F(BrowserTest, ReprintsSalesDocumentsWithTheirDueAndTheRestOwed)
+{
+    db().exec("update danwei set bz3 = '谢谢惠顾', bz4 = ''");
+    DM1->ATdanwei1->open();   // as the shop's particulars window leaves it
+    putInStock(db(), "S1");
+    putInStock(db(), "S2");
+    write(db(), {DocKind::Sales, "XSD20240311001", {"S1"}, "1500", "1000.5", SaveKind::Post, "王五"});
+    write(db(), {DocKind::Sales, "XSD20240311002", {"S2"}, "1500", "1500", SaveKind::Post, "王五"});
+    write(db(), {DocKind::SalesReturn, "XTD20240312001", {"S2"}, "1400", "1000", SaveKind::Post, "王五"});
+    const struct {
+        DocKind kind;
+        const char* dh;
+        const char* title;
+        QStringList rest;   // QRLqk1, QRLqk2, QRLys2, QRLss2
+    } cases[] = {
+        {DocKind::Sales, "XSD20240311001", "销售单", {"欠款:", "(大写)肆佰玖拾玖圆伍角整", "￥1500", "￥1000.5"}},
+        {DocKind::Sales, "XSD20240311002", "销售单", {"", "", "￥1500", "￥1500"}},
+        {DocKind::SalesReturn, "XTD20240312001", "销售退货单", {"欠款:", "(大写)肆佰圆整", "￥1400", "￥1000"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dh);
+        TDocumentBrowser* b = browseDocument(c.kind, c.dh);
+        ASSERT_TRUE(b);
+        b->BB5->click();
+        const ReportDocument doc = layOut(*Fdyxsd1);
+        EXPECT_EQ(doc.text(0, "QRLdw"), DM1->printHeading() + c.title);
+        EXPECT_EQ(doc.text(0, "QRLkh2"), "王五");
+        const int last = doc.pageCount() - 1;
+        QStringList rest;
+        for (const char* item : {"QRLqk1", "QRLqk2", "QRLys2", "QRLss2"}) rest << doc.text(last, item);
+        EXPECT_EQ(rest, c.rest);
+        EXPECT_EQ(doc.text(last, "xx1"), "谢谢惠顾");
+        EXPECT_EQ(doc.text(last, "xx2"), "");
+        EXPECT_EQ(doc.text(last, "QRLyhm1"), "客户签收:");
+    }
 }
