@@ -193,8 +193,16 @@ TEST_F(DocumentListTest, SalesDialogChoosesTheBusinessType)
     dialogs->modal.push_back([](QDialog* dialog) {
         auto* d = static_cast<TFcxxs1*>(dialog);
         ASSERT_TRUE(d->ComboBox2);
+        // Enter: 审核, 类型, then the customer.
+        d->ComboBox1->setFocus();
+        QTest::keyClick(d->ComboBox1, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), d->ComboBox2);
         d->ComboBox2->setCurrentText("批发");
-        d->BitBtn1->click();
+        QTest::keyClick(d->ComboBox2, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), d->Edit1);
+        QTest::keyClick(d->Edit1, Qt::Key_Return);
+        QTest::keyClick(d->Edit2, Qt::Key_Return);
+        QTest::keyClick(d->Edit3, Qt::Key_Return);
     });
     list->SB77->click();
     EXPECT_EQ(column(list, "dh"), QStringList{"XSD20240310002"});
