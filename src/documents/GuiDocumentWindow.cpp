@@ -210,6 +210,7 @@ void TFdocument::buildHeader(QGridLayout* g)
     paid = makeEdit(this, kind_.paid);
     paid->setToolTip(kind_.paidHint());
     bz = makeEdit(this, QStringLiteral("bz"));
+    remarkControl_ = bz;
 
     g->addWidget(caption(this, QStringLiteral("单号"), dh), 0, 0);
     g->addWidget(dh, 0, 1);
@@ -393,7 +394,7 @@ void TFdocument::wireKeys()
         if (jsr->text().trimmed().isEmpty()) SpeedButton1->click();
         else party->setFocus();
     });
-    for (QLineEdit* e : {yhe, due, paid}) Keys::enterRuns(e, [this] { if (bz->isVisible()) bz->setFocus(); });
+    for (QLineEdit* e : {yhe, due, paid}) Keys::enterRuns(e, [this] { remarkControl_->setFocus(); });
 }
 
 DocMode TFdocument::mode() const { return ztbj->text() == kEdit ? DocMode::Edit : DocMode::New; }
@@ -412,6 +413,7 @@ void TFdocument::replaceRemark(QWidget* control, std::function<QString()> get, s
     int row, col, rs, cs;
     headerGrid_->getItemPosition(at, &row, &col, &rs, &cs);
     bz->hide();
+    remarkControl_ = control;
     headerGrid_->addWidget(control, row, col);
     if (auto* label = qobject_cast<QLabel*>(headerGrid_->itemAtPosition(row, col - 1)->widget())) label->setBuddy(control);
     getRemark_ = std::move(get);
