@@ -29,6 +29,10 @@
 #include "data/Uqingkong1.h"
 #include "data/Uyasuo1.h"
 #include "documents/Utjcgd1.h"
+#include "queries/Ucggl1.h"
+#include "queries/Uctgl1.h"
+#include "queries/Uxsgl1.h"
+#include "queries/Uxtgl1.h"
 #include "tools/Clock.h"
 #include "tools/GuiChild.h"
 #include "tools/GuiMsg.h"
@@ -321,6 +325,14 @@ void TFmain1::wireMenu()
     on("N208", [] { openChild(Fyg1); });
 
     on("N301", [] { openChild(Ftjcgd1); });
+
+    on("N401", [] { openChild(Fcggl1); });
+
+    on("N402", [] { openChild(Fctgl1); });
+
+    on("N406", [] { openChild(Fxsgl1); });
+
+    on("N407", [] { openChild(Fxtgl1); });
 
     on("N601", [] { openChild(Fyffx1); });
 
