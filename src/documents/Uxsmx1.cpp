@@ -40,14 +40,14 @@ TFxsmx1::TFxsmx1(QWidget* parent) : QDialog(parent)
     DSkcfx1 = new DataSource(AQkcfx1, this);
     DSkcfx1->setObjectName(QStringLiteral("DSkcfx1"));
     DSkcfx1->setColumns({{QStringLiteral("ck"), QStringLiteral("仓库"), 46},
-                         {QStringLiteral("txm"), QStringLiteral("串码"), 100},
-                         {QStringLiteral("pp"), QStringLiteral("品牌型号"), 90},
+                         {QStringLiteral("txm"), QStringLiteral("串码"), 96},
+                         {QStringLiteral("pp"), QStringLiteral("品牌型号"), 84},
                          {QStringLiteral("dw"), QStringLiteral("单位"), 32},
-                         {QStringLiteral("kcsl"), QStringLiteral("库存数量"), 54},
-                         {QStringLiteral("xjpf"), QStringLiteral("批发单价"), 56, true, 2},
-                         {QStringLiteral("xjls"), QStringLiteral("零售单价"), 56, true, 2},
-                         {QStringLiteral("yspz"), QStringLiteral("颜色配置"), 54},
-                         {QStringLiteral("bzsm"), QStringLiteral("备注"), 40}});
+                         {QStringLiteral("kcsl"), QStringLiteral("库存数量"), 56},
+                         {QStringLiteral("xjpf"), QStringLiteral("批发单价"), 64, true, 2},
+                         {QStringLiteral("xjls"), QStringLiteral("零售单价"), 64, true, 2},
+                         {QStringLiteral("yspz"), QStringLiteral("颜色配置"), 56},
+                         {QStringLiteral("bzsm"), QStringLiteral("备注"), 30}});
 
     TreeView1 = new QTreeWidget(this);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
