@@ -33,6 +33,7 @@
 #include "queries/Uctgl1.h"
 #include "queries/Uxsgl1.h"
 #include "queries/Uxtgl1.h"
+#include "documents/Utjxsd1.h"
 #include "tools/Clock.h"
 #include "tools/GuiChild.h"
 #include "tools/GuiMsg.h"
@@ -343,6 +344,7 @@ void TFmain1::wireMenu()
     on("N604", [] { openChild(Fskfx1); });
 
     on("N606", [] { openChild(Fszfx1); });
+    on("N302", [] { openChild(Ftjxsd1); });
 
     on("N801", [] { Shell::run(Settings::calculatorProgram()); });
 

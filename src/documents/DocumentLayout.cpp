@@ -67,43 +67,4 @@ void fill(Report& r, const DocumentKind& kind, const DocumentHeader& h, Dataset*
     r.setReportTitle(QStringLiteral("打印预览"));
 }
 
-void addSalesRows(Report& r)
-{
-    ReportBand& s = r.band(BandType::Summary);
-    const QFont small = Report::printFont(12 * 72.0 / 96);
-    auto label = [&](const char* name, const char* text, const QRectF& at) -> ReportItem& {
-        return s.addLabel(QString::fromLatin1(name), QString::fromUtf8(text), at);
-    };
-    s.addRule(0, 6.9, 160, 6.9);
-    label("QRLqk1", "欠款:", QRectF(2.6, 7.7, 10, 4.8));
-    label("QRLqk2", "", QRectF(12.7, 7.7, 78, 4.8));
-    label("QRLys1", "应收:", QRectF(92.6, 7.7, 10, 4.8));
-    label("QRLys2", "", QRectF(102.7, 7.7, 21, 4.8));
-    label("QRLss1", "实收:", QRectF(124.4, 7.7, 10, 4.8));
-    label("QRLss2", "", QRectF(134.4, 7.7, 25, 4.8));
-    s.addRule(0, 13.8, 160, 13.8);
-    for (ReportItem* x : {&label("xx1", "", QRectF(0.5, 14.6, 90, 4.3)), &label("xx2", "", QRectF(0.5, 19.1, 160, 4.3))}) {
-        x->font = small;
-        x->hasFont = true;
-    }
-    label("QRLjsr1", "经办:", QRectF(92.6, 14.6, 10, 4.8));
-    label("QRLjsr2", "", QRectF(102.7, 14.6, 21, 4.8));
-    label("QRLyhm1", "客户签收:", QRectF(124.4, 14.6, 20, 4.8));
-}
-
-void fillSales(Report& r, const DocumentKind& kind, const DocumentHeader& h, Dataset* lines, const QString& footer1,
-               const QString& footer2)
-{
-    fill(r, kind, h, lines);
-    r.setText(QStringLiteral("xx1"), footer1);
-    r.setText(QStringLiteral("xx2"), footer2);
-    r.setText(QStringLiteral("QRLys2"), QStringLiteral("￥") + h.due);
-    r.setText(QStringLiteral("QRLss2"), QStringLiteral("￥") + h.paid);
-    const Money due = Money::parse(h.due).value_or(Money());
-    const Money paid = Money::parse(h.paid).value_or(Money());
-    const bool owing = paid < due;
-    r.setText(QStringLiteral("QRLqk1"), owing ? QStringLiteral("欠款:") : QString());
-    r.setText(QStringLiteral("QRLqk2"), owing ? QStringLiteral("(大写)") + MoneyToChinese(due - paid) : QString());
-}
-
 }  // namespace DocumentLayout

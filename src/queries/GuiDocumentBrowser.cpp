@@ -3,6 +3,7 @@
 #include "app/Umain1.h"
 #include "data/TDM1.h"
 #include "documents/DocumentLayout.h"
+#include "documents/SalesLayout.h"
 #include "documents/Udycgd1.h"
 #include "documents/Udyxsd1.h"
 #include "queries/DocumentLists.h"
@@ -275,10 +276,7 @@ void TDocumentBrowser::BB5Click()
         Fdycgd1->preview();
         return;
     }
-    DM1->printHeading();   // opens the shop's row
-    Dataset* shop = DM1->ATdanwei1;
-    DocumentLayout::fillSales(*Fdyxsd1, kind_, header(), lines_, shop->text(QStringLiteral("bz3")),
-                              shop->text(QStringLiteral("bz4")));
+    SalesLayout::fill(*Fdyxsd1, kind_, header(), lines_);
     Fdyxsd1->preview();
 }
 
