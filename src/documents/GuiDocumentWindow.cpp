@@ -26,6 +26,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QKeyEvent>
@@ -208,6 +210,7 @@ void TFdocument::buildHeader(QGridLayout* g)
     paid = makeEdit(this, kind_.paid);
     paid->setToolTip(kind_.paidHint());
     bz = makeEdit(this, QStringLiteral("bz"));
+    remarkControl_ = bz;
 
     g->addWidget(caption(this, QStringLiteral("单号"), dh), 0, 0);
     g->addWidget(dh, 0, 1);
@@ -391,7 +394,7 @@ void TFdocument::wireKeys()
         if (jsr->text().trimmed().isEmpty()) SpeedButton1->click();
         else party->setFocus();
     });
-    for (QLineEdit* e : {yhe, due, paid}) Keys::enterRuns(e, [this] { if (bz->isVisible()) bz->setFocus(); });
+    for (QLineEdit* e : {yhe, due, paid}) Keys::enterRuns(e, [this] { remarkControl_->setFocus(); });
 }
 
 DocMode TFdocument::mode() const { return ztbj->text() == kEdit ? DocMode::Edit : DocMode::New; }
@@ -410,6 +413,7 @@ void TFdocument::replaceRemark(QWidget* control, std::function<QString()> get, s
     int row, col, rs, cs;
     headerGrid_->getItemPosition(at, &row, &col, &rs, &cs);
     bz->hide();
+    remarkControl_ = control;
     headerGrid_->addWidget(control, row, col);
     if (auto* label = qobject_cast<QLabel*>(headerGrid_->itemAtPosition(row, col - 1)->widget())) label->setBuddy(control);
     getRemark_ = std::move(get);
@@ -437,9 +441,21 @@ void TFdocument::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     if (shownOnce_) return;
     shownOnce_ = true;
+    placeFrame();
     // Lines left half-way by a run that ended without closing its window.
     Documents::abandon(DM1->ADOC1, kind_);
     newClick();
+}
+
+// A fixed frame (no maximize button) centred in the main window's child area.
+void TFdocument::placeFrame()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub || !sub->mdiArea()) return;
+    sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                        Qt::WindowCloseButtonHint);
+    const QSize area = sub->mdiArea()->viewport()->size();
+    sub->move(std::max(0, (area.width() - sub->width()) / 2), std::max(0, (area.height() - sub->height()) / 2));
 }
 
 // Algorithms of a new document: caption, mode, today, empty header, the next number.

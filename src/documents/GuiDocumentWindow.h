@@ -143,6 +143,7 @@ private:
     void wireAmountRules();
     void wireKeys();
 
+    void placeFrame();
     void newClick();
     void dhChange();
     void BB1Click();
@@ -162,6 +163,7 @@ private:
     DataSource* linesSource_;
     QHBoxLayout* entryLayout_ = nullptr;
     QGridLayout* headerGrid_ = nullptr;
+    QWidget* remarkControl_ = nullptr;
     std::function<QString()> getRemark_;
     std::function<void(const QString&)> setRemark_;
     bool shownOnce_ = false;

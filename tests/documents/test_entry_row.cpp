@@ -129,6 +129,8 @@ TEST_F(EntryRowTest, AnotherRemarkControlIsSavedAndKept)
     EntryWindow* w = open();
     EXPECT_EQ(w->remarkText(), "零售");
     EXPECT_FALSE(w->bz->isVisibleTo(w));
+    QTest::keyClick(w->paid, Qt::Key_Return);
+    EXPECT_TRUE(w->type->hasFocus());
     addHandset(w, "S1", "1200", "800");
     w->jsr->setText("张三");
     w->party->setText("散客");
