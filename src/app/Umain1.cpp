@@ -34,6 +34,7 @@
 #include "queries/Uxsgl1.h"
 #include "queries/Uxtgl1.h"
 #include "documents/Utjxsd1.h"
+#include "documents/Utjxtd1.h"
 #include "tools/Clock.h"
 #include "tools/GuiChild.h"
 #include "tools/GuiMsg.h"
@@ -345,6 +346,7 @@ void TFmain1::wireMenu()
 
     on("N606", [] { openChild(Fszfx1); });
     on("N302", [] { openChild(Ftjxsd1); });
+    on("N304", [] { openChild(Ftjxtd1); });
 
     on("N801", [] { Shell::run(Settings::calculatorProgram()); });
 
