@@ -29,13 +29,19 @@
 #include "data/Uqingkong1.h"
 #include "data/Uyasuo1.h"
 #include "documents/Utjcgd1.h"
+#include "documents/Utjxsd1.h"
+#include "documents/Utjxtd1.h"
 #include "queries/Ucgfx1.h"
+#include "queries/Ucggl1.h"
 #include "queries/Ucghz1.h"
+#include "queries/Uctgl1.h"
 #include "queries/Ukcfx1.h"
 #include "queries/Ukchz1.h"
 #include "queries/Uxsfx1.h"
+#include "queries/Uxsgl1.h"
 #include "queries/Uxshz1.h"
 #include "queries/Uxstj3.h"
+#include "queries/Uxtgl1.h"
 #include "tools/Clock.h"
 #include "tools/GuiChild.h"
 #include "tools/GuiMsg.h"
@@ -329,9 +335,17 @@ void TFmain1::wireMenu()
 
     on("N301", [] { openChild(Ftjcgd1); });
 
+    on("N401", [] { openChild(Fcggl1); });
+
+    on("N402", [] { openChild(Fctgl1); });
+
     on("N403", [] { openChild(Fcgfx1); });
 
     on("N404", [] { openChild(Fcghz1); });
+
+    on("N406", [] { openChild(Fxsgl1); });
+
+    on("N407", [] { openChild(Fxtgl1); });
 
     on("N408", [] { openChild(Fxsfx1); });
 
@@ -352,6 +366,8 @@ void TFmain1::wireMenu()
     on("N604", [] { openChild(Fskfx1); });
 
     on("N606", [] { openChild(Fszfx1); });
+    on("N302", [] { openChild(Ftjxsd1); });
+    on("N304", [] { openChild(Ftjxtd1); });
 
     on("N801", [] { Shell::run(Settings::calculatorProgram()); });
 

@@ -45,7 +45,6 @@ void addSign(Conditions& c, const QString& column, Sign sign, const QString& all
     }
 }
 
-QString moneyText(const QVariant& v) { return Money::fromVariant(v).toPlainString(); }
 }  // namespace
 
 Conditions openPayables()
@@ -66,27 +65,6 @@ Conditions payableConditions(Side side, const PayableFilter& f)
     c.equals(QStringLiteral("shbj"), kApproved);
     addSign(c, QStringLiteral("qk"), f.sign, QStringLiteral(" <> 0"));
     return c;
-}
-
-BrowsedDocument browsedDocument(Side side, const Dataset& h)
-{
-    const Twin& t = twin(side);
-    BrowsedDocument d;
-    d.side = side;
-    d.shbj = h.text(QStringLiteral("shbj"));
-    d.rq = h.text(QStringLiteral("rq"));
-    d.dh = h.text(QStringLiteral("dh"));
-    d.party = h.text(t.party);
-    d.jsr = h.text(QStringLiteral("jsr"));
-    d.bz = h.text(QStringLiteral("bz"));
-    d.yhe = moneyText(h.field(QStringLiteral("yhe")));
-    d.due = moneyText(h.field(t.due));
-    d.paid = moneyText(h.field(t.paid));
-    d.hjsl = h.text(QStringLiteral("hjsl"));
-    d.hjje = moneyText(h.field(QStringLiteral("hjje")));
-    d.lineSql = QStringLiteral("SELECT * FROM %1\nwhere dh = :dh\norder by id").arg(t.lineTable);
-    d.lineParams = {{QStringLiteral("dh"), d.dh}};
-    return d;
 }
 
 Conditions paymentsOn(const QDate& day)

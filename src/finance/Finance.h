@@ -83,16 +83,6 @@ struct PayableFilter {
 };
 Conditions payableConditions(Side side, const PayableFilter& f);
 
-// What the document browser is given for the current row of a header dataset.
-struct BrowsedDocument {
-    Side side;
-    QString shbj, rq, dh, party, jsr, bz, yhe, due, paid;
-    QString hjsl;   // status panel 2
-    QString hjje;   // status panel 4
-    QString lineSql;
-    QVariantMap lineParams;
-};
-BrowsedDocument browsedDocument(Side side, const Dataset& headers);
 
 // --- Payments and receipts ----------------------------------------------------
 

@@ -1,7 +1,8 @@
 #pragma once
 #include "finance/Finance.h"
 
-// "查单" of the payables and receivables: shows the document in the document browser
-// (the purchase or the sales browser by the document's side), which is given the
-// header fields and runs the line query itself.
-void showInDocumentBrowser(const Finance::BrowsedDocument& document);
+class Dataset;
+
+// "查单" of the payables and receivables: the purchase or the sales browser on the
+// current header row, stepping through the list's rows.
+void showInDocumentBrowser(Finance::Side side, Dataset* headers);

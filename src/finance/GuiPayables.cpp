@@ -75,7 +75,7 @@ void TPayablesList::SB66Click()
         Msg::warn(twin_.nothingToBrowse);
         return;
     }
-    showInDocumentBrowser(browsedDocument(twin_.side, *dataset()));
+    showInDocumentBrowser(twin_.side, dataset());
 }
 
 void TPayablesList::SB77Click() { openConditions(); }

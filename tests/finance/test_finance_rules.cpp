@@ -239,17 +239,4 @@ TEST(Vouchers, CapitalsOfARefundAreItsAbsoluteValueMarkedReturned)
     EXPECT_EQ(capitalsLine(Money::fromDouble(-50)), "大写:伍拾圆整(退)");
 }
 
-TEST_F(DataFixture, BrowsedDocumentCarriesTheHeaderAndItsLineQuery)
-{
-    header(Side::Sales, "XSD20240315001", "2024-03-15", "丁", 1500.5, 500, kHeld, "钱七");
-    Dataset* h = DM1->query("AQxsz1", DM1);
-    h->setSQL("SELECT * FROM xsglz");
-    h->open();
-    const BrowsedDocument d = browsedDocument(Side::Sales, *h);
-    EXPECT_EQ(QStringList({d.shbj, d.rq, d.dh, d.party, d.jsr, d.yhe, d.due, d.paid, d.hjsl, d.hjje}),
-              QStringList({kHeld, "2024-03-15", "XSD20240315001", "丁", "钱七", "0", "1500.5", "500", "1", "1500.5"}));
-    db().exec("insert into xsglc (dh, txm) values ('XSD20240315001', 'A'), ('XSD2', 'B'), ('XSD20240315001', 'C')");
-    EXPECT_EQ(column(QString(d.lineSql).replace("SELECT *", "SELECT txm"), d.lineParams), QStringList({"A", "C"}));
-}
-
 }  // namespace

@@ -5,6 +5,8 @@
 #include "finance/Udyyffx1.h"
 #include "finance/Uyffx1.h"
 #include "finance/Uysfx1.h"
+#include "queries/Ullcgd1.h"
+#include "queries/Ullxsd1.h"
 #include "tools/ReportDocument.h"
 #include "tools/Shell.h"
 
@@ -127,6 +129,19 @@ TEST_P(PayablesWindow, EscapePrintsTheRowsInTheGridsOrderWithTheTotal)
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0], QStringList({"2024-02-01", "D3", "甲公司", "300.00", "400.00", "-100.00"}));
     EXPECT_EQ(doc.texts(0, BandType::Summary), QStringList({"总计", "950.5"}));
+}
+
+TEST_P(PayablesWindow, BrowseOpensTheDocumentOfTheCurrentRow)
+{
+    TPayablesList* w = open();
+    query(w, [](TPayablesCond*) {});
+    ASSERT_GE(w->dataset()->recordCount(), 2);
+    w->dataset()->setRecNo(1);
+    const QString dh = w->dataset()->text("dh");
+    w->SB66->click();
+    TDocumentBrowser* browser = purchase() ? static_cast<TDocumentBrowser*>(Fllcgd1) : Fllxsd1;
+    ASSERT_TRUE(browser);
+    EXPECT_EQ(browser->dh->text(), dh);
 }
 
 TEST_P(PayablesWindow, BrowseAndExportRefuseWithoutRows)

@@ -1,0 +1,12 @@
+#pragma once
+#include "queries/GuiDocumentCond.h"
+
+#include <QPointer>
+
+class TFcxcg1 : public TDocumentCond {
+    Q_OBJECT
+public:
+    explicit TFcxcg1(QWidget* parent = nullptr);
+};
+
+extern QPointer<TFcxcg1> Fcxcg1;

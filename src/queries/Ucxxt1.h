@@ -1,0 +1,12 @@
+#pragma once
+#include "queries/GuiDocumentCond.h"
+
+#include <QPointer>
+
+class TFcxxt1 : public TDocumentCond {
+    Q_OBJECT
+public:
+    explicit TFcxxt1(QWidget* parent = nullptr);
+};
+
+extern QPointer<TFcxxt1> Fcxxt1;

@@ -1,0 +1,35 @@
+#pragma once
+#include "documents/DocumentKind.h"
+
+#include <QStringList>
+#include <optional>
+
+class Database;
+class Dataset;
+
+// Un-approval and deletion of the document at the current row of a header dataset
+// (a "select *" of the kind's header table). Each runs in one transaction; the header
+// row changes through the dataset, so that the list holding it shows the change.
+namespace Documents {
+
+// Why the document `dh` cannot be un-approved now, or nothing: it is not posted, or
+// one of its handsets no longer stands in stock as its posting left it (sold again
+// after a purchase, returned or bought again after a sale), so that undoing the
+// posting would count that handset twice or lose it.
+std::optional<QString> unapprovalRefusal(Database& db, const DocumentKind& kind, const QString& dh);
+
+// Undoes the posting: each line's handset leaves the stock (purchase, sales return) or
+// comes back into it at its cost price (purchase return, sale); the detail rows and
+// every payment row of the number go; the header becomes "未审核", its amounts and
+// lines unchanged. Nothing is written when it is refused (the refusal is returned).
+std::optional<QString> unapprove(Database& db, const DocumentKind& kind, Dataset& headers);
+
+// Deletes the lines, the detail rows and the header of the document, held or posted.
+// Stock and payment rows stay.
+void deleteDocument(Database& db, const DocumentKind& kind, Dataset& headers);
+
+// The tables each action changes, for DM1->notifyChanged.
+QStringList unapprovalTables(const DocumentKind& kind);
+QStringList deletionTables(const DocumentKind& kind);
+
+}  // namespace Documents
