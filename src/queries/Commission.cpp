@@ -21,7 +21,7 @@ QString sql(const Conditions& where)
 
 const QVector<TotalSpec>& totals()
 {
-    static const QVector<TotalSpec> t{{"sltc", 2, true}, {"jetc", 3, true}, {"ztc", 4, true}};
+    static const QVector<TotalSpec> t{{"sltc", 2}, {"jetc", 3}, {"ztc", 4}};
     return t;
 }
 

@@ -40,15 +40,15 @@ Conditions DetailTable::today(const QDate& day) const
 
 const DetailTable& purchaseDetail()
 {
-    static const DetailTable t{"cgfx", "cgsl", "cgjg", "cgje", "ghs", {{"cgsl", 2, false}, {"cgje", 4, true}}};
+    static const DetailTable t{"cgfx", "cgsl", "cgjg", "cgje", "ghs", {{"cgsl", 2}, {"cgje", 4}}};
     return t;
 }
 
 const DetailTable& salesDetail()
 {
     static const DetailTable t{"xsfx", "xssl", "xsjg", "xsje", "kh",
-                               {{"xssl", 2, false}, {"xsje", 4, true},
-                                {"cbje", 5, true, true}, {"maoli", 6, true, true}}};
+                               {{"xssl", 2}, {"xsje", 4},
+                                {"cbje", 5, true}, {"maoli", 6, true}}};
     return t;
 }
 
@@ -90,7 +90,7 @@ Conditions StatTable::drillDown(const QString& pp, const QString& dw, const QStr
 const StatTable& purchaseStats()
 {
     static const StatTable t{&purchaseDetail(), "cgfx", "cgsl", "cgje", "ghs", {},
-                             {{"zsl", 2, false}, {"zje", 3, true}}};
+                             {{"zsl", 2}, {"zje", 3}}};
     return t;
 }
 
@@ -98,14 +98,14 @@ const StatTable& salesStats()
 {
     static const StatTable t{&salesDetail(), "xsfx", "xssl", "xsje", "kh",
                              {"sum(cbje)as zcb", "sum(maoli)as zmaoli"},
-                             {{"zsl", 2, false}, {"zje", 3, true}, {"zcb", 4, true, true}, {"zmaoli", 5, true, true}}};
+                             {{"zsl", 2}, {"zje", 3}, {"zcb", 4, true}, {"zmaoli", 5, true}}};
     return t;
 }
 
 const StatTable& stockStats()
 {
     static const StatTable t{nullptr, "kcfx", "kcsl", "kcje", {}, {},
-                             {{"zsl", 2, false}, {"zje", 3, true, true}}};
+                             {{"zsl", 2}, {"zje", 3, true}}};
     return t;
 }
 

@@ -7,7 +7,7 @@ namespace Stock {
 
 const QVector<TotalSpec>& totals()
 {
-    static const QVector<TotalSpec> t{{"kcsl", 2, false}, {"kcje", 3, true, true}};
+    static const QVector<TotalSpec> t{{"kcsl", 2}, {"kcje", 3, true}};
     return t;
 }
 

@@ -200,7 +200,7 @@ void TListWindow::showTotals(const QVector<TotalSpec>& totals, bool full)
     const QVector<Money> sums = sumRows(*query_, fieldsOf(totals));
     for (int i = 0; i < totals.size(); ++i)
         setStatusPanelText(totals[i].panel,
-                           totals[i].restricted && !full ? QString() : totalText(sums[i], totals[i].amount));
+                           totals[i].restricted && !full ? QString() : sums[i].toPlainString());
 }
 
 void TListWindow::clearTotals(const QVector<TotalSpec>& totals)

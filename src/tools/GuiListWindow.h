@@ -62,8 +62,8 @@ public:
     QString statusPanelText(int panel) const;
     void setStatusPanelText(int panel, const QString& text);
     QStringList statusPanelTexts(const QList<int>& panels) const;
-    // Writes the sums of the open rows into their panels; restricted totals only when
-    // `full` (else their panels are emptied).
+    // Writes the sums of the open rows into their panels as plain currency text;
+    // restricted totals only when `full` (else their panels are emptied).
     void showTotals(const QVector<TotalSpec>& totals, bool full);
     void clearTotals(const QVector<TotalSpec>& totals);
 

@@ -20,9 +20,3 @@ QVector<Money> sumRows(const Dataset& rows, const QStringList& fields)
     }
     return sums;
 }
-
-QString totalText(Money value, bool amount)
-{
-    if (amount) return value.toString();
-    return QString::number(value.roundedToCents().units() / 10000);
-}

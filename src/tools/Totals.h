@@ -11,12 +11,9 @@ class Dataset;
 struct TotalSpec {
     QString field;
     int panel;
-    bool amount;              // false: a count of handsets
     bool restricted = false;  // shown only under the window's display permission
 };
 
 QStringList fieldsOf(const QVector<TotalSpec>& totals);
 // Exact sums of fields over a dataset's open rows (null counts 0; none while closed).
 QVector<Money> sumRows(const Dataset& rows, const QStringList& fields);
-// A total as its panel shows it: counts whole, amounts "0.00".
-QString totalText(Money value, bool amount);

@@ -49,7 +49,7 @@ TEST_F(CommissionTable, CountsPerSalespersonWithTotalsAndNegativesInRed)
     EXPECT_EQ(shown(w, "ztc"), (QStringList{"30.00", "-25.00"}));
     EXPECT_FALSE(redRow(w, 0));
     EXPECT_TRUE(redRow(w, 1));
-    EXPECT_EQ(w->statusPanelTexts({2, 3, 4}), (QStringList{"15.00", "-10.00", "5.00"}));
+    EXPECT_EQ(w->statusPanelTexts({2, 3, 4}), (QStringList{"15", "-10", "5"}));
 
     // March only, typed and run from the keyboard.
     typeText(w->Edit1, "四");
@@ -62,7 +62,7 @@ TEST_F(CommissionTable, CountsPerSalespersonWithTotalsAndNegativesInRed)
     const ReportDocument doc = layOut(*Fdyxstj3);
     EXPECT_EQ(doc.text(0, "QRLdw"), DM1->printHeading() + "销售统计表（提成）");
     EXPECT_EQ(doc.rows(0, BandType::Detail), (QVector<QStringList>{{"李四", "0.00", "-10.00", "-10.00"}}));
-    EXPECT_EQ(doc.texts(0, BandType::Summary), (QStringList{"总计", "0.00", "-10.00", "-10.00"}));
+    EXPECT_EQ(doc.texts(0, BandType::Summary), (QStringList{"总计", "0", "-10", "-10"}));
 }
 
 TEST_F(CommissionTable, EachMenuItemOpensOneWindowOfItsClass)

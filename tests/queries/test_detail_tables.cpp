@@ -58,15 +58,15 @@ TEST_P(DetailTables, OpensOnTodaysRowsWithReturnsInRedAndTotalsUnderTheirColumns
     EXPECT_EQ(shown(w, "dh"), (QStringList{"D1", "D2"}));
     EXPECT_FALSE(redRow(w, 0));
     EXPECT_TRUE(redRow(w, 1));
-    EXPECT_EQ(w->statusPanelTexts({0, 2, 4}), (QStringList{"总计", "0", "200.50"}));
+    EXPECT_EQ(w->statusPanelTexts({0, 2, 4}), (QStringList{"总计", "0", "200.5"}));
     if (sales()) {
-        EXPECT_EQ(w->statusPanelTexts({5, 6}), (QStringList{"0.00", "200.50"}));
+        EXPECT_EQ(w->statusPanelTexts({5, 6}), (QStringList{"0", "200.5"}));
     }
 
     // Sorting keeps the totals.
     w->DBGrid1->clickTitle(w->dataSource()->columnOf(sales() ? "xsje" : "cgje"));
     EXPECT_EQ(shown(w, "dh"), (QStringList{"D2", "D1"}));
-    EXPECT_EQ(w->statusPanelText(4), "200.50");
+    EXPECT_EQ(w->statusPanelText(4), "200.5");
 }
 
 TEST_P(DetailTables, ADayWithoutMovesShowsAnEmptyGridAndZeroTotals)
@@ -74,7 +74,7 @@ TEST_P(DetailTables, ADayWithoutMovesShowsAnEmptyGridAndZeroTotals)
     moved("2024-03-14", 1, 1000, "D0");
     TDetailTable* w = open();
     EXPECT_EQ(w->dataSource()->rowCount(), 0);
-    EXPECT_EQ(w->statusPanelTexts({2, 4}), (QStringList{"0", "0.00"}));
+    EXPECT_EQ(w->statusPanelTexts({2, 4}), (QStringList{"0", "0"}));
 }
 
 TEST_P(DetailTables, AnUnapprovalElsewhereLeavesNoStaleRowOrTotal)
@@ -86,7 +86,7 @@ TEST_P(DetailTables, AnUnapprovalElsewhereLeavesNoStaleRowOrTotal)
     db().exec("delete from " + table + " where dh='D1'");
     DM1->notifyChanged({table});
     EXPECT_EQ(shown(w, "dh"), QStringList{"D2"});
-    EXPECT_EQ(w->statusPanelTexts({2, 4}), (QStringList{"1", "900.00"}));
+    EXPECT_EQ(w->statusPanelTexts({2, 4}), (QStringList{"1", "900"}));
 }
 
 TEST_P(DetailTables, ConditionDialogFiltersByTypeTextsAndInclusiveDates)
@@ -112,7 +112,7 @@ TEST_P(DetailTables, ConditionDialogFiltersByTypeTextsAndInclusiveDates)
     w->SB77->click();
     EXPECT_EQ(dialogs->shown.last(), sales() ? "TFcxxsfx1" : "TFcxcgfx1");
     EXPECT_EQ(shown(w, "dh"), QStringList{"D2"});
-    EXPECT_EQ(w->statusPanelTexts({2, 4}), (QStringList{"-1", "-1000.00"}));
+    EXPECT_EQ(w->statusPanelTexts({2, 4}), (QStringList{"-1", "-1000"}));
 }
 
 TEST_P(DetailTables, PrintsTheRowsAndTheStatusTotalsWithoutCostOrProfit)
@@ -128,7 +128,7 @@ TEST_P(DetailTables, PrintsTheRowsAndTheStatusTotalsWithoutCostOrProfit)
     const auto rows = doc.rows(0, BandType::Detail);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[1], (QStringList{"2024-03-15", "861000000000001", "华为P60", "部", "-1", "1000.00", "-1000.00"}));
-    EXPECT_EQ(doc.texts(0, BandType::Summary), (QStringList{"总计", "0", "500.00"}));
+    EXPECT_EQ(doc.texts(0, BandType::Summary), (QStringList{"总计", "0", "500"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(PurchaseAndSales, DetailTables,
@@ -148,11 +148,11 @@ TEST_F(SalesDetailProfit, WithoutThePermissionNoCostOrProfitIsShownExportedOrTot
     TFxsfx1* w = Fxsfx1;
     EXPECT_FALSE(columnShown(w, "cbje"));
     EXPECT_FALSE(columnShown(w, "maoli"));
-    EXPECT_EQ(w->statusPanelTexts({4, 5, 6}), (QStringList{"1500.00", "", ""}));
+    EXPECT_EQ(w->statusPanelTexts({4, 5, 6}), (QStringList{"1500", "", ""}));
 
     dialogs->modal.push_back([](QDialog* d) { static_cast<TDetailCondDialog*>(d)->BitBtn1->click(); });
     w->SB77->click();
-    EXPECT_EQ(w->statusPanelTexts({4, 5, 6}), (QStringList{"1500.00", "", ""}));
+    EXPECT_EQ(w->statusPanelTexts({4, 5, 6}), (QStringList{"1500", "", ""}));
 
     QString path;
     Shell::setHandler([&](const QString& p) { path = p; return true; });

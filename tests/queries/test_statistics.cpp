@@ -184,9 +184,8 @@ TEST_F(StatisticsSql, TotalsAreExactSumsOfTheShownRows)
     EXPECT_EQ(sumRows(*rows, {"cgje"}), QVector<Money>(1));   // closed: nothing
     rows->open();
     const QVector<Money> s = sumRows(*rows, {"cgsl", "cgje"});
-    EXPECT_EQ(totalText(s[0], false), "4");
-    EXPECT_EQ(totalText(s[1], true), "1000.00");
-    EXPECT_EQ(totalText(Money(), false), "0");
+    EXPECT_EQ(s[0].toPlainString(), "4");
+    EXPECT_EQ(s[1].toPlainString(), "1000");
     delete rows;
 }
 

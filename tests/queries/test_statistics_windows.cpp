@@ -84,7 +84,7 @@ TEST_F(StatisticsWindows, PurchaseRunBySupplierThenDrillDownIntoItsDetailRows)
     EXPECT_EQ(msgs->lastText(), "统计完毕！");
     EXPECT_EQ(shown(w, "fenzu"), (QStringList{"乙公司", "乙公司", "甲公司"}));
     EXPECT_EQ(shown(w, "zsl"), (QStringList{"1", "-1", "0"}));
-    EXPECT_EQ(w->statusPanelTexts({0, 2, 3}), (QStringList{"总计", "0", "300.00"}));
+    EXPECT_EQ(w->statusPanelTexts({0, 2, 3}), (QStringList{"总计", "0", "300"}));
 
     // 甲公司's 华为P60 in March: its purchase and its return, not February's purchase.
     w->dataset()->setRecNo(2);
@@ -92,7 +92,7 @@ TEST_F(StatisticsWindows, PurchaseRunBySupplierThenDrillDownIntoItsDetailRows)
     settle();
     ASSERT_TRUE(Fcgfx1);
     EXPECT_EQ(shown(Fcgfx1, "dh"), (QStringList{"CGD1", "CTD1"}));
-    EXPECT_EQ(Fcgfx1->statusPanelTexts({2, 4}), (QStringList{"0", "0.00"}));
+    EXPECT_EQ(Fcgfx1->statusPanelTexts({2, 4}), (QStringList{"0", "0"}));
 }
 
 TEST_F(StatisticsWindows, AnUngroupedRunWithoutDatesDrillsDownByModelAndUnitOnly)
@@ -117,7 +117,7 @@ TEST_F(StatisticsWindows, AnUngroupedRunWithoutDatesDrillsDownByModelAndUnitOnly
     w->SB66->click();
     settle();
     EXPECT_EQ(shown(Fcgfx1, "dh"), (QStringList{"CGD1", "CGD2", "CTD1", "CGD0"}));
-    EXPECT_EQ(Fcgfx1->statusPanelTexts({2, 4}), (QStringList{"2", "2090.00"}));
+    EXPECT_EQ(Fcgfx1->statusPanelTexts({2, 4}), (QStringList{"2", "2090"}));
 }
 
 TEST_F(StatisticsWindows, AnEmptyResultTotalsZeroAndHasNothingToDrillInto)
@@ -126,7 +126,7 @@ TEST_F(StatisticsWindows, AnEmptyResultTotalsZeroAndHasNothingToDrillInto)
     TFcghz1* w = open("N404", Fcghz1);
     run(w, [](TStatCondDialog* c) { c->Edit5->setText("XSD"); });
     EXPECT_EQ(w->dataSource()->rowCount(), 0);
-    EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"0", "0.00"}));
+    EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"0", "0"}));
     w->SB66->click();
     EXPECT_EQ(msgs->lastText(), "没有数据可查阅！");
 }
@@ -150,7 +150,7 @@ TEST_F(StatisticsWindows, PrintingFollowsTheGridOrderWithoutTheGroupAndKeepsTheT
     EXPECT_EQ(doc.rows(0, BandType::Detail),
               (QVector<QStringList>{{"华为P60", "部", "1", "1100.00"}, {"华为P60", "部", "1", "990.00"},
                                     {"小米14", "部", "-1", "-800.00"}}));
-    EXPECT_EQ(doc.texts(0, BandType::Summary), (QStringList{"总计", "1", "1290.00"}));
+    EXPECT_EQ(doc.texts(0, BandType::Summary), (QStringList{"总计", "1", "1290"}));
 }
 
 TEST_F(StatisticsWindows, ConditionDialogKeysAndDatesOnTheLastDayOfMarch)
@@ -189,12 +189,12 @@ TEST_F(StatisticsWindows, SalesWithoutTheProfitPermissionHideCostAndProfitAlsoIn
         EXPECT_EQ(columnShown(w, "zmaoli"), granted);
         run(w, [](TStatCondDialog* c) { c->RB2->click(); });
         EXPECT_EQ(groupTitle(w), "客户");
-        const QStringList all{"2", "3100.00", "2050.00", "1050.00"};
-        EXPECT_EQ(w->statusPanelTexts({2, 3, 4, 5}), granted ? all : (QStringList{"2", "3100.00", "", ""}));
+        const QStringList all{"2", "3100", "2050", "1050"};
+        EXPECT_EQ(w->statusPanelTexts({2, 3, 4, 5}), granted ? all : (QStringList{"2", "3100", "", ""}));
         w->SB66->click();
         settle();
         EXPECT_EQ(shown(Fxsfx1, "kh"), QStringList{"王五"});
-        EXPECT_EQ(Fxsfx1->statusPanelTexts({5, 6}), granted ? (QStringList{"1000.00", "500.00"}) : (QStringList{"", ""}));
+        EXPECT_EQ(Fxsfx1->statusPanelTexts({5, 6}), granted ? (QStringList{"1000", "500"}) : (QStringList{"", ""}));
         db().exec("delete from yhsz where yhmc='张三'");
     }
 }
@@ -240,7 +240,7 @@ TEST_F(StatisticsWindows, StockDialogRunsOnlyFromItsButton)
     });
     w->SB77->click();
     EXPECT_EQ(shown(w, "pp"), QStringList{"华为P60"});
-    EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"1", "1000.00"}));
+    EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"1", "1000"}));
 }
 
 }  // namespace
