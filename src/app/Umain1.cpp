@@ -24,6 +24,7 @@
 #include "data/Uqingkong1.h"
 #include "data/Uyasuo1.h"
 #include "documents/Utjcgd1.h"
+#include "documents/Utjctd1.h"
 #include "tools/Clock.h"
 #include "tools/GuiChild.h"
 #include "tools/GuiMsg.h"
@@ -316,6 +317,8 @@ void TFmain1::wireMenu()
     on("N208", [] { openChild(Fyg1); });
 
     on("N301", [] { openChild(Ftjcgd1); });
+
+    on("N303", [] { openChild(Ftjctd1); });
 
     on("N801", [] { Shell::run(Settings::calculatorProgram()); });
 
