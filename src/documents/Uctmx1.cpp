@@ -55,8 +55,8 @@ TFctmx1::TFctmx1(QWidget* parent) : QDialog(parent)
     AQcgfx1 = DM1->query(QStringLiteral("AQcgfx1"), this);
     DScgfx1 = new PurchaseRows(AQcgfx1, this);
     DScgfx1->setObjectName(QStringLiteral("DScgfx1"));
-    DScgfx1->setColumns({{QStringLiteral("txm"), QStringLiteral("串码"), 120},
-                         {QStringLiteral("pp"), QStringLiteral("品牌型号"), 120},
+    DScgfx1->setColumns({{QStringLiteral("txm"), QStringLiteral("串码"), 135},
+                         {QStringLiteral("pp"), QStringLiteral("品牌型号"), 110},
                          {QStringLiteral("dw"), QStringLiteral("单位"), 40},
                          {QStringLiteral("cgjg"), QStringLiteral("采购价格"), 70, true, 2},
                          {QStringLiteral("cgsl"), QStringLiteral("采购数量"), 60},
