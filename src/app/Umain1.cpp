@@ -29,6 +29,7 @@
 #include "data/Uqingkong1.h"
 #include "data/Uyasuo1.h"
 #include "documents/Utjcgd1.h"
+#include "documents/Utjctd1.h"
 #include "documents/Utjxsd1.h"
 #include "documents/Utjxtd1.h"
 #include "queries/Ucgfx1.h"
@@ -335,6 +336,12 @@ void TFmain1::wireMenu()
 
     on("N301", [] { openChild(Ftjcgd1); });
 
+    on("N302", [] { openChild(Ftjxsd1); });
+
+    on("N303", [] { openChild(Ftjctd1); });
+
+    on("N304", [] { openChild(Ftjxtd1); });
+
     on("N401", [] { openChild(Fcggl1); });
 
     on("N402", [] { openChild(Fctgl1); });
@@ -366,8 +373,6 @@ void TFmain1::wireMenu()
     on("N604", [] { openChild(Fskfx1); });
 
     on("N606", [] { openChild(Fszfx1); });
-    on("N302", [] { openChild(Ftjxsd1); });
-    on("N304", [] { openChild(Ftjxtd1); });
 
     on("N801", [] { Shell::run(Settings::calculatorProgram()); });
 
