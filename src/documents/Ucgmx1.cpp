@@ -1,3 +1,4 @@
+#include "documents/GuiLineDialog.h"
 #include "documents/Ucgmx1.h"
 
 #include "basic/Uck1.h"
@@ -97,20 +98,7 @@ TFcgmx1::TFcgmx1(QWidget* parent) : QDialog(parent)
     grid->addLayout(colours, 9, 2);
     grid->setColumnMinimumWidth(1, 320);
 
-    BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("关闭"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    ST1 = new QLabel(this);
-    ST1->setObjectName(QStringLiteral("ST1"));
-    ST1->hide();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(grid);
-    top->addLayout(buttons);
+    addSaveCloseRow(this, grid, BitBtn1, BitBtn2, ST1);
     setFixedSize(492, 336);
 
     connect(dw, &QLineEdit::textChanged, this, [this](const QString& t) {

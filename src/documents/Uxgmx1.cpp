@@ -1,3 +1,4 @@
+#include "documents/GuiLineDialog.h"
 #include "documents/Uxgmx1.h"
 
 #include "data/Dataset.h"
@@ -53,20 +54,7 @@ TFxgmx1::TFxgmx1(QWidget* parent) : QDialog(parent)
     grid->addWidget(dw, 1, 2);
     row(2, QStringLiteral("　　单价"), jg);
     grid->setColumnMinimumWidth(1, 240);
-    BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("关闭"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    ST1 = new QLabel(this);
-    ST1->setObjectName(QStringLiteral("ST1"));
-    ST1->hide();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(grid);
-    top->addLayout(buttons);
+    QVBoxLayout* top = addSaveCloseRow(this, grid, BitBtn1, BitBtn2, ST1);
     top->setSizeConstraint(QLayout::SetFixedSize);
 
     AmountEdit::filterKeys(jg);
