@@ -6,7 +6,7 @@
 #include "data/Schema.h"
 #include "data/Settings.h"
 #include "data/TDM1.h"
-#include "tools/GuiDialogs.h"
+#include "base/GuiDialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -8,8 +8,8 @@
 #include "data/Settings.h"
 #include "data/TDM1.h"
 #include "tools/GuiChild.h"
-#include "tools/GuiDialogs.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiDialogs.h"
+#include "base/GuiMsg.h"
 
 #include <QElapsedTimer>
 #include <QIcon>

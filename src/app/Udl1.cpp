@@ -3,8 +3,8 @@
 #include "app/Password.h"
 #include "app/Quit.h"
 #include "data/TDM1.h"
-#include "tools/GuiKeys.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiKeys.h"
+#include "base/GuiMsg.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

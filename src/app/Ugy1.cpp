@@ -2,8 +2,8 @@
 
 #include "data/Settings.h"
 #include "tools/GuiClickLabel.h"
-#include "tools/GuiKeys.h"
-#include "tools/Shell.h"
+#include "base/GuiKeys.h"
+#include "base/Shell.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -4,8 +4,8 @@
 #include "app/Quit.h"
 #include "app/Umain1.h"
 #include "data/TDM1.h"
-#include "tools/GuiKeys.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiKeys.h"
+#include "base/GuiMsg.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>

@@ -43,10 +43,10 @@
 #include "queries/Uxshz1.h"
 #include "queries/Uxstj3.h"
 #include "queries/Uxtgl1.h"
-#include "tools/Clock.h"
+#include "base/Clock.h"
 #include "tools/GuiChild.h"
-#include "tools/GuiMsg.h"
-#include "tools/Shell.h"
+#include "base/GuiMsg.h"
+#include "base/Shell.h"
 #include "tools/Untoc1.h"
 #include "tools/Uzhaoling1.h"
 

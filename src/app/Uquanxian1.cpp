@@ -4,8 +4,8 @@
 #include "app/Permissions.h"
 #include "data/Schema.h"
 #include "data/TDM1.h"
-#include "tools/GuiKeys.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiKeys.h"
+#include "base/GuiMsg.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "app/Ugy1.h"
 #include "tools/GuiClickLabel.h"
-#include "tools/GuiKeys.h"
+#include "base/GuiKeys.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 #include "data/Conditions.h"
 #include "data/DataSource.h"
-#include "tools/Money.h"
+#include "base/Money.h"
 #include "tools/ReportList.h"
 
 #include <QString>

@@ -3,8 +3,8 @@
 #include "basic/Udr1.h"
 #include "data/TDM1.h"
 #include "tools/GuiChild.h"
-#include "tools/GuiKeys.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiKeys.h"
+#include "base/GuiMsg.h"
 
 #include <QToolButton>
 

@@ -1,7 +1,7 @@
 #include "basic/Import.h"
 
 #include "data/Settings.h"
-#include "tools/Money.h"
+#include "base/Money.h"
 
 #include <xlsxwriter.h>
 

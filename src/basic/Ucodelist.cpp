@@ -3,8 +3,8 @@
 #include "basic/BasicData.h"
 #include "data/TDM1.h"
 #include "tools/GuiDBGrid.h"
-#include "tools/GuiKeys.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiKeys.h"
+#include "base/GuiMsg.h"
 
 #include <QAction>
 #include <QHBoxLayout>

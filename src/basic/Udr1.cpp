@@ -2,11 +2,11 @@
 
 #include "basic/Import.h"
 #include "data/TDM1.h"
-#include "tools/GuiDialogs.h"
-#include "tools/GuiKeys.h"
+#include "base/GuiDialogs.h"
+#include "base/GuiKeys.h"
 #include "tools/GuiListWindow.h"
-#include "tools/GuiMsg.h"
-#include "tools/Shell.h"
+#include "base/GuiMsg.h"
+#include "base/Shell.h"
 
 #include <QCoreApplication>
 #include <QDir>

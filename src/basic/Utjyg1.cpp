@@ -1,6 +1,6 @@
 #include "basic/Utjyg1.h"
 
-#include "tools/GuiMsg.h"
+#include "base/GuiMsg.h"
 
 #include <QComboBox>
 #include <QLineEdit>

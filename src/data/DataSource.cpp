@@ -1,6 +1,6 @@
 #include "data/DataSource.h"
 
-#include "tools/Money.h"
+#include "base/Money.h"
 
 #include <QFont>
 

@@ -1,8 +1,8 @@
 #include "data/GuiMaintenanceDialog.h"
 
 #include "data/TDM1.h"
-#include "tools/GuiKeys.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiKeys.h"
+#include "base/GuiMsg.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

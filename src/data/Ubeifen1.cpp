@@ -3,9 +3,9 @@
 #include "data/Maintenance.h"
 #include "data/Settings.h"
 #include "data/TDM1.h"
-#include "tools/Clock.h"
-#include "tools/GuiDialogs.h"
-#include "tools/GuiMsg.h"
+#include "base/Clock.h"
+#include "base/GuiDialogs.h"
+#include "base/GuiMsg.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -5,8 +5,8 @@
 #include "data/Schema.h"
 #include "data/Settings.h"
 #include "data/TDM1.h"
-#include "tools/GuiDialogs.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiDialogs.h"
+#include "base/GuiMsg.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 #include "data/Maintenance.h"
 #include "data/TDM1.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiMsg.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 #include "data/Maintenance.h"
 #include "data/Settings.h"
 #include "data/TDM1.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiMsg.h"
 
 #include <QLabel>
 #include <QPushButton>

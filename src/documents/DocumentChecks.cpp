@@ -1,6 +1,6 @@
 #include "documents/DocumentChecks.h"
 
-#include "tools/Money.h"
+#include "base/Money.h"
 
 namespace {
 

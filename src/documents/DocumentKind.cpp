@@ -1,6 +1,6 @@
 #include "documents/DocumentKind.h"
 
-#include "tools/Money.h"
+#include "base/Money.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "documents/DocumentLayout.h"
 #include "documents/GuiHeldChooser.h"
 #include "documents/Udycgd1.h"
-#include "tools/Clock.h"
-#include "tools/GuiAmountEdit.h"
+#include "base/Clock.h"
+#include "base/GuiAmountEdit.h"
 #include "tools/GuiChild.h"
 #include "tools/GuiDBGrid.h"
-#include "tools/GuiKeys.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiKeys.h"
+#include "base/GuiMsg.h"
 
 #include <QAction>
 #include <QCloseEvent>

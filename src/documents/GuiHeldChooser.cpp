@@ -7,11 +7,11 @@
 #include "documents/Uxzct.h"
 #include "documents/Uxzxs1.h"
 #include "documents/Uxzxt1.h"
-#include "tools/Clock.h"
+#include "base/Clock.h"
 #include "tools/GuiChild.h"
 #include "tools/GuiDBGrid.h"
-#include "tools/GuiKeys.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiKeys.h"
+#include "base/GuiMsg.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

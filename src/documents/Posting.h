@@ -1,7 +1,7 @@
 #pragma once
 #include "data/Database.h"
 #include "documents/DocumentChecks.h"
-#include "tools/Money.h"
+#include "base/Money.h"
 
 #include <QVariantMap>
 

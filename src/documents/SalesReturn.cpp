@@ -1,7 +1,7 @@
 #include "documents/SalesReturn.h"
 
 #include "documents/DocumentKind.h"
-#include "tools/Money.h"
+#include "base/Money.h"
 
 namespace SalesReturn {
 namespace {

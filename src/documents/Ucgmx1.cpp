@@ -7,9 +7,9 @@
 #include "basic/Uys1.h"
 #include "data/TDM1.h"
 #include "documents/GuiDocumentWindow.h"
-#include "tools/GuiAmountEdit.h"
-#include "tools/GuiKeys.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiAmountEdit.h"
+#include "base/GuiKeys.h"
+#include "base/GuiMsg.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -3,8 +3,8 @@
 #include "data/TDM1.h"
 #include "documents/GuiDocumentWindow.h"
 #include "tools/GuiDBGrid.h"
-#include "tools/GuiKeys.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiKeys.h"
+#include "base/GuiMsg.h"
 
 #include <QBrush>
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 
 #include "documents/Ucgmx1.h"
 #include "tools/GuiChild.h"
-#include "tools/GuiKeys.h"
+#include "base/GuiKeys.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "documents/Uxgmx1.h"
 #include "tools/GuiChild.h"
 #include "tools/GuiDBGrid.h"
-#include "tools/GuiKeys.h"
+#include "base/GuiKeys.h"
 
 #include <QDateEdit>
 #include <QLineEdit>

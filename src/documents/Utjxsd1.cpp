@@ -7,8 +7,8 @@
 #include "documents/Uxgmx1.h"
 #include "documents/Uxsmx1.h"
 #include "tools/GuiChild.h"
-#include "tools/GuiKeys.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiKeys.h"
+#include "base/GuiMsg.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -7,8 +7,8 @@
 #include "documents/Uxgmx1.h"
 #include "documents/Uxtmx1.h"
 #include "tools/GuiChild.h"
-#include "tools/GuiKeys.h"
-#include "tools/Money.h"
+#include "base/GuiKeys.h"
+#include "base/Money.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -3,9 +3,9 @@
 
 #include "data/Dataset.h"
 #include "documents/GuiDocumentWindow.h"
-#include "tools/GuiAmountEdit.h"
+#include "base/GuiAmountEdit.h"
 #include "tools/GuiChild.h"
-#include "tools/GuiKeys.h"
+#include "base/GuiKeys.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -5,8 +5,8 @@
 #include "documents/SalesLines.h"
 #include "documents/Utjxsd1.h"
 #include "tools/GuiDBGrid.h"
-#include "tools/GuiKeys.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiKeys.h"
+#include "base/GuiMsg.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

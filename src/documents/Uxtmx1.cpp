@@ -5,8 +5,8 @@
 #include "documents/GuiDocumentWindow.h"
 #include "documents/SalesReturn.h"
 #include "tools/GuiDBGrid.h"
-#include "tools/GuiKeys.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiKeys.h"
+#include "base/GuiMsg.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 #include "data/Conditions.h"
-#include "tools/Money.h"
+#include "base/Money.h"
 
 #include <QDate>
 #include <QStringList>

@@ -2,8 +2,8 @@
 
 #include "app/Umain1.h"
 #include "tools/GuiDatePicker.h"
-#include "tools/GuiKeys.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiKeys.h"
+#include "base/GuiMsg.h"
 
 #include <QDateEdit>
 #include <QFormLayout>

@@ -4,8 +4,8 @@
 #include "finance/GuiBrowseDocument.h"
 #include "finance/Udyyffx1.h"
 #include "tools/GuiChild.h"
-#include "tools/GuiKeys.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiKeys.h"
+#include "base/GuiMsg.h"
 
 #include <QComboBox>
 #include <QDateEdit>

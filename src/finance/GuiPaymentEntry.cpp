@@ -3,12 +3,12 @@
 #include "data/TDM1.h"
 #include "finance/GuiPayments.h"
 #include "finance/Udyfkd1.h"
-#include "tools/Clock.h"
-#include "tools/GuiAmountEdit.h"
+#include "base/Clock.h"
+#include "base/GuiAmountEdit.h"
 #include "tools/GuiDBGrid.h"
 #include "tools/GuiDatePicker.h"
-#include "tools/GuiKeys.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiKeys.h"
+#include "base/GuiMsg.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -2,10 +2,10 @@
 
 #include "data/TDM1.h"
 #include "finance/Udyfkfx1.h"
-#include "tools/Clock.h"
+#include "base/Clock.h"
 #include "tools/GuiChild.h"
-#include "tools/GuiKeys.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiKeys.h"
+#include "base/GuiMsg.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -4,10 +4,10 @@
 #include "finance/Ucxszfx1.h"
 #include "finance/Udyszfx1.h"
 #include "finance/Utjszfx1.h"
-#include "tools/Clock.h"
+#include "base/Clock.h"
 #include "tools/GuiChild.h"
-#include "tools/GuiKeys.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiKeys.h"
+#include "base/GuiMsg.h"
 
 #include <QHeaderView>
 #include <QToolButton>

@@ -6,10 +6,10 @@
 #include "finance/Udyszd1.h"
 #include "finance/Uszfx1.h"
 #include "finance/Uszxm1.h"
-#include "tools/Clock.h"
-#include "tools/GuiAmountEdit.h"
-#include "tools/GuiKeys.h"
-#include "tools/GuiMsg.h"
+#include "base/Clock.h"
+#include "base/GuiAmountEdit.h"
+#include "base/GuiKeys.h"
+#include "base/GuiMsg.h"
 
 #include <QComboBox>
 #include <QDateEdit>

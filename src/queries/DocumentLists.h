@@ -1,7 +1,7 @@
 #pragma once
 #include "data/Conditions.h"
 #include "documents/DocumentKind.h"
-#include "tools/Money.h"
+#include "base/Money.h"
 
 #include <QColor>
 #include <QDate>

@@ -2,9 +2,9 @@
 
 #include "queries/GuiRights.h"
 #include "queries/Udycgfx1.h"
-#include "tools/Clock.h"
+#include "base/Clock.h"
 #include "tools/GuiChild.h"
-#include "tools/GuiKeys.h"
+#include "base/GuiKeys.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -12,9 +12,9 @@
 #include "queries/Ullxsd1.h"
 #include "queries/Ullxtd1.h"
 #include "tools/GuiChild.h"
-#include "tools/GuiKeys.h"
-#include "tools/GuiMsg.h"
-#include "tools/Money.h"
+#include "base/GuiKeys.h"
+#include "base/GuiMsg.h"
+#include "base/Money.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

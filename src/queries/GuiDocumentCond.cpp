@@ -1,7 +1,7 @@
 #include "queries/GuiDocumentCond.h"
 
 #include "queries/GuiDocumentList.h"
-#include "tools/GuiKeys.h"
+#include "base/GuiKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>

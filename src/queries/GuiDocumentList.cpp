@@ -5,8 +5,8 @@
 #include "queries/Udycggl1.h"
 #include "queries/Unapproval.h"
 #include "tools/GuiChild.h"
-#include "tools/GuiKeys.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiKeys.h"
+#include "base/GuiMsg.h"
 
 #include <QEvent>
 #include <QHeaderView>

@@ -3,8 +3,8 @@
 #include "queries/GuiRights.h"
 #include "queries/Udycghz1.h"
 #include "tools/GuiChild.h"
-#include "tools/GuiKeys.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiKeys.h"
+#include "base/GuiMsg.h"
 
 #include <QCheckBox>
 #include <QComboBox>

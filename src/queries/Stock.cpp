@@ -1,7 +1,7 @@
 #include "queries/Stock.h"
 
 #include "data/Dataset.h"
-#include "tools/Money.h"
+#include "base/Money.h"
 
 namespace Stock {
 

@@ -8,8 +8,8 @@
 #include "queries/Udykcfx2.h"
 #include "queries/Uxgkcfx1.h"
 #include "tools/GuiChild.h"
-#include "tools/GuiKeys.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiKeys.h"
+#include "base/GuiMsg.h"
 
 #include <QHeaderView>
 #include <QMenu>

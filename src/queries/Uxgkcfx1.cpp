@@ -6,8 +6,8 @@
 #include "data/DataSource.h"
 #include "data/TDM1.h"
 #include "queries/Stock.h"
-#include "tools/GuiAmountEdit.h"
-#include "tools/GuiKeys.h"
+#include "base/GuiAmountEdit.h"
+#include "base/GuiKeys.h"
 
 #include <QEvent>
 #include <QFormLayout>

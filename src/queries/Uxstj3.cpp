@@ -2,11 +2,11 @@
 
 #include "queries/Commission.h"
 #include "queries/Udyxstj3.h"
-#include "tools/Clock.h"
+#include "base/Clock.h"
 #include "tools/GuiChild.h"
 #include "tools/GuiDatePicker.h"
-#include "tools/GuiKeys.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiKeys.h"
+#include "base/GuiMsg.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

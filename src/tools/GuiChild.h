@@ -1,5 +1,5 @@
 #pragma once
-#include "tools/GuiDialogs.h"
+#include "base/GuiDialogs.h"
 
 #include <QDialog>
 #include <QPointer>

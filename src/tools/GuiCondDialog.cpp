@@ -1,8 +1,8 @@
 #include "tools/GuiCondDialog.h"
 
-#include "tools/Clock.h"
+#include "base/Clock.h"
 #include "tools/GuiDatePicker.h"
-#include "tools/GuiKeys.h"
+#include "base/GuiKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 
 #include "data/DataSource.h"
 #include "data/TDM1.h"
-#include "tools/GuiKeys.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiKeys.h"
+#include "base/GuiMsg.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,8 +1,8 @@
 #include "tools/GuiExport.h"
 
 #include "tools/GuiDBGrid.h"
-#include "tools/GuiMsg.h"
-#include "tools/Shell.h"
+#include "base/GuiMsg.h"
+#include "base/Shell.h"
 #include "tools/WorkbookExport.h"
 
 #include <QApplication>

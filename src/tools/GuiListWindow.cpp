@@ -3,7 +3,7 @@
 #include "data/TDM1.h"
 #include "tools/GuiChild.h"
 #include "tools/GuiExport.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiMsg.h"
 
 #include <QAction>
 #include <QCloseEvent>

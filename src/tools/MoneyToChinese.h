@@ -1,5 +1,5 @@
 #pragma once
-#include "tools/Money.h"
+#include "base/Money.h"
 
 #include <QString>
 

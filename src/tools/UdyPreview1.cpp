@@ -1,7 +1,7 @@
 #include "tools/UdyPreview1.h"
 
-#include "tools/GuiDialogs.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiDialogs.h"
+#include "base/GuiMsg.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -1,9 +1,9 @@
 #include "tools/Untoc1.h"
 
-#include "tools/GuiAmountEdit.h"
+#include "base/GuiAmountEdit.h"
 #include "tools/GuiChild.h"
-#include "tools/GuiKeys.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiKeys.h"
+#include "base/GuiMsg.h"
 #include "tools/MoneyToChinese.h"
 
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #include "tools/Uzhaoling1.h"
 
 #include "tools/GuiChild.h"
-#include "tools/GuiKeys.h"
+#include "base/GuiKeys.h"
 #include "tools/Zhaoling.h"
 
 #include <QFormLayout>

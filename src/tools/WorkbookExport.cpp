@@ -1,7 +1,7 @@
 #include "tools/WorkbookExport.h"
 
 #include "data/DataSource.h"
-#include "tools/Clock.h"
+#include "base/Clock.h"
 
 #include <QDir>
 #include <QFileInfo>

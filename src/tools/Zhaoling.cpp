@@ -1,6 +1,6 @@
 #include "tools/Zhaoling.h"
 
-#include "tools/Money.h"
+#include "base/Money.h"
 
 namespace Zhaoling {
 

@@ -4,7 +4,7 @@
 #include "app/Uzhuce1.h"
 #include "data/Settings.h"
 #include "tools/GuiClickLabel.h"
-#include "tools/Shell.h"
+#include "base/Shell.h"
 
 #include <QAction>
 #include <QLabel>

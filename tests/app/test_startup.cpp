@@ -6,7 +6,7 @@
 #include "data/Schema.h"
 #include "data/Settings.h"
 #include "tools/GuiChild.h"
-#include "tools/Shell.h"
+#include "base/Shell.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "basic/Uyg1.h"
 #include "data/Settings.h"
 #include "tools/GuiChild.h"
-#include "tools/Shell.h"
+#include "base/Shell.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "basic/Utjkh1.h"
 #include "tools/GuiChild.h"
 #include "tools/GuiCondDialog.h"
-#include "tools/Shell.h"
+#include "base/Shell.h"
 #include "Typing.h"
 #include "WorkbookReader.h"
 #include "basic/Udyghs1.h"

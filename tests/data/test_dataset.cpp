@@ -1,5 +1,5 @@
 #include "support/AppFixture.h"
-#include "tools/Money.h"
+#include "base/Money.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -8,7 +8,7 @@
 #include "queries/Ullcgd1.h"
 #include "queries/Ullxsd1.h"
 #include "tools/ReportDocument.h"
-#include "tools/Shell.h"
+#include "base/Shell.h"
 
 #include <QCheckBox>
 #include <QComboBox>

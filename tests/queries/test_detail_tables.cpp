@@ -10,7 +10,7 @@
 #include "queries/Udycgfx1.h"
 #include "queries/Uxsfx1.h"
 #include "tools/ReportDocument.h"
-#include "tools/Shell.h"
+#include "base/Shell.h"
 #include "tools/WorkbookExport.h"
 
 #include <QAbstractItemModelTester>

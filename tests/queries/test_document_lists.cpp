@@ -13,7 +13,7 @@
 #include "queries/Uxsgl1.h"
 #include "queries/Uxtgl1.h"
 #include "tools/ReportDocument.h"
-#include "tools/Shell.h"
+#include "base/Shell.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>

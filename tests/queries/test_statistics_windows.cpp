@@ -13,7 +13,7 @@
 #include "queries/Ukchz1.h"
 #include "queries/Uxsfx1.h"
 #include "queries/Uxshz1.h"
-#include "tools/Clock.h"
+#include "base/Clock.h"
 #include "tools/ReportDocument.h"
 
 #include <QCheckBox>

@@ -4,8 +4,8 @@
 #include "app/Quit.h"
 #include "data/Schema.h"
 #include "data/Settings.h"
-#include "tools/Clock.h"
-#include "tools/Shell.h"
+#include "base/Clock.h"
+#include "base/Shell.h"
 
 #include <QApplication>
 #include <QSettings>

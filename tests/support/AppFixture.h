@@ -1,8 +1,8 @@
 #pragma once
 #include "app/Umain1.h"
 #include "data/TDM1.h"
-#include "tools/GuiDialogs.h"
-#include "tools/GuiMsg.h"
+#include "base/GuiDialogs.h"
+#include "base/GuiMsg.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

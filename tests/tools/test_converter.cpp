@@ -1,6 +1,6 @@
 #include "support/AppFixture.h"
 
-#include "tools/GuiAmountEdit.h"
+#include "base/GuiAmountEdit.h"
 #include "tools/Untoc1.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "WorkbookReader.h"
 #include "tools/GuiDBGrid.h"
 #include "tools/GuiExport.h"
-#include "tools/Shell.h"
+#include "base/Shell.h"
 #include "tools/WorkbookExport.h"
 
 #include <QFile>

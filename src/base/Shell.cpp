@@ -1,4 +1,4 @@
-#include "tools/Shell.h"
+#include "base/Shell.h"
 
 #include <QFileInfo>
 #include <QMimeDatabase>

@@ -1,4 +1,4 @@
-#include "tools/Money.h"
+#include "base/Money.h"
 
 #include <cmath>
 

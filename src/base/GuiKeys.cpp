@@ -1,4 +1,4 @@
-#include "tools/GuiKeys.h"
+#include "base/GuiKeys.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "tools/GuiAmountEdit.h"
+#include "base/GuiAmountEdit.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "tools/GuiDialogs.h"
+#include "base/GuiDialogs.h"
 
 #include <QApplication>
 #include <QDialog>

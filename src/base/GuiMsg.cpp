@@ -1,4 +1,4 @@
-#include "tools/GuiMsg.h"
+#include "base/GuiMsg.h"
 
 #include <QApplication>
 #include <QMessageBox>

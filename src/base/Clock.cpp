@@ -1,4 +1,4 @@
-#include "tools/Clock.h"
+#include "base/Clock.h"
 
 namespace {
 QDateTime& fixed()
