@@ -5,12 +5,14 @@
 #include "app/Udl1.h"
 #include "app/Umain1.h"
 #include "app/Uqd1.h"
+#include "base/Log.h"
 #include "data/Settings.h"
 #include "data/TDM1.h"
 #include "tools/GuiChild.h"
 #include "base/GuiDialogs.h"
 #include "base/GuiMsg.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QPainter>
@@ -55,6 +57,7 @@ bool startUp(const QStringList& arguments, int* exitCode)
 {
     *exitCode = 1;
     Settings::setHomeDir(Settings::resolveHome(arguments));
+    Log::setFile(QDir(Settings::homeDir()).filePath(QStringLiteral("VKRSJ.log")));
     QString error;
     if (!Settings::load(&error)) {
         Msg::error(error);
