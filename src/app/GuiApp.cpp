@@ -10,6 +10,7 @@
 #include "data/TDM1.h"
 #include "tools/GuiChild.h"
 #include "base/GuiDialogs.h"
+#include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
 
 #include <QDir>
@@ -39,6 +40,7 @@ QIcon programIcon()
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setWindowIcon(programIcon());
+    Keys::installHabits();
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

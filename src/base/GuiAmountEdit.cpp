@@ -1,54 +1,21 @@
 #include "base/GuiAmountEdit.h"
 
+#include "base/GuiMsg.h"
+
 #include <QFocusEvent>
-#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QValidator>
 
 namespace AmountEdit {
 namespace {
 
-bool isControlText(const QString& text)
-{
-    for (QChar c : text)
-        if (c.unicode() >= 0x20 && c.unicode() != 0x7f) return false;
-    return true;
-}
-
-class KeyFilter : public QObject {
+class AmountValidator : public QValidator {
 public:
-    KeyFilter(QLineEdit* edit, bool minus) : QObject(edit), edit_(edit), minus_(minus) {}
-
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress) return false;
-        const auto* ke = static_cast<QKeyEvent*>(e);
-        if (ke->text().isEmpty() || isControlText(ke->text())) return false;
-        if (ke->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
-        return !accepts(ke->text());
-    }
+    AmountValidator(QObject* parent, bool minus) : QValidator(parent), minus_(minus) {}
+    State validate(QString& input, int&) const override { return acceptsText(input, minus_) ? Acceptable : Invalid; }
 
 private:
-    // The text as it would be after typing `typed` over the selection or at the cursor.
-    QString resultOf(const QString& typed) const
-    {
-        QString t = edit_->text();
-        if (edit_->hasSelectedText())
-            return t.replace(edit_->selectionStart(), edit_->selectedText().size(), typed);
-        return t.insert(edit_->cursorPosition(), typed);
-    }
-
-    bool accepts(const QString& typed) const
-    {
-        for (QChar c : typed) {
-            const bool ok = (c >= u'0' && c <= u'9') || c == u'.' || (minus_ && c == u'-');
-            if (!ok) return false;
-        }
-        const QString r = resultOf(typed);
-        if (r.count(u'.') > 1) return false;
-        return !r.contains(u'-') || (r.count(u'-') == 1 && r.startsWith(u'-'));
-    }
-
-    QLineEdit* edit_;
     bool minus_;
 };
 
@@ -73,18 +40,67 @@ private:
     std::function<QString(const QString&)> rewrite_;
 };
 
+// "　　单价：" names the field 单价.
+QString labelOf(QLineEdit* edit)
+{
+    for (const QLabel* l : edit->window()->findChildren<QLabel*>()) {
+        if (l->buddy() != edit) continue;
+        QString t = l->text().trimmed();
+        while (t.endsWith(u':') || t.endsWith(u'：')) t.chop(1);
+        return t.remove(QChar(0x3000)).trimmed();
+    }
+    return edit->objectName();
+}
+
 }  // namespace
+
+bool acceptsText(const QString& text, bool minus)
+{
+    int i = minus && text.startsWith(u'-') ? 1 : 0;
+    bool point = false;
+    int places = 0;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'.') {
+            if (point) return false;
+            point = true;
+        } else if (c >= u'0' && c <= u'9') {
+            if (!point && (places > 0 || c != u'0')) ++places;
+        } else {
+            return false;
+        }
+    }
+    return places <= Money::kIntegerPlaces;
+}
 
 void filterKeys(QLineEdit* edit, bool minus)
 {
-    // Input methods would bypass the key filter; amounts need none.
+    // Input methods would compose text past the validator's judgement; amounts need none.
     edit->setAttribute(Qt::WA_InputMethodEnabled, false);
-    edit->installEventFilter(new KeyFilter(edit, minus));
+    edit->setValidator(new AmountValidator(edit, minus));
 }
 
 void onLeave(QLineEdit* edit, std::function<QString(const QString&)> rewrite)
 {
     edit->installEventFilter(new LeaveFilter(edit, std::move(rewrite)));
+}
+
+QString notAnAmount(const QString& caption) { return caption + QStringLiteral("不是有效的金额！"); }
+
+std::optional<Money> read(QLineEdit* edit, const QString& caption)
+{
+    const auto m = Money::parse(edit->text());
+    if (m) return m;
+    Msg::info(notAnAmount(caption.isEmpty() ? labelOf(edit) : caption));
+    edit->setFocus();
+    return std::nullopt;
+}
+
+bool readAll(std::initializer_list<QLineEdit*> edits)
+{
+    for (QLineEdit* e : edits)
+        if (!read(e)) return false;
+    return true;
 }
 
 }  // namespace AmountEdit

@@ -62,7 +62,14 @@ bool printerSetup(QPrinter& printer, QWidget* parent)
 
 bool scripted() { return current != nullptr; }
 
-Script::Script() : previous_(current) { current = this; }
-Script::~Script() { current = previous_; }
+Script::Script(Fault fault) : fault_(std::move(fault)), previous_(current) { current = this; }
+
+Script::~Script()
+{
+    current = previous_;
+    if (!modal.empty()) fault_(QStringLiteral("%1 dialog action(s) queued but never used").arg(modal.size()));
+    for (const QString& f : fileNames) fault_(QStringLiteral("file name queued but never asked for: ") + f);
+    if (!printerAnswers.empty()) fault_(QStringLiteral("printer answer queued but never asked for"));
+}
 
 }  // namespace Dialogs

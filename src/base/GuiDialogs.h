@@ -23,10 +23,12 @@ bool scripted();
 // While one exists, dialogs are not shown. A modal dialog is shown without a loop and
 // handed to the next queued action, which works its controls; its result is returned
 // then (an unfinished dialog is rejected). File dialogs take the next queued name
-// (empty: cancelled); printer setup the next queued answer.
+// (empty: cancelled); printer setup the next queued answer. For tests, `fault` is
+// told at destruction of every queued action, name or answer never used.
 class Script {
 public:
-    Script();
+    using Fault = std::function<void(const QString&)>;
+    explicit Script(Fault fault);
     ~Script();
     Script(const Script&) = delete;
     Script& operator=(const Script&) = delete;
@@ -38,6 +40,7 @@ public:
     QStringList fileCaptions;
 
 private:
+    Fault fault_;
     Script* previous_;
 };
 

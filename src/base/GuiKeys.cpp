@@ -1,13 +1,20 @@
 #include "base/GuiKeys.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
-#include <functional>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QDateTimeEdit>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QToolButton>
 #include <QWidget>
+#include <functional>
 
 namespace Keys {
 namespace {
@@ -49,10 +56,72 @@ private:
     std::function<void()> action_;
 };
 
+// Marks a control whose Enter has a rule of its own: the shared habits leave it alone.
+const char* const kEnterRule = "keysEnterRule";
+
 void onEnter(QWidget* control, std::function<void()> action)
 {
+    control->setProperty(kEnterRule, true);
     control->installEventFilter(new EnterFilter(control, std::move(action)));
 }
+
+bool selectsOnEntry(QObject* o)
+{
+    if (qobject_cast<QLineEdit*>(o)) return true;
+    return qobject_cast<QAbstractSpinBox*>(o) && !qobject_cast<QDateTimeEdit*>(o);
+}
+
+void selectAll(QObject* o)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(o)) e->selectAll();
+    else if (auto* s = qobject_cast<QAbstractSpinBox*>(o)) s->selectAll();
+}
+
+// The window a control belongs to: its child window inside the main window, or its own.
+QWidget* frameOf(QWidget* w)
+{
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (p->isWindow() || qobject_cast<QMdiSubWindow*>(p)) return p;
+    return w;
+}
+
+// The focus arriving by keys, by the program, or in a window opening selects; a click,
+// a closing pop-up or a return to a window used before leaves the text as it was.
+bool selectsOnFocusIn(QWidget* w, Qt::FocusReason why)
+{
+    if (why == Qt::MouseFocusReason || why == Qt::PopupFocusReason) return false;
+    const char* const kOpened = "keysOpened";
+    QWidget* frame = frameOf(w);
+    const bool opening = !frame->property(kOpened).toBool();
+    frame->setProperty(kOpened, true);
+    return why != Qt::ActiveWindowFocusReason || opening;
+}
+
+class Habits : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn) {
+            if (o->isWidgetType() && selectsOnFocusIn(static_cast<QWidget*>(o), static_cast<QFocusEvent*>(e)->reason())
+                && selectsOnEntry(o))
+                selectAll(o);
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        const auto* ke = static_cast<QKeyEvent*>(e);
+        if (isEnter(e) && (qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w))
+            && !w->property(kEnterRule).toBool()) {
+            auto* b = static_cast<QAbstractButton*>(w);
+            if (b->isEnabled()) b->click();
+            return true;
+        }
+        if ((ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) && qobject_cast<QAbstractItemView*>(w))
+            static_cast<QAbstractItemView*>(w)->setTabKeyNavigation(false);
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -79,13 +148,24 @@ void enterClicks(QWidget* control, QAbstractButton* button)
     onEnter(control, [b] { if (b && b->isEnabled()) b->click(); });
 }
 
-void enterAsTab(QWidget* control)
+void installHabits()
 {
-    QPointer<QWidget> c = control;
-    onEnter(control, [c] {
-        if (!c) return;
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QCoreApplication::sendEvent(c, &tab);
+    static Habits* habits = nullptr;
+    if (habits) return;
+    habits = new Habits(qApp);
+    qApp->installEventFilter(habits);
+}
+
+void enterAsTab(QAbstractItemView* grid)
+{
+    QPointer<QAbstractItemView> g = grid;
+    onEnter(grid, [g] {
+        if (!g || !g->model()) return;
+        const QModelIndex at = g->currentIndex();
+        const int columns = g->model()->columnCount();
+        int row = at.isValid() ? at.row() : 0, column = at.isValid() ? at.column() + 1 : 0;
+        if (column >= columns) { column = 0; ++row; }
+        if (row < g->model()->rowCount()) g->setCurrentIndex(g->model()->index(row, column));
     });
 }
 

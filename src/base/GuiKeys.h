@@ -4,18 +4,26 @@
 #include <functional>
 
 class QAbstractButton;
+class QAbstractItemView;
 class QWidget;
 
 // The keyboard habits of the program's windows.
 namespace Keys {
+
+// Installs the habits every window shares, once for the application: the focus
+// arriving in a line edit or spin box other than by the mouse selects its whole text;
+// Enter on a focused push or tool button clicks it (unless a rule below gives Enter
+// another meaning there); Tab and Shift+Tab leave a grid.
+void installHabits();
 
 // Enter in each control of the chain moves the focus to the next one; Enter in the
 // last clicks `last` when given (else it moves nowhere).
 void enterMovesNext(const QList<QWidget*>& chain, QAbstractButton* last = nullptr);
 // Enter in `control` clicks `button`.
 void enterClicks(QWidget* control, QAbstractButton* button);
-// Enter in `control` is turned into a Tab key press (grids: the cursor moves on).
-void enterAsTab(QWidget* control);
+// Enter in the grid `control` moves its cursor to the next cell (the first of the next
+// row after the last column).
+void enterAsTab(QAbstractItemView* grid);
 // Escape anywhere in the window clicks `button`.
 void escClicks(QWidget* window, QAbstractButton* button);
 // Enter in `control` runs `action` (rules that depend on the control's text).

@@ -10,12 +10,9 @@ Script* current = nullptr;
 bool show(Kind kind, const QString& text)
 {
     if (current) {
-        current->records.push_back({kind, caption(kind), text});
+        current->record(kind, text);
         if (kind != Kind::OkCancel && kind != Kind::YesNo) return true;
-        if (current->answers.empty()) return current->defaultAnswer;
-        const bool a = current->answers.front();
-        current->answers.pop_front();
-        return a;
+        return current->nextAnswer(text);
     }
     QWidget* parent = QApplication::activeWindow();
     switch (kind) {
@@ -48,14 +45,65 @@ void error(const QString& text) { show(Kind::Error, text); }
 bool okCancel(const QString& text) { return show(Kind::OkCancel, text); }
 bool yesNo(const QString& text) { return show(Kind::YesNo, text); }
 
-Script::Script() : previous_(current) { current = this; }
-Script::~Script() { current = previous_; }
+Script::Script(Fault fault) : fault_(std::move(fault)), previous_(current) { current = this; }
 
-QStringList Script::texts() const
+Script::~Script()
+{
+    current = previous_;
+    reportUnread();
+    for (bool a : answers_) fault_(QStringLiteral("answer %1 queued but no question asked").arg(a ? "yes" : "no"));
+}
+
+void Script::record(Kind kind, const QString& text)
+{
+    records_.push_back({kind, caption(kind), text});
+    read_.push_back(false);
+}
+
+bool Script::nextAnswer(const QString& question)
+{
+    if (answers_.empty()) {
+        fault_(QStringLiteral("question with no queued answer: ") + question);
+        return false;
+    }
+    const bool a = answers_.front();
+    answers_.pop_front();
+    return a;
+}
+
+QString Script::lastText() { return last().text; }
+
+Record Script::last()
+{
+    if (records_.isEmpty()) return {Kind::Information, QString(), QString()};
+    read_.last() = true;
+    return records_.last();
+}
+
+QStringList Script::texts()
 {
     QStringList t;
-    for (const auto& r : records) t << r.text;
+    for (const auto& r : records()) t << r.text;
     return t;
+}
+
+const QVector<Record>& Script::records()
+{
+    read_.fill(true);
+    return records_;
+}
+
+void Script::clear()
+{
+    reportUnread();
+    records_.clear();
+    read_.clear();
+}
+
+void Script::reportUnread()
+{
+    for (int i = 0; i < records_.size(); ++i)
+        if (!read_[i]) fault_(QStringLiteral("box never checked: ") + records_[i].caption + u' ' + records_[i].text);
 }
 
 }  // namespace Msg

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QVector>
 #include <deque>
+#include <functional>
 
 class QWidget;
 
@@ -26,24 +27,36 @@ struct Record {
 };
 
 // While one exists, boxes are recorded instead of shown and questions are answered
-// from the queue (then by defaultAnswer).
+// from the queue. It is strict, for tests: `fault` is told of a question with no
+// queued answer, and (at clear() or destruction) of every box the test never read and
+// every answer never used. Reading checks boxes: lastText() and last() the last one,
+// texts() and records() all of them.
 class Script {
 public:
-    Script();
+    using Fault = std::function<void(const QString&)>;
+    explicit Script(Fault fault);
     ~Script();
     Script(const Script&) = delete;
     Script& operator=(const Script&) = delete;
 
-    void answer(bool yes) { answers.push_back(yes); }
-    QString lastText() const { return records.isEmpty() ? QString() : records.last().text; }
-    QStringList texts() const;
-    void clear() { records.clear(); }
+    void answer(bool yes) { answers_.push_back(yes); }
+    QString lastText();
+    Record last();
+    QStringList texts();
+    const QVector<Record>& records();
+    // Forgets the boxes shown so far (reporting those never read).
+    void clear();
 
-    QVector<Record> records;
-    std::deque<bool> answers;
-    bool defaultAnswer = true;
+    void record(Kind kind, const QString& text);
+    bool nextAnswer(const QString& question);
 
 private:
+    void reportUnread();
+
+    Fault fault_;
+    QVector<Record> records_;
+    QVector<bool> read_;
+    std::deque<bool> answers_;
     Script* previous_;
 };
 

@@ -2,7 +2,27 @@
 
 #include <cmath>
 
-Money Money::fromDouble(double yuan) { return fromUnits(int64_t(std::llround(yuan * 10000.0))); }
+Money Money::fromDouble(double yuan)
+{
+    const double units = std::round(yuan * 10000.0);
+    // 2^63 is exactly representable; anything from it on (or NaN) does not fit.
+    if (!(units > -9223372036854775808.0 && units < 9223372036854775808.0)) throw MoneyOverflow();
+    return fromUnits(int64_t(units));
+}
+
+Money Money::operator+(Money o) const
+{
+    int64_t r;
+    if (__builtin_add_overflow(units_, o.units_, &r)) throw MoneyOverflow();
+    return fromUnits(r);
+}
+
+Money Money::operator-(Money o) const
+{
+    int64_t r;
+    if (__builtin_sub_overflow(units_, o.units_, &r)) throw MoneyOverflow();
+    return fromUnits(r);
+}
 
 Money Money::fromVariant(const QVariant& v)
 {
@@ -18,6 +38,8 @@ std::optional<Money> Money::parse(const QString& input)
     int i = 0;
     bool negative = false;
     if (t[0] == u'-' || t[0] == u'+') { negative = t[0] == u'-'; ++i; }
+    constexpr int64_t kWholeLimit = 10000000000000LL;   // 10^kIntegerPlaces
+    static_assert(Money::kIntegerPlaces == 13);
     int64_t whole = 0;
     int64_t frac = 0;
     int fracDigits = 0;
@@ -32,8 +54,8 @@ std::optional<Money> Money::parse(const QString& input)
             digits = true;
             const int d = c.unicode() - '0';
             if (!point) {
-                if (whole > 90000000000000LL) return std::nullopt;
                 whole = whole * 10 + d;
+                if (whole >= kWholeLimit) return std::nullopt;
             } else if (fracDigits < 4) {
                 frac = frac * 10 + d;
                 ++fracDigits;
@@ -52,9 +74,10 @@ std::optional<Money> Money::parse(const QString& input)
 
 Money Money::roundedToCents() const
 {
-    const int64_t a = units_ < 0 ? -units_ : units_;
-    const int64_t r = (a + 50) / 100 * 100;
-    return fromUnits(units_ < 0 ? -r : r);
+    const uint64_t a = units_ < 0 ? 0 - uint64_t(units_) : uint64_t(units_);
+    const uint64_t r = (a + 50) / 100 * 100;
+    if (r > uint64_t(INT64_MAX)) throw MoneyOverflow();
+    return fromUnits(units_ < 0 ? -int64_t(r) : int64_t(r));
 }
 
 QString Money::toString() const
@@ -69,7 +92,7 @@ QString Money::toString() const
 
 QString Money::toPlainString() const
 {
-    const int64_t a = units_ < 0 ? -units_ : units_;
+    const uint64_t a = units_ < 0 ? 0 - uint64_t(units_) : uint64_t(units_);
     QString text = QString::number(a / 10000);
     if (const int64_t frac = a % 10000) {
         QString f = QStringLiteral("%1").arg(int(frac), 4, 10, QLatin1Char('0'));

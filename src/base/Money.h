@@ -3,15 +3,26 @@
 #include <QVariant>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
+
+// An amount out of the money type's range: arithmetic throws it instead of wrapping.
+class MoneyOverflow : public std::overflow_error {
+public:
+    MoneyOverflow() : std::overflow_error("金额超出范围！") {}
+};
 
 // An exact amount: a whole count of 1/10000 yuan, like a currency type.
 class Money {
 public:
+    // Amounts are typed and read with at most this many places before the point.
+    static constexpr int kIntegerPlaces = 13;
+
     constexpr Money() = default;
     static constexpr Money fromUnits(int64_t units) { Money m; m.units_ = units; return m; }
-    static Money fromDouble(double yuan);           // rounded to 1/10000
+    static Money fromDouble(double yuan);           // rounded to 1/10000; MoneyOverflow when out of range
     static Money fromVariant(const QVariant& v);    // a database value; null is 0
-    // Parses typed text ("12", "12.5", "-3.456", ".5"); nothing for text that is no amount.
+    // Parses typed text ("12", "12.5", "-3.456", ".5"); nothing for text that is no amount
+    // or has more than kIntegerPlaces places before the point.
     static std::optional<Money> parse(const QString& text);
 
     int64_t units() const { return units_; }
@@ -26,11 +37,12 @@ public:
     QVariant toVariant() const { return roundedToCents().toDouble(); }
 
     bool isZero() const { return units_ == 0; }
-    Money operator+(Money o) const { return fromUnits(units_ + o.units_); }
-    Money operator-(Money o) const { return fromUnits(units_ - o.units_); }
-    Money operator-() const { return fromUnits(-units_); }
-    Money& operator+=(Money o) { units_ += o.units_; return *this; }
-    Money& operator-=(Money o) { units_ -= o.units_; return *this; }
+    // Arithmetic throws MoneyOverflow rather than wrap.
+    Money operator+(Money o) const;
+    Money operator-(Money o) const;
+    Money operator-() const { return Money() - *this; }
+    Money& operator+=(Money o) { return *this = *this + o; }
+    Money& operator-=(Money o) { return *this = *this - o; }
     auto operator<=>(const Money&) const = default;
 
 private:

@@ -363,12 +363,13 @@ void TFdocument::wireAmountRules()
     }
 }
 
-// The due follows the total and the write-off; a text that is no amount counts 0 here
+// The due follows the total and the write-off, each as saved (in cents), so that the
+// saved header keeps due = total - write-off. A text that is no amount counts 0 here
 // and is refused by the save.
 void TFdocument::updateDue()
 {
-    const Money total = Money::parse(hjje->text()).value_or(Money());
-    const Money off = Money::parse(yhe->text()).value_or(Money());
+    const Money total = Money::parse(hjje->text()).value_or(Money()).roundedToCents();
+    const Money off = Money::parse(yhe->text()).value_or(Money()).roundedToCents();
     due->setText((total - off).toPlainString());
 }
 
@@ -693,8 +694,7 @@ Documents::LineValues TFdocument::entryValues() const
     const QLineEdit* edits[] = {ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm};
     const QStringList& cols = itemColumns();
     for (int i = 0; i < cols.size(); ++i) v.item[cols[i]] = edits[i]->text();
-    v.price = Money::parse(price->text()).value_or(Money());
-    v.cost = Money::parse(jj->text()).value_or(Money());
+    v.cost = Money::parse(jj->text()).value_or(Money());   // written by the program from the stock row
     return v;
 }
 
@@ -706,7 +706,11 @@ void TFdocument::addEntryLine()
         pp->setFocus();
         return;
     }
-    appendLine(entryValues());
+    const auto typed = AmountEdit::read(price, QStringLiteral("单价"));
+    if (!typed) return;
+    Documents::LineValues v = entryValues();
+    v.price = *typed;
+    appendLine(v);
     txm->setFocus();
     clearEntryRow();
 }

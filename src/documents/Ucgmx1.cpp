@@ -169,6 +169,7 @@ void TFcgmx1::BitBtn1Click()
     }
     const PurchaseLines::Input in = values();
     if (refuse(PurchaseLines::checkRequired(in)) || !window_) return;
+    if (!AmountEdit::readAll({jj, xjpf, xjls, slt, jet})) return;
     const bool adding = ST1->text() == QStringLiteral("新增");
     if (!adding && ST1->text() != QStringLiteral("修改")) return;
     const qint64 lineId = adding ? -1 : window_->currentLineId();

@@ -89,10 +89,12 @@ void TFxgmx1::BitBtn1Click()
 {
     const QString t = twoDecimals(jg->text());
     if (t != jg->text()) jg->setText(t);
+    const auto price = AmountEdit::read(jg, QStringLiteral("单价"));
+    if (!price) return;
     for (const PriceMode& m : kModes) {
         if (ST1->text() != QLatin1String(m.text) || !caller_ || caller_->kind().id != m.kind) continue;
         Documents::LineValues v = Documents::lineValuesOf(*caller_->lines(), caller_->kind());
-        v.price = Money::parse(jg->text()).value_or(Money());
+        v.price = *price;
         caller_->changeCurrentLine(v);
     }
     accept();

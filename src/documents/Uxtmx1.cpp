@@ -151,6 +151,7 @@ void TFxtmx1::showEvent(QShowEvent* e)
     Edit2->clear();
     const SalesReturn::Query q = SalesReturn::customerSales(Edit1->text());
     openOn(q.sql, q.params);
+    DBGrid1->setFocus();   // where Enter chooses
 }
 
 void TFxtmx1::openOn(const QString& sql, const QVariantMap& params)

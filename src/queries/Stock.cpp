@@ -28,11 +28,7 @@ Conditions filter(const QString& ck, const QString& pp, const QString& txm, cons
     return where;
 }
 
-QString amountText(const QString& text) { return text.trimmed().isEmpty() ? QStringLiteral("0") : text; }
-
 namespace {
-QVariant cents(const QString& text) { return Money::parse(text).value_or(Money()).toVariant(); }
-
 QVariant factor(const QString& text)
 {
     bool ok = false;
@@ -45,10 +41,10 @@ void saveRow(Dataset& rows, const RowEdit& e)
 {
     rows.edit();
     rows.setField(QStringLiteral("ck"), e.ck.trimmed());
-    rows.setField(QStringLiteral("jj"), cents(e.jj));
-    rows.setField(QStringLiteral("xjpf"), cents(e.xjpf));
-    rows.setField(QStringLiteral("xjls"), cents(e.xjls));
-    rows.setField(QStringLiteral("slt"), cents(e.slt));
+    if (e.jj) rows.setField(QStringLiteral("jj"), e.jj->toVariant());
+    rows.setField(QStringLiteral("xjpf"), e.xjpf.toVariant());
+    rows.setField(QStringLiteral("xjls"), e.xjls.toVariant());
+    rows.setField(QStringLiteral("slt"), e.slt.toVariant());
     rows.setField(QStringLiteral("jet"), factor(e.jet));
     rows.setField(QStringLiteral("yspz"), e.yspz.trimmed());
     rows.setField(QStringLiteral("bzsm"), e.bzsm.trimmed());

@@ -1,8 +1,10 @@
 #pragma once
 #include "data/Conditions.h"
 #include "queries/Statistics.h"
+#include "base/Money.h"
 
 #include <QString>
+#include <optional>
 
 class Dataset;
 
@@ -23,12 +25,14 @@ Conditions filter(const QString& ck, const QString& pp, const QString& txm, cons
 
 // What the row editor saves: the texts of its edits.
 struct RowEdit {
-    QString ck, jj, xjpf, xjls, slt, jet, yspz, bzsm;
+    QString ck;
+    std::optional<Money> jj;   // nothing: the purchase price is not the editor's to change
+    Money xjpf, xjls, slt;
+    QString jet, yspz, bzsm;
 };
-// An amount edit's text as it stays: empty becomes "0".
-QString amountText(const QString& text);
 // Writes the edit into the current row of an open `select * from kcfx` dataset.
 // Prices and the commission per unit are stored to the cent; the factor jet as typed;
+// jj only when given;
 // the serial, the model and the stock value kcje stay as they are.
 void saveRow(Dataset& rows, const RowEdit& e);
 

@@ -5,6 +5,8 @@
 #include "basic/Uys1.h"
 #include "data/DataSource.h"
 #include "data/TDM1.h"
+#include "queries/GuiRights.h"
+#include "base/Money.h"
 #include "queries/Stock.h"
 #include "base/GuiAmountEdit.h"
 #include "base/GuiKeys.h"
@@ -63,7 +65,7 @@ QToolButton* picker(QWidget* parent, const QString& name)
 }
 }  // namespace
 
-TFxgkcfx1::TFxgkcfx1(QWidget* parent) : QDialog(parent)
+TFxgkcfx1::TFxgkcfx1(QWidget* parent) : QDialog(parent), withCost_(Rights::showsStockPrice())
 {
     setWindowTitle(QStringLiteral("修改商品价格"));
     auto* form = new QFormLayout;
@@ -106,6 +108,11 @@ TFxgkcfx1::TFxgkcfx1(QWidget* parent) : QDialog(parent)
     yspz = edit(QStringLiteral("yspz"), QStringLiteral("颜色配置"), colourAndConfig);
     bzsm = edit(QStringLiteral("bzsm"), QStringLiteral("备注说明"));
     for (QLineEdit* e : {ck, txm, pp}) e->setReadOnly(true);
+    // Without the permission to see stock prices the purchase price is neither shown nor written.
+    if (!withCost_) {
+        jj->hide();
+        form->labelForField(jj)->hide();
+    }
 
     BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -134,14 +141,15 @@ TFxgkcfx1::TFxgkcfx1(QWidget* parent) : QDialog(parent)
             if (t.trimmed().isEmpty()) e->setText(QStringLiteral("0"));
         });
     }
-    enterOrPick(ck, jj, [this] { SpeedButton1Click(); });
+    enterOrPick(ck, firstPrice(), [this] { SpeedButton1Click(); });
     new EventHook(ck, [this](QEvent* e) {
         if (e->type() != QEvent::MouseButtonDblClick) return false;
         SpeedButton1Click();
         return true;
     });
-    Keys::enterMovesNext({txm, jj});
-    Keys::enterMovesNext({pp, jj, xjpf, xjls, slt, jet, yspz});
+    Keys::enterMovesNext({txm, firstPrice()});
+    if (withCost_) Keys::enterMovesNext({pp, jj, xjpf, xjls, slt, jet, yspz});
+    else Keys::enterMovesNext({pp, xjpf, xjls, slt, jet, yspz});
     enterOrPick(yspz, bzsm, [this] { SpeedButton3Click(); });
     Keys::enterClicks(bzsm, BitBtn1);
     Keys::escClicks(this, BitBtn2);
@@ -152,9 +160,12 @@ void TFxgkcfx1::openOn(Dataset* rows)
     rows_ = rows;
     if (!rows || rows->recNo() < 0) return;
     auto show = [rows](QLineEdit* e) { e->setText(DataSource::display(rows->field(e->objectName()), -1)); };
-    for (QLineEdit* e : {ck, txm, pp, jj, xjpf, xjls, slt, jet, yspz, bzsm}) show(e);
-    jj->setFocus();
+    for (QLineEdit* e : {ck, txm, pp, xjpf, xjls, slt, jet, yspz, bzsm}) show(e);
+    if (withCost_) show(jj);
+    firstPrice()->setFocus();
 }
+
+QLineEdit* TFxgkcfx1::firstPrice() const { return withCost_ ? jj : xjpf; }
 
 void TFxgkcfx1::SpeedButton1Click() { openCodeList(Fck1, this, CodeMode::Xgkc, ck); }
 void TFxgkcfx1::SpeedButton4Click() { openCodeList(Fys1, this, CodeMode::Xgkc, yspz); }
@@ -163,8 +174,12 @@ void TFxgkcfx1::SpeedButton3Click() { openCodeList(Fpz1, this, CodeMode::Xgkc, y
 void TFxgkcfx1::BitBtn1Click()
 {
     if (!rows_) return;
-    Stock::saveRow(*rows_, {ck->text(), jj->text(), xjpf->text(), xjls->text(), slt->text(), jet->text(),
-                            yspz->text(), bzsm->text()});
+    if (withCost_ && !AmountEdit::readAll({jj})) return;
+    if (!AmountEdit::readAll({xjpf, xjls, slt, jet})) return;
+    const auto amount = [](QLineEdit* e) { return *Money::parse(e->text()); };
+    const auto cost = withCost_ ? std::optional(amount(jj)) : std::nullopt;
+    Stock::saveRow(*rows_, {ck->text(), cost, amount(xjpf), amount(xjls), amount(slt), jet->text(), yspz->text(),
+                            bzsm->text()});
     if (DM1) DM1->notifyChanged({QStringLiteral("kcfx")});
     accept();
 }

@@ -39,7 +39,10 @@ public:
     void BitBtn1Click();
 
 private:
+    QLineEdit* firstPrice() const;   // where the focus starts: jj, or xjpf when jj is hidden
+
     QPointer<Dataset> rows_;
+    bool withCost_;   // the operator may see and change the purchase price
 };
 
 extern QPointer<TFxgkcfx1> Fxgkcfx1;

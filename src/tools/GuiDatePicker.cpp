@@ -1,7 +1,12 @@
 #include "tools/GuiDatePicker.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
+#include <QEvent>
+#include <QPointer>
 #include <QSignalBlocker>
+
+#include <functional>
 
 namespace DatePicker {
 
@@ -14,13 +19,33 @@ QDateEdit* create(const QString& name, QWidget* parent)
     return d;
 }
 
+namespace {
+// Runs `action` whenever the drop-down calendar of `picker` closes.
+class CalendarClosed : public QObject {
+public:
+    CalendarClosed(QDateEdit* picker, std::function<void()> action) : QObject(picker), action_(std::move(action))
+    {
+        picker->calendarWidget()->window()->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide) action_();
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+}  // namespace
+
 void link(QDateEdit* first, QDateEdit* last)
 {
-    QObject::connect(first, &QDateEdit::dateChanged, last, [last](const QDate& d) {
-        if (d > last->date()) last->setDate(d);
+    QPointer<QDateEdit> a = first, b = last;
+    new CalendarClosed(first, [a, b] {
+        if (a && b && a->date() > b->date()) b->setDate(a->date());
     });
-    QObject::connect(last, &QDateEdit::dateChanged, first, [first](const QDate& d) {
-        if (d < first->date()) first->setDate(d);
+    new CalendarClosed(last, [a, b] {
+        if (a && b && b->date() < a->date()) a->setDate(b->date());
     });
 }
 

@@ -9,7 +9,8 @@ class QWidget;
 namespace DatePicker {
 
 QDateEdit* create(const QString& name, QWidget* parent);
-// Keeps the first day not after the last: the date set later pulls the other along.
+// Keeps the first day not after the last: when the calendar of one closes, a day past
+// the other pulls the other along. Typing or stepping a day moves nothing else.
 void link(QDateEdit* first, QDateEdit* last);
 // Sets both days without one pulling the other.
 void setRange(QDateEdit* first, QDateEdit* last, const QDate& from, const QDate& to);

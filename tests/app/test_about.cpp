@@ -47,7 +47,7 @@ TEST_F(AboutTest, AboutBoxShowsTheProductAndOpensTheWebSite)
         QTest::keyClick(gy, Qt::Key_Escape);
         result = gy->result();
     });
-    main()->item("N809")->trigger();
+    EXPECT_TRUE(Keyboard::trigger(main()->item("N809")));
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(dialogs->shown, QStringList({"TFgy1"}));
     EXPECT_FALSE(Fgy1);
@@ -68,7 +68,7 @@ TEST_F(AboutTest, ContactOpensTheWebSiteFirstThenItsDialog)
         zc->BitBtn1->click();
     });
     // The menu bar's own "联系本软件" goes the same way.
-    main()->item("N7")->trigger();
+    EXPECT_TRUE(Keyboard::trigger(main()->item("N7")));
     EXPECT_EQ(dialogs->shown, QStringList({"TFzhuce1"}));
     EXPECT_FALSE(Fzhuce1);
 }

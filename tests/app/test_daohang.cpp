@@ -55,7 +55,7 @@ class DaohangTest : public AppFixture {
 protected:
     TFdaohang1* openMap()
     {
-        main()->item("N810")->trigger();
+        EXPECT_TRUE(Keyboard::trigger(main()->item("N810")));
         settle();
         return Fdaohang1;
     }
@@ -131,7 +131,7 @@ TEST_F(DaohangTest, MenuItemIsCheckedExactlyWhileTheMapIsOpen)
     EXPECT_TRUE(n810->isChecked());
 
     // Choosing the item again brings the same map forward and keeps the check.
-    n810->trigger();
+    EXPECT_TRUE(Keyboard::trigger(n810));
     settle();
     EXPECT_EQ(Fdaohang1, first);
     EXPECT_EQ(main()->mdiArea()->subWindowList().size(), 1);

@@ -47,7 +47,7 @@ TEST_F(Login, ComparesPasswordsAsTypedAndAcceptsADeliveredClearTextOne)
             EXPECT_EQ(msgs->lastText(), a.refusal) << a.password;
         } else {
             EXPECT_EQ(r, QDialog::Accepted) << a.password;
-            EXPECT_TRUE(msgs->records.isEmpty());
+            EXPECT_TRUE(msgs->records().isEmpty());
             EXPECT_EQ(dlg.operatorName(), dlg.ComboBox1->itemText(a.index));
         }
     }
@@ -65,7 +65,7 @@ TEST_F(Login, CancelEndsTheProgramAndTheWindowCannotBeClosedOtherwise)
     });
     EXPECT_EQ(Dialogs::exec(&dlg), QDialog::Rejected);
     EXPECT_EQ(quits, 1);
-    EXPECT_TRUE(msgs->records.isEmpty());
+    EXPECT_TRUE(msgs->records().isEmpty());
 }
 
 using LockScreen = AppFixture;
@@ -91,7 +91,7 @@ TEST_F(LockScreen, AfterChangingMyPasswordOnlyTheNewOneUnlocksCaseCounting)
         EXPECT_EQ(msgs->lastText(), "密码更改成功！");
         EXPECT_FALSE(w->isVisible());
     });
-    main()->item("N110")->trigger();
+    EXPECT_TRUE(Keyboard::trigger(main()->item("N110")));
 
     int unlocked = -1;
     dialogs->modal.push_back([&](QDialog* d) {
@@ -118,7 +118,7 @@ TEST_F(LockScreen, AfterChangingMyPasswordOnlyTheNewOneUnlocksCaseCounting)
         unlocked = w->result();
         EXPECT_FALSE(w->isVisible());
     });
-    main()->item("N109")->trigger();
+    EXPECT_TRUE(Keyboard::trigger(main()->item("N109")));
     EXPECT_EQ(unlocked, QDialog::Accepted);
     EXPECT_EQ(dialogs->shown, (QStringList{"TFtjyh1", "TFlikai1"}));
     EXPECT_TRUE(main()->isVisible());
@@ -130,7 +130,7 @@ TEST_F(LockScreen, CancelEndsAtOnceAfterOpenDocumentsAbandonTheirLines)
     Quit::setHandler([&] { steps << "quit"; });
     QObject::connect(main(), &TFmain1::exiting, [&] { steps << "exiting"; });
     dialogs->modal.push_back([&](QDialog* d) { qobject_cast<TFlikai1*>(d)->BitBtn2->click(); });
-    main()->item("N109")->trigger();
+    EXPECT_TRUE(Keyboard::trigger(main()->item("N109")));
     EXPECT_EQ(steps, (QStringList{"exiting", "quit"}));
-    EXPECT_TRUE(msgs->records.isEmpty());   // no exit questions
+    EXPECT_TRUE(msgs->records().isEmpty());   // no exit questions
 }

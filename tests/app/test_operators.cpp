@@ -119,7 +119,7 @@ protected:
     void openList(std::function<void(TFyhsz1*)> work)
     {
         dialogs->modal.push_back([work](QDialog* d) { work(qobject_cast<TFyhsz1*>(d)); });
-        main()->item("N102")->trigger();
+        EXPECT_TRUE(Keyboard::trigger(main()->item("N102")));
         settle();
     }
     // Queues what the person does in the next operator dialog.
@@ -154,7 +154,7 @@ TEST_F(OperatorWindows, AddRefusesEachBadInputKeepingItAndStaysOpenForTheNext)
             QTest::keyClicks(d->Edit2, "pw");
             QTest::keyClicks(d->Edit3, "pw");
             d->BitBtn1->click();
-            EXPECT_EQ(msgs->records.last().kind, Msg::Kind::Warning);
+            EXPECT_EQ(msgs->last().kind, Msg::Kind::Warning);
             EXPECT_EQ(msgs->lastText(), "用户名称不可重复！");
             EXPECT_TRUE(d->Edit1->hasFocus());
             EXPECT_EQ(d->Edit1->text(), "  系统管理员 ");
@@ -239,7 +239,7 @@ TEST_F(OperatorWindows, DeleteRefusesTheAdministratorAndAsksBeforeRemovingAnothe
     openList([&](TFyhsz1* w) {
         w->DBGrid1->selectRow(0);
         w->BitBtn3->click();
-        EXPECT_EQ(msgs->records.last().kind, Msg::Kind::Warning);
+        EXPECT_EQ(msgs->last().kind, Msg::Kind::Warning);
         EXPECT_EQ(msgs->lastText(), "不可删除系统管理员！");
 
         // Enter in the grid moves the cursor on, as Tab does.
@@ -249,7 +249,7 @@ TEST_F(OperatorWindows, DeleteRefusesTheAdministratorAndAsksBeforeRemovingAnothe
 
         msgs->answer(false);
         w->BitBtn3->click();
-        EXPECT_EQ(msgs->records.last().kind, Msg::Kind::OkCancel);
+        EXPECT_EQ(msgs->last().kind, Msg::Kind::OkCancel);
         EXPECT_EQ(msgs->lastText(), "确实要删除此操作员吗？");
         EXPECT_TRUE(Operators::exists(db(), "张三"));
 

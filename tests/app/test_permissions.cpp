@@ -74,9 +74,15 @@ protected:
     // Opens the permission window from the operator list.
     void openPermissions(std::function<void(TFquanxian1*)> work)
     {
-        dialogs->modal.push_back([](QDialog* d) { qobject_cast<TFyhsz1*>(d)->BitBtn4->click(); });
+        // 权限 out of the operator grid by Tab, then Enter.
+        dialogs->modal.push_back([](QDialog* d) {
+            auto* list = qobject_cast<TFyhsz1*>(d);
+            ASSERT_TRUE(Keyboard::focused(list->DBGrid1));
+            ASSERT_TRUE(Keyboard::tabTo(list->BitBtn4));
+            Keyboard::key(Qt::Key_Return);
+        });
         dialogs->modal.push_back([work](QDialog* d) { work(qobject_cast<TFquanxian1*>(d)); });
-        main()->item("N102")->trigger();
+        EXPECT_TRUE(Keyboard::trigger(main()->item("N102")));
         settle();
     }
     static QStringList ticked(TFquanxian1* w)
@@ -147,7 +153,7 @@ TEST_F(PermissionWindow, ShowsAndGrantsTheChosenOperatorsKeysButNeverTheAdminist
         EXPECT_EQ(ticked(w), Schema::permissionKeys());
         w->BitBtn3->click();
         w->BitBtn1->click();
-        EXPECT_EQ(msgs->records.last().kind, Msg::Kind::Warning);
+        EXPECT_EQ(msgs->last().kind, Msg::Kind::Warning);
         EXPECT_EQ(msgs->lastText(), "不可更改系统管理员权限！");
         EXPECT_TRUE(ticked(w).isEmpty());   // the boxes keep their state
 

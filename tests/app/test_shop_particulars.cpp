@@ -18,7 +18,7 @@ protected:
     void run(std::function<void(TFdanwei1*)> work)
     {
         dialogs->modal.push_back([work](QDialog* d) { work(qobject_cast<TFdanwei1*>(d)); });
-        main()->item("N101")->trigger();
+        EXPECT_TRUE(Keyboard::trigger(main()->item("N101")));
         settle();
         EXPECT_EQ(dialogs->shown.value(dialogs->shown.size() - 1), QStringLiteral("TFdanwei1"));
         EXPECT_TRUE(Fdanwei1.isNull());
@@ -51,7 +51,7 @@ TEST_F(ShopParticularsTest, ShowsTheRowAndEnterWalksTheEditsToSave)
         EXPECT_FALSE(d->isVisible());   // Enter in the last edit saved
     });
     for (int i = 1; i <= 10; ++i) EXPECT_EQ(stored(kColumns[i - 1]), QStringLiteral(" v%1 ").arg(i)) << i;
-    EXPECT_TRUE(msgs->records.isEmpty());
+    EXPECT_TRUE(msgs->records().isEmpty());
     EXPECT_EQ(main()->windowTitle(), QStringLiteral("Vekora软件手机行业版V2014 ［使用单位： v1 ］"));
 }
 
@@ -71,8 +71,8 @@ TEST_F(ShopParticularsTest, RefusesABlankNameOrHeading)
             EXPECT_EQ(QApplication::focusWidget(), d->edit(c.edit));
             EXPECT_EQ(d->edit(3)->text(), QStringLiteral("李四"));
         });
-        ASSERT_EQ(msgs->records.size(), 1);
-        EXPECT_EQ(msgs->records[0].kind, Msg::Kind::Information);
+        ASSERT_EQ(msgs->records().size(), 1);
+        EXPECT_EQ(msgs->records()[0].kind, Msg::Kind::Information);
         EXPECT_EQ(msgs->lastText().toStdString(), c.message);
         EXPECT_EQ(stored("mczc"), QStringLiteral("手机专卖店"));
         EXPECT_EQ(stored("lxr"), QString());

@@ -62,7 +62,7 @@ TEST_F(StartupTest, OpensLogsInAndShowsTheMainWindow)
     EXPECT_EQ(Fmain1->panel(0)->text(), "操作员：系统管理员");
     EXPECT_EQ(Fmain1->panel(1)->text(), "现在时刻：2024年03月15日 星期五 09时30分05秒");
     EXPECT_EQ(Fmain1->panel(2)->text(), "关注Vekora网站，下载最新版本");
-    EXPECT_TRUE(msgs->records.isEmpty());
+    EXPECT_TRUE(msgs->records().isEmpty());
 }
 
 TEST_F(StartupTest, CannotOpenTheDatabase)
@@ -91,10 +91,10 @@ TEST_F(StartupTest, CannotOpenTheDatabase)
         int code = 0;
         EXPECT_FALSE(start(&code));
         EXPECT_NE(code, 0);
-        ASSERT_EQ(msgs->records.size(), 1);
-        EXPECT_EQ(msgs->records[0].kind, Msg::Kind::Error);
-        EXPECT_EQ(msgs->records[0].caption, "错误");
-        EXPECT_EQ(msgs->records[0].text, "数据库文件丢失，软件无法运行，请重新复制本软件！");
+        ASSERT_EQ(msgs->records().size(), 1);
+        EXPECT_EQ(msgs->records()[0].kind, Msg::Kind::Error);
+        EXPECT_EQ(msgs->records()[0].caption, "错误");
+        EXPECT_EQ(msgs->records()[0].text, "数据库文件丢失，软件无法运行，请重新复制本软件！");
         EXPECT_TRUE(dialogs->shown.isEmpty());   // no login
         EXPECT_FALSE(Fmain1);
         QFile::remove(Settings::databasePath());
@@ -109,7 +109,7 @@ TEST_F(StartupTest, MissingSettingsFileIsNamed)
     QFile::remove(home() + "/VKRSJ.ini");
     int code = 0;
     EXPECT_FALSE(start(&code));
-    ASSERT_EQ(msgs->records.size(), 1);
+    ASSERT_EQ(msgs->records().size(), 1);
     EXPECT_TRUE(msgs->lastText().contains("VKRSJ.ini"));
 }
 
@@ -203,16 +203,16 @@ TEST_F(MainWindowTest, ExitAsksTwiceAndCancelKeepsRunning)
     EXPECT_TRUE(main()->isVisible());
     EXPECT_TRUE(DM1->connected());
     EXPECT_NO_THROW(db().exec("insert into ck (ck) values ('一号库')"));
-    ASSERT_EQ(msgs->records.size(), 1);
-    EXPECT_EQ(msgs->records[0].kind, Msg::Kind::OkCancel);
-    EXPECT_EQ(msgs->records[0].text, "确定要退出本系统吗？");
+    ASSERT_EQ(msgs->records().size(), 1);
+    EXPECT_EQ(msgs->records()[0].kind, Msg::Kind::OkCancel);
+    EXPECT_EQ(msgs->records()[0].text, "确定要退出本系统吗？");
 
     msgs->clear();
     msgs->answer(true);    // OK
     msgs->answer(false);   // no backup
     EXPECT_TRUE(main()->close());
     EXPECT_EQ(msgs->texts(), QStringList({"确定要退出本系统吗？", "退出时需要备份数据吗？"}));
-    EXPECT_EQ(msgs->records[1].kind, Msg::Kind::YesNo);
+    EXPECT_EQ(msgs->records()[1].kind, Msg::Kind::YesNo);
     EXPECT_FALSE(DM1->connected());
     EXPECT_TRUE(dialogs->shown.isEmpty());
 }
@@ -226,9 +226,9 @@ TEST_F(MainWindowTest, MenusToolBarAndShellItems)
     EXPECT_EQ(main()->speedButton(7)->toolTip(), "商品库存");
     QStringList opened;
     Shell::setHandler([&](const QString& t) { opened << t; return true; });
-    main()->item("N805")->trigger();
-    main()->item("N808")->trigger();
-    main()->item("N801")->trigger();
+    EXPECT_TRUE(Keyboard::trigger(main()->item("N805")));
+    EXPECT_TRUE(Keyboard::trigger(main()->item("N808")));
+    EXPECT_TRUE(Keyboard::trigger(main()->item("N801")));
     ASSERT_EQ(opened.size(), 3);
     EXPECT_TRUE(opened[0].endsWith("/Vekora功能问答.txt"));
     EXPECT_EQ(opened[1], "https://www.vekora.cn");

@@ -99,7 +99,7 @@ TEST_F(ChoiceTest, EachModeWritesTheChosenNameIntoItsOneField)
         EXPECT_TRUE(closed) << where;
         EXPECT_EQ(caller.texts(), c.expected) << where;
     }
-    EXPECT_TRUE(msgs->records.isEmpty());
+    EXPECT_TRUE(msgs->records().isEmpty());
 }
 
 TEST_F(ChoiceTest, FilterNarrowsAtEachKeystrokeAndMatchesWildcardsLiterally)
@@ -131,7 +131,7 @@ TEST_F(ChoiceTest, FilterNarrowsAtEachKeystrokeAndMatchesWildcardsLiterally)
         EXPECT_EQ(shown(w).size(), 7);
     });
     openChoice(Fghs2, &caller, ChoiceMode::Tjcg, caller.ghs);
-    EXPECT_TRUE(msgs->records.isEmpty());
+    EXPECT_TRUE(msgs->records().isEmpty());
 }
 
 TEST_F(ChoiceTest, NothingToChooseWarnsAndStaysOpen)
@@ -149,9 +149,9 @@ TEST_F(ChoiceTest, NothingToChooseWarnsAndStaysOpen)
             EXPECT_TRUE(w->isVisible());
         });
         open(kind, &caller, ChoiceMode::Tjcg, caller.jsr);
-        ASSERT_EQ(msgs->records.size(), 2);
-        EXPECT_EQ(msgs->records[0].kind, Msg::Kind::Warning);
-        EXPECT_EQ(msgs->records[0].text, QString::fromUtf8(text));
+        ASSERT_EQ(msgs->records().size(), 2);
+        EXPECT_EQ(msgs->records()[0].kind, Msg::Kind::Warning);
+        EXPECT_EQ(msgs->records()[0].text, QString::fromUtf8(text));
         EXPECT_EQ(caller.texts(), (QStringList{"旧厂商", "旧客户", "旧经办"}));
     }
 }
@@ -189,7 +189,7 @@ TEST_F(ChoiceTest, EnterDoubleClickAndEscape)
     inChoice([&](TFchoice* w) { w->guan->click(); });
     openChoice(Fyg2, &caller, ChoiceMode::Tjszfx, caller.jsr);
     EXPECT_EQ(caller.jsr->text(), "钱七");
-    EXPECT_TRUE(msgs->records.isEmpty());
+    EXPECT_TRUE(msgs->records().isEmpty());
 }
 
 TEST_F(ChoiceTest, NameColumnIsTintedAndTitlesAreTheTables)
@@ -244,5 +244,5 @@ TEST_F(ChoiceTest, NewRowShowsAtOnceAndCanBeChosenThoughTheFilterDiffers)
         EXPECT_EQ(db().scalar(QStringLiteral("select count(*) from %1 where %2 = '新来的'")
                                   .arg(choiceDialog(kind).table, choiceDialog(kind).nameField)).toInt(), 1);
     }
-    EXPECT_TRUE(msgs->records.isEmpty()) << msgs->lastText().toStdString();
+    EXPECT_TRUE(msgs->records().isEmpty()) << msgs->lastText().toStdString();
 }

@@ -48,9 +48,9 @@ class CodeListTest : public AppFixture {
 protected:
     void expectLast(Msg::Kind kind, const QString& text)
     {
-        ASSERT_FALSE(msgs->records.isEmpty()) << text.toStdString();
-        EXPECT_EQ(msgs->records.last().kind, kind);
-        EXPECT_EQ(msgs->records.last().text, text);
+        ASSERT_FALSE(msgs->records().isEmpty()) << text.toStdString();
+        EXPECT_EQ(msgs->last().kind, kind);
+        EXPECT_EQ(msgs->last().text, text);
     }
     void seed(const QString& table, const QStringList& names)
     {
@@ -111,10 +111,10 @@ TEST_F(CodeListTest, MenuOpensMaintenanceWhichRefusesToChoose)
             for (How how : {How::Button, How::Enter, How::DoubleClick}) choose(w, how);
             EXPECT_TRUE(w->isVisible());
         });
-        main()->item(m.menuItem)->trigger();
+        EXPECT_TRUE(Keyboard::trigger(main()->item(m.menuItem)));
         EXPECT_TRUE(ran) << m.menuItem.toStdString();
-        ASSERT_EQ(msgs->records.size(), 3);
-        for (const auto& r : msgs->records) {
+        ASSERT_EQ(msgs->records().size(), 3);
+        for (const auto& r : msgs->records()) {
             EXPECT_EQ(r.kind, Msg::Kind::Information);
             EXPECT_EQ(r.text, "此状态下，不可选择！");
         }
@@ -157,7 +157,7 @@ TEST_F(CodeListTest, EachModeWritesItsFieldAsTheModeTableSays)
         EXPECT_TRUE(closed) << where;
         EXPECT_EQ(caller.texts(), c.expected) << where;
     }
-    EXPECT_TRUE(msgs->records.isEmpty());
+    EXPECT_TRUE(msgs->records().isEmpty());
 }
 
 TEST_F(CodeListTest, ColoursAndConfigurationsBuildUpOneTextWithNothingBetween)
@@ -181,7 +181,7 @@ TEST_F(CodeListTest, NothingToChooseWarnsAndStaysOpen_UnknownModeClosesWithoutWr
         EXPECT_TRUE(w->isVisible());
     });
     openCodeList(Fck1, &caller, CodeMode::Cgmx, caller.ck);
-    ASSERT_EQ(msgs->records.size(), 1);
+    ASSERT_EQ(msgs->records().size(), 1);
     expectLast(Msg::Kind::Warning, "没有仓库可选择！");
 
     // A list whose mode was never set, and Escape in a choosing one, write nothing.
@@ -231,15 +231,15 @@ TEST_F(CodeListTest, AddTrimsAndRefusesEmptyAndDuplicateNames)
         EXPECT_EQ(w->DBGrid1->model()->rowCount(), 3);
         EXPECT_EQ(w->DBGrid1->currentIndex().row(), 2);   // the grid shows the row just added as current
     });
-    main()->item("N203")->trigger();
+    EXPECT_TRUE(Keyboard::trigger(main()->item("N203")));
     EXPECT_TRUE(ran);
     EXPECT_EQ(names("ys"), (QStringList{"白色", "玫瑰金", "黑色"}));
 }
 
 TEST_F(CodeListTest, EditAcceptsAnExistingNameButNotAnEmptyOne)
 {
-    inList([&](TFcodeList* w) { w->N1->trigger(); });
-    main()->item("N202")->trigger();
+    inList([&](TFcodeList* w) { EXPECT_TRUE(Keyboard::trigger(w->N1)); });
+    EXPECT_TRUE(Keyboard::trigger(main()->item("N202")));
     expectLast(Msg::Kind::Warning, "没有品牌可修改！");
 
     seed("pp", {"华为P60", "小米14"});
@@ -257,17 +257,17 @@ TEST_F(CodeListTest, EditAcceptsAnExistingNameButNotAnEmptyOne)
             QTest::keyClick(d->Edit1, Qt::Key_Return);
             EXPECT_FALSE(d->isVisible());
         });
-        w->N1->trigger();
+        EXPECT_TRUE(Keyboard::trigger(w->N1));
         EXPECT_EQ(w->DBGrid1->model()->index(1, 0).data().toString(), "华为P60");
     });
-    main()->item("N202")->trigger();
+    EXPECT_TRUE(Keyboard::trigger(main()->item("N202")));
     EXPECT_EQ(names("pp"), (QStringList{"华为P60", "华为P60"}));
 }
 
 TEST_F(CodeListTest, DeleteAsksFirstAndLeavesStoredNamesAlone)
 {
     inList([](TFcodeList* w) { w->chu->click(); });
-    main()->item("N201")->trigger();
+    EXPECT_TRUE(Keyboard::trigger(main()->item("N201")));
     expectLast(Msg::Kind::Warning, "没有仓库可删除！");
 
     seed("ck", {"总仓", "门店"});
@@ -278,13 +278,13 @@ TEST_F(CodeListTest, DeleteAsksFirstAndLeavesStoredNamesAlone)
     inList([](TFcodeList* w) {
         w->chu->click();   // cancelled
         EXPECT_EQ(w->DBGrid1->model()->rowCount(), 2);
-        w->N2->trigger();
+        EXPECT_TRUE(Keyboard::trigger(w->N2));
         EXPECT_EQ(w->DBGrid1->model()->rowCount(), 1);
         EXPECT_EQ(w->DBGrid1->model()->index(0, 0).data().toString(), "门店");
     });
-    main()->item("N201")->trigger();
-    ASSERT_EQ(msgs->records.size(), 2);
-    for (const auto& r : msgs->records) {
+    EXPECT_TRUE(Keyboard::trigger(main()->item("N201")));
+    ASSERT_EQ(msgs->records().size(), 2);
+    for (const auto& r : msgs->records()) {
         EXPECT_EQ(r.kind, Msg::Kind::OkCancel);
         EXPECT_EQ(r.text, "确定要删除此仓库么？");
     }
@@ -308,5 +308,5 @@ TEST_F(CodeListTest, TitleClickSortsAscendingThenDescending)
         w->DBGrid1->clickTitle(0);
         EXPECT_EQ(column(), (QStringList{"C", "B", "A"}));
     });
-    main()->item("N204")->trigger();
+    EXPECT_TRUE(Keyboard::trigger(main()->item("N204")));
 }

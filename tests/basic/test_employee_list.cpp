@@ -20,7 +20,7 @@ class EmployeeListTest : public AppFixture {
 protected:
     TFyg1* open()
     {
-        main()->item("N208")->trigger();
+        EXPECT_TRUE(Keyboard::trigger(main()->item("N208")));
         settle();
         return Fyg1;
     }
@@ -91,7 +91,7 @@ TEST_F(EmployeeListTest, AddAppliesTheFieldRules)
         d->ComboBox1->setEditText(" ");
         d->BitBtn1->click();
         EXPECT_EQ(msgs->lastText(), "性别不可为空！");
-        EXPECT_EQ(msgs->records.last().caption, "提示");
+        EXPECT_EQ(msgs->last().caption, "提示");
         EXPECT_EQ(QApplication::focusWidget(), d->ComboBox1);
         d->ComboBox1->setCurrentIndex(1);
         typeText(d->Edit2, "店员");

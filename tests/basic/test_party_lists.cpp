@@ -47,7 +47,7 @@ protected:
     }
     TBasicList* open()
     {
-        main()->item(GetParam().menuItem)->trigger();
+        EXPECT_TRUE(Keyboard::trigger(main()->item(GetParam().menuItem)));
         settle();
         return list();
     }
@@ -121,14 +121,14 @@ TEST_P(PartyListTest, AddsRowsUntilClosedAndRefusesDuplicatesEvenWithBlanks)
             type(d, {dup, "x"});
             click(d, "BitBtn1");
             EXPECT_EQ(msgs->lastText(), noun() + "名称不可重复！");
-            EXPECT_EQ(msgs->records.last().caption, "警告");
+            EXPECT_EQ(msgs->last().caption, "警告");
             EXPECT_EQ(edit(d, 1)->text(), dup);   // as typed
             EXPECT_EQ(edit(d, 2)->text(), "x");
         }
         type(d, {"   "});
         click(d, "BitBtn1");
         EXPECT_EQ(msgs->lastText(), "名称不可为空！");
-        EXPECT_EQ(msgs->records.last().caption, "提示");
+        EXPECT_EQ(msgs->last().caption, "提示");
         type(d, {"移动"});
         QTest::keyClick(edit(d, 1), Qt::Key_Return);   // Enter moves on
         EXPECT_EQ(QApplication::focusWidget(), edit(d, 2));
@@ -202,10 +202,10 @@ TEST_P(PartyListTest, DeletesAfterTheQuestionAndWarnsOnAnEmptyList)
     msgs->answer(false);
     l->SB66->click();
     EXPECT_EQ(msgs->lastText(), "确定要删除此" + noun() + "么？");
-    EXPECT_EQ(msgs->records.last().kind, Msg::Kind::OkCancel);
+    EXPECT_EQ(msgs->last().kind, Msg::Kind::OkCancel);
     EXPECT_EQ(tableNames().size(), 2);
     msgs->answer(true);
-    l->findChild<QAction*>(GetParam().popupItem)->trigger();
+    EXPECT_TRUE(Keyboard::trigger(l->findChild<QAction*>(GetParam().popupItem)));
     EXPECT_EQ(tableNames(), QStringList({"甲"}));
     EXPECT_EQ(l->HJ->text(), "记录数：1");
     l->SB66->click();
@@ -226,7 +226,7 @@ TEST_P(PartyListTest, ClosedListRefusesEveryButtonThatNeedsIt)
         msgs->clear();
         b->click();
         EXPECT_EQ(msgs->texts(), QStringList({"数据表未打开，请先查询！"})) << b->objectName().toStdString();
-        EXPECT_EQ(msgs->records.last().caption, "警告");
+        EXPECT_EQ(msgs->last().caption, "警告");
     }
     EXPECT_EQ(db().scalar(QString("select count(*) from %1").arg(table())).toInt(), 1);
     EXPECT_TRUE(dialogs->shown.isEmpty());
@@ -369,7 +369,7 @@ TEST_P(PartyListTest, PrintAndExportHoldTheRowsInTheGridsOrder)
     EXPECT_EQ(book.rows[1].mid(0, 3), QStringList({"华强手机", "赵六", "0755-2"}));
     EXPECT_EQ(book.rows[2].mid(0, 3), QStringList({"华信通讯", "王五", "0755-1"}));
     EXPECT_TRUE(book.textFormat[1][2]);
-    EXPECT_TRUE(msgs->records.isEmpty());
+    EXPECT_TRUE(msgs->records().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Twins, PartyListTest,

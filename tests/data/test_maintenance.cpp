@@ -212,7 +212,7 @@ protected:
             ASSERT_NE(t, nullptr);
             act(t);
         });
-        main()->item(item)->trigger();
+        EXPECT_TRUE(Keyboard::trigger(main()->item(item)));
         settle();
     }
     QString dbPath() const { return Settings::databasePath(); }
@@ -258,7 +258,7 @@ TEST_F(MaintenanceDialogs, BrowsingGivesTheBackupNameItsExtension)
         });
     }
     EXPECT_EQ(dialogs->fileCaptions, QStringList(3, "保存数据备份文件"));
-    EXPECT_TRUE(msgs->records.isEmpty());
+    EXPECT_TRUE(msgs->records().isEmpty());
 }
 
 TEST_F(MaintenanceDialogs, AnEmptyPathIsRefusedAndBrowses)
@@ -274,7 +274,7 @@ TEST_F(MaintenanceDialogs, AnEmptyPathIsRefusedAndBrowses)
             EXPECT_EQ(dialogs->fileCaptions.size(), 1);
             QTest::keyClick(d->Edit1, Qt::Key_Return);   // Enter on an empty path browses
             EXPECT_EQ(dialogs->fileCaptions.size(), 2);
-            EXPECT_EQ(msgs->records.size(), 1);
+            EXPECT_EQ(msgs->records().size(), 1);
             EXPECT_TRUE(d->isVisible());
         });
         EXPECT_TRUE(DM1->connected());
@@ -311,7 +311,7 @@ TEST_F(MaintenanceDialogs, ExitWithoutBackupOpensNoDialog)
 {
     msgs->answer(true);
     msgs->answer(false);
-    main()->item("N111")->trigger();
+    EXPECT_TRUE(Keyboard::trigger(main()->item("N111")));
     settle();
     EXPECT_TRUE(dialogs->shown.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(bakPath()));
@@ -410,7 +410,7 @@ TEST_F(MaintenanceDialogs, EscapeCancelsEachDialog)
         });
     }
     EXPECT_EQ(dialogs->shown, QStringList({"TFqingkong1", "TFbeifen1", "TFhuifu1", "TFyasuo1"}));
-    EXPECT_TRUE(msgs->records.isEmpty());
+    EXPECT_TRUE(msgs->records().isEmpty());
     EXPECT_EQ(hashOf(dbPath()), before);
     EXPECT_TRUE(DM1->connected());
 }

@@ -1,58 +1,66 @@
 #include "support/AppFixture.h"
 
 #include "Printers.h"
-#include "documents/GuiDocumentWindow.h"
+#include "documents/Udyxsd1.h"
+#include "documents/Utjxsd1.h"
+#include "documents/Utjxtd1.h"
 #include "documents/Uxgmx1.h"
-#include "tools/GuiChild.h"
 #include "tools/GuiDBGrid.h"
+#include "tools/MoneyToChinese.h"
+#include "tools/ReportDocument.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
-namespace {
-// A kind with an entry row and a business type in place of the remark, as the sales
-// window builds on the framework.
-class EntryWindow : public TFdocument {
-public:
-    explicit EntryWindow(QWidget* parent = nullptr) : TFdocument(DocKind::Sales, parent)
-    {
-        type = new QComboBox(this);
-        type->setObjectName("bz");
-        type->setEditable(true);
-        type->addItems({"零售", "批发"});
-        replaceRemark(type, [this] { return type->currentText(); }, [this](const QString& t) { type->setEditText(t); });
-        whenFocused(txm, [this] { refuseWithoutParty(); });
-    }
-    using TFdocument::setEntryItem;
-    QComboBox* type;
+#include <tuple>
 
-protected:
-    QString newRemark() const override { return "零售"; }
-    void addLine() override { addEntryLine(); }
-    void changeLine() override { runLinePriceDialog(this); }
-};
-QPointer<EntryWindow> Fentry;
-}  // namespace
-
+// The entry row of the sales window, driven at the keyboard as a clerk does.
 class EntryRowTest : public AppFixture {
 protected:
-    EntryWindow* open()
+    void SetUp() override
     {
-        openChild(Fentry);
-        settle();
-        return Fentry;
+        ASSERT_NO_FATAL_FAILURE(AppFixture::SetUp());
+        // S1 is proposed at 1300 retail, 1000 wholesale; S2 at 1500 retail.
+        for (auto [txm, jj, xjpf, xjls] : {std::tuple{"S1", 800, 1000, 1300}, std::tuple{"S2", 1000, 1200, 1500}})
+            db().exec("insert into kcfx (ck, txm, pp, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, kcsl, kcje) "
+                      "values ('一号库', :t, '华星 X1', '部', :j, :f, :l, 0, 0, '黑色', '', 1, :j)",
+                      {{"t", txm}, {"j", jj}, {"f", xjpf}, {"l", xjls}});
     }
-    // The entry row filled as a serial lookup does, then F10.
-    void addHandset(EntryWindow* w, const QString& txm, const QString& price, const QString& jj)
+    // The window as it opens, with 经办人 chosen and the customer typed: the focus
+    // then stands in 串码.
+    TFtjxsd1* open()
     {
-        w->txm->setText(txm);
-        w->setEntryItem({{"ck", "一号库"}, {"pp", "华星 X1"}, {"dw", "部"}, {"jj", jj}, {"xjls", price}});
-        w->price->setText(price);
-        QTest::keyClick(w->txm, Qt::Key_F10);
+        EXPECT_TRUE(Keyboard::trigger(main()->item("N302")));
+        settle();
+        TFtjxsd1* w = Ftjxsd1;
+        if (!w) return nullptr;
+        w->jsr->setText("张三");   // as the employee choice leaves it
+        EXPECT_TRUE(Keyboard::fill(w->jsr, w->party, "路人甲"));
+        EXPECT_TRUE(Keyboard::enter(w->party, w->type));
+        EXPECT_TRUE(Keyboard::enter(w->type, w->txm));
+        return w;
+    }
+    // A serial typed, Enter, the price typed over the proposed one (none: kept), Enter.
+    void sell(TFtjxsd1* w, const QString& serial, const QString& price = {})
+    {
+        ASSERT_TRUE(Keyboard::type(w->txm, serial));
+        ASSERT_TRUE(Keyboard::enter(w->txm, w->price));
+        if (!price.isEmpty()) ASSERT_TRUE(Keyboard::type(w->price, price));
+        QTest::keyClick(w->price, Qt::Key_Return);
+    }
+    // From 串码 backwards over the grid into 实收额 (or on into 应收额 and 抹零额).
+    void backTo(TFtjxsd1* w, QLineEdit* edit)
+    {
+        ASSERT_TRUE(Keyboard::press(w->txm, Qt::Key_Backtab, w->DBGrid1, Qt::ShiftModifier));
+        ASSERT_TRUE(Keyboard::press(w->DBGrid1, Qt::Key_Backtab, w->paid, Qt::ShiftModifier));
+        if (edit == w->paid) return;
+        ASSERT_TRUE(Keyboard::press(w->paid, Qt::Key_Backtab, w->due, Qt::ShiftModifier));
+        ASSERT_TRUE(Keyboard::press(w->due, Qt::Key_Backtab, w->yhe, Qt::ShiftModifier));
     }
     QStringList rows(const QString& sql)
     {
@@ -66,27 +74,55 @@ protected:
     }
 };
 
-TEST_F(EntryRowTest, EntryRowAddsALineWithCostAndProfit)
+TEST_F(EntryRowTest, TheProposedPriceIsTypedOverAndPosted)
 {
-    EntryWindow* w = open();
+    TFtjxsd1* w = open();
+    ASSERT_TRUE(w);
     QTest::keyClick(w->txm, Qt::Key_F10);
     EXPECT_EQ(msgs->lastText(), "品牌型号不可为空！");
-    addHandset(w, "S1", "1200.456", "800");
+    ASSERT_TRUE(Keyboard::press(w->pp, Qt::Key_Backtab, w->txm, Qt::ShiftModifier));
+    sell(w, "S1", "1500.456");
+    EXPECT_TRUE(Keyboard::focused(w->txm));
     EXPECT_EQ(rows("select txm, ck, xssl, xsjg, xsje, cbje, maoli, jj, xjls, bj from xsglc"),
-              QStringList{"S1|一号库|1|1200.46|1200.46|800|400.46|800|1200.46|dz"});
+              QStringList{"S1|一号库|1|1500.46|1500.46|800|700.46|800|1300|dz"});
     EXPECT_EQ(w->txm->text(), "");
-    EXPECT_EQ(w->pp->text(), "");
     EXPECT_EQ(w->price->text(), "0");
-    EXPECT_EQ(w->hjje->text(), "1200.46");
-    EXPECT_EQ(w->due->text(), "1200.46");
+    EXPECT_EQ(w->hjje->text(), "1500.46");
+    EXPECT_EQ(w->paid->text(), "1500.46");
+    Keyboard::key(Qt::Key_F8);
+    EXPECT_EQ(rows("select hjje, yse, sse, qk, shbj from xsglz"), QStringList{"1500.46|1500.46|1500.46|0|已审核"});
+    EXPECT_EQ(rows("select xsjg, cbje, maoli from xsfx"), QStringList{"1500.46|800|700.46"});
+    EXPECT_EQ(rows("select je, bz from skfx"), QStringList{"1500.46|销售出库"});
+}
+
+TEST_F(EntryRowTest, APriceThatIsNoAmountAddsNothing)
+{
+    TFtjxsd1* w = open();
+    ASSERT_TRUE(w);
+    sell(w, "S1", ".");
+    EXPECT_EQ(msgs->lastText(), "单价不是有效的金额！");
+    EXPECT_TRUE(Keyboard::focused(w->price));
+    EXPECT_EQ(rows("select txm from xsglc"), QStringList{});
+    // Pasting is judged as typing: a sign or a formatted amount changes nothing.
+    for (const char* pasted : {"-300", "1,299.00", "￥1299"}) {
+        QApplication::clipboard()->setText(QString::fromUtf8(pasted));
+        QTest::keyClick(w->price, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(w->price->text(), ".") << pasted;
+    }
+    QTest::keyClick(w->price, Qt::Key_Backspace);
+    ASSERT_TRUE(Keyboard::type(w->price, "1299"));
+    ASSERT_TRUE(Keyboard::enter(w->price, w->txm));
+    EXPECT_EQ(rows("select txm, xsjg from xsglc"), QStringList{"S1|1299"});
 }
 
 TEST_F(EntryRowTest, NewPriceRewritesAmountProfitAndTotals)
 {
-    EntryWindow* w = open();
-    addHandset(w, "S1", "1200", "800");
-    addHandset(w, "S2", "1500", "1000");
-    w->paid->setText("100");
+    TFtjxsd1* w = open();
+    ASSERT_TRUE(w);
+    sell(w, "S1");
+    sell(w, "S2");
+    backTo(w, w->paid);
+    ASSERT_TRUE(Keyboard::type(w->paid, "100"));
     const struct {
         const char* typed;
         const char* line;   // xsjg|xsje|cbje|maoli of S1
@@ -96,71 +132,115 @@ TEST_F(EntryRowTest, NewPriceRewritesAmountProfitAndTotals)
         {"0", "0|0|800|-800", "1500"},
         {"99.999", "100|100|800|-700", "1600"},
     };
+    ASSERT_TRUE(Keyboard::press(w->paid, Qt::Key_Tab, w->DBGrid1));
     for (const auto& c : cases) {
-        w->lines()->setRecNo(0);
+        SCOPED_TRACE(c.typed);
+        QTest::keyClick(w->DBGrid1, Qt::Key_Home, Qt::ControlModifier);
         dialogs->modal.push_back([&](QDialog* d) {
             auto* x = static_cast<TFxgmx1*>(d);
             EXPECT_EQ(x->windowTitle(), "修改销售明细");
-            EXPECT_EQ(x->ST1->text(), "xsmx");
             EXPECT_EQ(x->txm->text(), "S1");
-            x->jg->clear();
-            EXPECT_EQ(x->jg->text(), "0");
-            x->jg->setText(QString::fromLatin1(c.typed));
-            x->BitBtn1->click();
+            // 单价 opens selected; Enter reaches 保存 and the next Enter saves.
+            ASSERT_TRUE(Keyboard::type(x->jg, QString::fromLatin1(c.typed)));
+            ASSERT_TRUE(Keyboard::enter(x->jg, x->BitBtn1));
+            QTest::keyClick(x->BitBtn1, Qt::Key_Return);
+            EXPECT_FALSE(x->isVisible());
         });
-        QTest::keyClick(w->DBGrid1, Qt::Key_F12);
-        EXPECT_EQ(rows("select xsjg, xsje, cbje, maoli from xsglc where txm = 'S1'"), QStringList{c.line}) << c.typed;
-        EXPECT_EQ(w->hjje->text().toStdString(), c.total) << c.typed;
-        EXPECT_EQ(w->paid->text(), w->due->text()) << c.typed;
+        ASSERT_TRUE(Keyboard::press(w->DBGrid1, Qt::Key_F12, w->DBGrid1));
+        EXPECT_EQ(rows("select xsjg, xsje, cbje, maoli from xsglc where txm = 'S1'"), QStringList{c.line});
+        EXPECT_EQ(w->hjje->text().toStdString(), c.total);
+        EXPECT_EQ(w->paid->text(), w->due->text());
     }
+    // A price that is no amount is refused in the dialog, which stays open.
+    dialogs->modal.push_back([](QDialog* d) {
+        auto* x = static_cast<TFxgmx1*>(d);
+        ASSERT_TRUE(Keyboard::type(x->jg, "."));
+        ASSERT_TRUE(Keyboard::enter(x->jg, x->BitBtn1));
+        QTest::keyClick(x->BitBtn1, Qt::Key_Return);
+        EXPECT_TRUE(x->isVisible());
+        EXPECT_TRUE(Keyboard::focused(x->jg));
+        QTest::keyClick(x->jg, Qt::Key_Escape);
+    });
+    Keyboard::key(Qt::Key_F12);
+    EXPECT_EQ(msgs->lastText(), "单价不是有效的金额！");
     // A mode text of another kind writes nothing.
     dialogs->modal.push_back([](QDialog* d) {
         auto* x = static_cast<TFxgmx1*>(d);
         x->ST1->setText("ctmx");
-        x->jg->setText("5");
-        x->BitBtn1->click();
+        ASSERT_TRUE(Keyboard::type(x->jg, "5"));
+        QTest::keyClick(x->jg, Qt::Key_Return);
+        QTest::keyClick(x->BitBtn1, Qt::Key_Return);
     });
-    QTest::keyClick(w->DBGrid1, Qt::Key_F12);
+    Keyboard::key(Qt::Key_F12);
     EXPECT_EQ(rows("select xsjg from xsglc where txm = 'S1'"), QStringList{"100"});
 }
 
-TEST_F(EntryRowTest, AnotherRemarkControlIsSavedAndKept)
+TEST_F(EntryRowTest, TheWriteOffIsPostedAndPrinted)
 {
-    EntryWindow* w = open();
+    TFtjxsd1* w = open();
+    ASSERT_TRUE(w);
+    sell(w, "S1");
+    backTo(w, w->yhe);
+    ASSERT_TRUE(Keyboard::type(w->yhe, "100"));
+    EXPECT_EQ(w->due->text(), "1200");
+    ASSERT_TRUE(Keyboard::press(w->yhe, Qt::Key_Tab, w->due));
+    ASSERT_TRUE(Keyboard::press(w->due, Qt::Key_Tab, w->paid));
+    ASSERT_TRUE(Keyboard::type(w->paid, "1000"));
+    Keyboard::key(Qt::Key_F7);
+    ASSERT_EQ(dialogs->shown.value(0), "TFdyPreview1");
+    const ReportDocument doc = layOut(*Fdyxsd1);
+    EXPECT_EQ(doc.text(0, "QRLys2"), "￥1200");
+    EXPECT_EQ(doc.text(0, "QRLss2"), "￥1000");
+    EXPECT_EQ(doc.text(0, "QRLqk2"), "(大写)" + MoneyToChinese(Money::parse("200").value()));
+    Keyboard::key(Qt::Key_F8);
+    EXPECT_EQ(rows("select hjje, yhe, yse, sse, qk from xsglz"), QStringList{"1300|100|1200|1000|200"});
+    EXPECT_EQ(rows("select je from skfx"), QStringList{"1000"});
+}
+
+TEST_F(EntryRowTest, TheBusinessTypeIsSavedAndKept)
+{
+    TFtjxsd1* w = open();
+    ASSERT_TRUE(w);
     EXPECT_EQ(w->remarkText(), "零售");
     EXPECT_FALSE(w->bz->isVisibleTo(w));
-    QTest::keyClick(w->paid, Qt::Key_Return);
-    EXPECT_TRUE(w->type->hasFocus());
-    addHandset(w, "S1", "1200", "800");
-    w->jsr->setText("张三");
-    w->party->setText("散客");
-    w->type->setEditText("批发");
-    w->paid->setText("1300");
-    QTest::keyClick(w->txm, Qt::Key_F9);
+    sell(w, "S1", "1200");
+    backTo(w, w->paid);
+    ASSERT_TRUE(Keyboard::type(w->paid, "1300"));
+    ASSERT_TRUE(Keyboard::enter(w->paid, w->type));
+    Keyboard::key(Qt::Key_F9);
     EXPECT_EQ(msgs->lastText(), "收款单据，实收额不可大于应收额！");
-    w->paid->setText("1000");
-    QTest::keyClick(w->txm, Qt::Key_F9);
+    // Wholesale re-prices the line, and the paid amount follows the new due.
+    QTest::keyClick(w->type, Qt::Key_Down);
+    EXPECT_EQ(w->type->currentText(), "批发");
+    EXPECT_EQ(w->paid->text(), "1000");
+    ASSERT_TRUE(Keyboard::enter(w->type, w->txm));
+    backTo(w, w->paid);
+    ASSERT_TRUE(Keyboard::type(w->paid, "900"));
+    Keyboard::key(Qt::Key_F9);
     EXPECT_EQ(rows("select dh, kh, bz, yse, sse, qk, shbj from xsglz"),
-              QStringList{"XSD20240315001|散客|批发|1200|1000|200|未审核"});
+              QStringList{"XSD20240315001|路人甲|批发|1000|900|100|未审核"});
     EXPECT_EQ(w->remarkText(), "批发");
     EXPECT_EQ(w->dh->text(), "XSD20240315002");
 }
 
 TEST_F(EntryRowTest, TheSerialWaitsForTheParty)
 {
-    EntryWindow* w = open();
-    w->txm->setFocus();
+    EXPECT_TRUE(Keyboard::trigger(main()->item("N304")));
+    settle();
+    TFtjxtd1* w = Ftjxtd1;
+    ASSERT_TRUE(w);
+    QTest::mouseClick(w->txm, Qt::LeftButton);
     EXPECT_EQ(msgs->lastText(), "客户不可为空！");
-    EXPECT_TRUE(w->party->hasFocus());
-    msgs->clear();
-    w->party->setText("散客");
-    w->txm->setFocus();
-    EXPECT_TRUE(msgs->records.isEmpty());
-    EXPECT_TRUE(w->txm->hasFocus());
+    EXPECT_TRUE(Keyboard::focused(w->party));
+    w->party->setText("散客");   // as the customer choice leaves it
+    QTest::mouseClick(w->txm, Qt::LeftButton);
+    EXPECT_TRUE(Keyboard::focused(w->txm));
 }
+
 TEST_F(EntryRowTest, TheEntryRowFitsTheWindow)
 {
-    EntryWindow* w = open();
+    TFtjxsd1* w = open();
+    ASSERT_TRUE(w);
     EXPECT_LE(w->minimumSizeHint().width(), 812);
     const QList<QWidget*> row = {w->txm, w->SpeedButton3, w->pp, w->ck, w->price, w->SB3};
     for (QWidget* c : row) {

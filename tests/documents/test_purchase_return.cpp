@@ -108,7 +108,7 @@ class PurchaseReturnWindowTest : public AppFixture {
 protected:
     TFtjctd1* open()
     {
-        main()->item("N303")->trigger();
+        EXPECT_TRUE(Keyboard::trigger(main()->item("N303")));
         settle();
         return Ftjctd1;
     }
@@ -269,6 +269,23 @@ TEST_F(PurchaseReturnWindowTest, SaveChecksUseTheReturnTexts)
     QTest::keyClick(w->paid, Qt::Key_F9);
     EXPECT_EQ(rows("select ste, shbj from ctglz"), QStringList{"1000|未审核"});
     EXPECT_EQ(rows("select count(*) from cgfx where cgsl < 0"), QStringList{"0"});
+}
+
+// This window saves its amounts as typed: the due still agrees with what is stored.
+TEST_F(PurchaseReturnWindowTest, AWriteOffWithThreeDecimalsLeavesAConsistentHeader)
+{
+    bought(db(), "A1", "甲厂", "1000");
+    TFtjctd1* w = openFor("甲厂");
+    scan(w, "A1");
+    QTest::keyClick(w->txm, Qt::Key_F10);
+    ASSERT_TRUE(Keyboard::focused(w->txm));
+    const QList<QWidget*> back = {w->txm, w->DBGrid1, w->bz, w->paid, w->due, w->yhe};
+    for (int i = 0; i + 1 < back.size(); ++i)
+        ASSERT_TRUE(Keyboard::press(back[i], Qt::Key_Backtab, back[i + 1], Qt::ShiftModifier));
+    ASSERT_TRUE(Keyboard::type(w->yhe, "0.005"));
+    EXPECT_EQ(w->due->text(), "999.99");
+    Keyboard::key(Qt::Key_F9);
+    EXPECT_EQ(rows("select hjje, yhe, yte, ste, qk from ctglz"), QStringList{"1000|0.01|999.99|999.99|0"});
 }
 
 TEST_F(PurchaseReturnWindowTest, EnterChainOpensTheChoiceDialogsAndThePicker)

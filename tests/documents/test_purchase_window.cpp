@@ -12,6 +12,7 @@
 #include "tools/GuiDBGrid.h"
 #include "tools/ReportDocument.h"
 
+#include <QApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -33,7 +34,7 @@ class PurchaseWindowTest : public AppFixture {
 protected:
     TFtjcgd1* open()
     {
-        main()->item("N301")->trigger();
+        EXPECT_TRUE(Keyboard::trigger(main()->item("N301")));
         settle();
         if (Ftjcgd1) Ftjcgd1->jsr->setFocus();
         return Ftjcgd1;
@@ -129,16 +130,19 @@ TEST_F(PurchaseWindowTest, LineDialogAddsLinesAndTheTotalsDriveTheAmounts)
         for (QLineEdit* e : {m->jj, m->xjpf, m->xjls, m->slt, m->jet}) EXPECT_EQ(e->text(), "0");
         m->BitBtn1->click();
         EXPECT_EQ(msgs->lastText(), "仓库仓位不可为空！");
-        m->ck->setText("一号库");
+        m->ck->setText("一号库");   // as the code lists leave them
         m->pp->setText("华星 X1");
-        m->jj->clear();
+        ASSERT_TRUE(Keyboard::enter(m->ck, m->pp));
+        ASSERT_TRUE(Keyboard::fill(m->pp, m->txm, "  IN-STOCK "));
+        ASSERT_TRUE(Keyboard::enter(m->txm, m->dw));
+        ASSERT_TRUE(Keyboard::enter(m->dw, m->jj));
+        QTest::keyClick(m->jj, Qt::Key_Backspace);
         EXPECT_EQ(m->jj->text(), "0");
-        m->jj->selectAll();
-        QTest::keyClicks(m->jj, "1000.5678");
-        m->txm->setText("  IN-STOCK ");
+        ASSERT_TRUE(Keyboard::press(m->jj, Qt::Key_Backtab, m->dw, Qt::ShiftModifier));
+        ASSERT_TRUE(Keyboard::fill(m->dw, m->jj, "1000.5678"));
         m->BitBtn1->click();
         EXPECT_EQ(msgs->lastText(), "请重新录入，库存表里已存在该串码！");
-        EXPECT_EQ(msgs->records.last().kind, Msg::Kind::Warning);
+        EXPECT_EQ(msgs->last().kind, Msg::Kind::Warning);
         m->txm->setText(" A1 ");
         m->BitBtn1->click();
         // Saved and kept open with every value, for the next handset of the model.
@@ -147,9 +151,15 @@ TEST_F(PurchaseWindowTest, LineDialogAddsLinesAndTheTotalsDriveTheAmounts)
         EXPECT_TRUE(m->isVisible());
         m->BitBtn1->click();
         EXPECT_EQ(msgs->lastText(), "请重新录入，本单明细里已存在该串码！");
-        m->txm->setText("A2");
-        m->jj->setText("800");
-        QTest::keyClick(m->bzsm, Qt::Key_Return);   // Enter in the remark saves
+        ASSERT_TRUE(Keyboard::type(m->txm, "A2"));
+        ASSERT_TRUE(Keyboard::enter(m->txm, m->dw));
+        ASSERT_TRUE(Keyboard::fill(m->dw, m->jj, "800"));
+        for (QLineEdit* next : {m->xjpf, m->xjls, m->slt, m->jet, m->yspz}) {
+            ASSERT_TRUE(Keyboard::enter(QApplication::focusWidget(), next));
+        }
+        ASSERT_TRUE(Keyboard::type(m->yspz, "黑色"));   // empty, Enter would open the configurations
+        ASSERT_TRUE(Keyboard::enter(m->yspz, m->bzsm));
+        ASSERT_TRUE(Keyboard::press(m->bzsm, Qt::Key_Return, m->pp));   // Enter in the remark saves
     });
     QTest::keyClick(w->jsr, Qt::Key_F10);
     EXPECT_EQ(rows("select txm, dw, jj, cgjg, cgje, cgsl, bj from cgglc order by id"),
@@ -161,9 +171,12 @@ TEST_F(PurchaseWindowTest, LineDialogAddsLinesAndTheTotalsDriveTheAmounts)
     EXPECT_EQ(w->paid->text(), "1800.57");
 
     // The paid amount follows the due whenever the write-off changes.
-    w->paid->setText("1000");
-    w->yhe->selectAll();
-    QTest::keyClicks(w->yhe, "0.57a");
+    const QList<QWidget*> walk = {w->jsr, w->party, w->yhe, w->due, w->paid};
+    for (int i = 0; i + 1 < walk.size(); ++i) ASSERT_TRUE(Keyboard::press(walk[i], Qt::Key_Tab, walk[i + 1]));
+    ASSERT_TRUE(Keyboard::type(w->paid, "1000"));
+    ASSERT_TRUE(Keyboard::press(w->paid, Qt::Key_Backtab, w->due, Qt::ShiftModifier));
+    ASSERT_TRUE(Keyboard::press(w->due, Qt::Key_Backtab, w->yhe, Qt::ShiftModifier));
+    ASSERT_TRUE(Keyboard::type(w->yhe, "0.57a"));
     EXPECT_EQ(w->yhe->text(), "0.57");
     EXPECT_EQ(w->due->text(), "1800");
     EXPECT_EQ(w->paid->text(), "1800");

@@ -57,7 +57,7 @@ protected:
     }
     TFtjxtd1* open(const QString& customer = "乙")
     {
-        main()->item("N304")->trigger();
+        EXPECT_TRUE(Keyboard::trigger(main()->item("N304")));
         settle();
         if (!Ftjxtd1) return nullptr;
         Ftjxtd1->jsr->setText("张三");
@@ -128,7 +128,7 @@ TEST_F(SalesReturnTest, SerialFillsTheEntryRowOnlyForAHandsetSoldOnce)
         EXPECT_EQ(w->xjls->text(), *c.pp ? "1299" : "0") << c.serial;
         EXPECT_EQ(w->yspz->text(), *c.pp ? "黑色" : "") << c.serial;
     }
-    EXPECT_TRUE(msgs->records.isEmpty());
+    EXPECT_TRUE(msgs->records().isEmpty());
 }
 
 // Scan, change the price, Enter adds; Enter in bz posts: detail, stock, refund, header.
@@ -138,11 +138,8 @@ TEST_F(SalesReturnTest, PostingTakesTheHandsetBackAndRefunds)
     TFtjxtd1* w = open("乙");
     w->bz->setText("屏幕坏");
     scan(w, "S1");
-    QTest::keyClick(w->txm, Qt::Key_Return);
-    EXPECT_TRUE(w->price->hasFocus());
-    w->price->selectAll();
-    QTest::keyClicks(w->price, "1000");
-    QTest::keyClick(w->price, Qt::Key_Return);
+    ASSERT_TRUE(Keyboard::fill(w->txm, w->price, "1000"));   // over the 1200 it was sold at
+    ASSERT_TRUE(Keyboard::enter(w->price, w->txm));
     scan(w, "S3");
     QTest::keyClick(w->txm, Qt::Key_F10);
     EXPECT_EQ(rows("select txm, xtsl, xtjg, xtje, cbje, maoli, jj, bj from xtglc order by id"),

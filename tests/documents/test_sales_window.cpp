@@ -42,7 +42,7 @@ protected:
     }
     TFtjxsd1* open()
     {
-        main()->item("N302")->trigger();
+        EXPECT_TRUE(Keyboard::trigger(main()->item("N302")));
         settle();
         return Ftjxsd1;
     }
@@ -102,7 +102,7 @@ TEST_F(SalesWindowTest, TheSerialFindsItsOneStockRowAtTheTypesPrice)
     w->txm->setText("S100");
     EXPECT_EQ(w->pp->text(), "华星 X1");
     EXPECT_EQ(w->price->text(), "0");
-    EXPECT_TRUE(msgs->records.isEmpty());
+    EXPECT_TRUE(msgs->records().isEmpty());
 }
 
 TEST_F(SalesWindowTest, LinesCarryCostAndProfitAndFollowTheType)
@@ -112,12 +112,8 @@ TEST_F(SalesWindowTest, LinesCarryCostAndProfitAndFollowTheType)
     EXPECT_EQ(w->txm->text(), "");
     EXPECT_TRUE(w->txm->hasFocus());
     // Sold below cost: a price typed in the entry row.
-    w->txm->setFocus();
-    QTest::keyClicks(w->txm, "S300");
-    QTest::keyClick(w->txm, Qt::Key_Return);
-    ASSERT_TRUE(w->price->hasFocus());
-    w->price->selectAll();
-    QTest::keyClicks(w->price, "550.126");
+    ASSERT_TRUE(Keyboard::type(w->txm, "S300"));
+    ASSERT_TRUE(Keyboard::fill(w->txm, w->price, "550.126"));
     QTest::keyClick(w->price, Qt::Key_Return);
     EXPECT_EQ(rows("select txm, xssl, xsjg, xsje, cbje, maoli, xjpf, xjls, bj from xsglc order by id"),
               (QStringList{"S100|1|1200|1200|800|400|1000|1200|dz", "S300|1|550.13|550.13|600|-49.87|650|700|dz"}));
@@ -135,7 +131,7 @@ TEST_F(SalesWindowTest, LinesCarryCostAndProfitAndFollowTheType)
     w->type->clearEditText();
     typeText(w->type, "零售");
     EXPECT_EQ(w->hjje->text(), "1900");
-    EXPECT_EQ(msgs->records.size(), 0);
+    EXPECT_EQ(msgs->records().size(), 0);
 }
 
 TEST_F(SalesWindowTest, WithoutATypeNothingIsLookedUpOrPicked)
@@ -190,8 +186,10 @@ TEST_F(SalesWindowTest, PostSellsFromStockAndRecordsTheReceipt)
     typeText(w->party, "路人甲");
     sell(w, "S100");
     sell(w, "S200");
-    w->paid->selectAll();
-    QTest::keyClicks(w->paid, "3000");
+    // From the serial back over the grid into 实收额, typed over the due it shows.
+    ASSERT_TRUE(Keyboard::press(w->txm, Qt::Key_Backtab, w->DBGrid1, Qt::ShiftModifier));
+    ASSERT_TRUE(Keyboard::press(w->DBGrid1, Qt::Key_Backtab, w->paid, Qt::ShiftModifier));
+    ASSERT_TRUE(Keyboard::type(w->paid, "3000"));
     QTest::keyClick(w->paid, Qt::Key_F8);
     EXPECT_EQ(rows("select dh, kh, jsr, bz, hjsl, hjje, yse, sse, qk, shbj from xsglz"),
               QStringList{"XSD20240315001|路人甲|张三|零售|2|3100|3100|3000|100|已审核"});

@@ -64,7 +64,7 @@ protected:
     template <class T>
     T* openFrom(const char* menuItem, QPointer<T>& global)
     {
-        main()->item(QString::fromLatin1(menuItem))->trigger();
+        EXPECT_TRUE(Keyboard::trigger(main()->item(QString::fromLatin1(menuItem))));
         settle();
         return global.data();
     }

@@ -82,8 +82,7 @@ TEST_F(OtherIncomeWindow, AddsEntriesUntilClosed)
         QTest::keyClick(d->xm, Qt::Key_Return);   // empty: the item list
         EXPECT_EQ(d->xm->text(), "水电");
 
-        d->je->selectAll();
-        typeText(d->je, "-8.5");   // no minus
+        ASSERT_TRUE(Keyboard::fill(d->xm, d->je, "-8.5"));   // no minus
         EXPECT_EQ(d->je->text(), "8.5");
         d->BitBtn1->click();
         EXPECT_EQ(msgs->lastText(), "经办人不可为空！");
@@ -168,8 +167,9 @@ TEST_F(OtherIncomeWindow, VoucherHeadingHasABlankBeforeItsTitle)
 {
     TFszfx1* w = open();
     inDialog<TFtjszfx1>([](TFtjszfx1* d) {
-        d->xm->setText("房租");
-        d->je->setText("1200.5");
+        ASSERT_TRUE(Keyboard::enter(d->ComboBox1, d->xm));
+        d->xm->setText("房租");   // as the item list leaves it
+        ASSERT_TRUE(Keyboard::fill(d->xm, d->je, "1200.5"));   // over the "0" it opens with
         d->jsr->setText("王五");
         d->BitBtn3->click();
     });
@@ -200,7 +200,7 @@ TEST_F(OtherIncomeWindow, ItemsAreUniqueWithinTheirCategory)
             typeText(d->Edit1, "房租");
             d->BitBtn1->click();
             EXPECT_EQ(msgs->lastText(), "项目不可重复！");
-            EXPECT_EQ(msgs->records.last().caption, "警告");
+            EXPECT_EQ(msgs->last().caption, "警告");
             d->Edit1->setText("  ");
             d->BitBtn1->click();
             EXPECT_EQ(msgs->lastText(), "项目不可为空！");

@@ -150,7 +150,7 @@ TEST_P(PayablesWindow, BrowseAndExportRefuseWithoutRows)
     query(w, [](TPayablesCond* d) { d->Edit3->setText("无"); });
     w->SB66->click();
     EXPECT_EQ(msgs->lastText(), t().nothingToBrowse);
-    EXPECT_EQ(msgs->records.last().caption, "警告");
+    EXPECT_EQ(msgs->last().caption, "警告");
 
     QString opened;
     Shell::setHandler([&](const QString& path) { opened = path; return true; });

@@ -143,10 +143,10 @@ TEST_P(PaymentsWindow, AddingAppliesEachPaymentAndKeepsDateAndEmployee)
         EXPECT_EQ(msgs->lastText(), t().zeroAmount());
         EXPECT_EQ(focused(d), d->amount);
 
-        d->amount->clear();
+        QTest::keyClick(d->amount, Qt::Key_Backspace);
         EXPECT_EQ(d->amount->text(), t().emptyAmount);
-        d->amount->selectAll();
-        typeText(d->amount, "12.3-46");   // a minus inside the number is dropped
+        ASSERT_TRUE(Keyboard::press(d->amount, Qt::Key_Backtab, d->qk, Qt::ShiftModifier));
+        ASSERT_TRUE(Keyboard::fill(d->qk, d->amount, "12.3-46"));   // a minus inside the number is dropped
         EXPECT_EQ(d->amount->text(), "12.346");
         QTest::keyClick(d->amount, Qt::Key_Return);
         EXPECT_EQ(focused(d), d->jsr);
@@ -205,7 +205,9 @@ TEST_P(PaymentsWindow, ThePickerListsOpenDocumentsOfTheParty)
         d->dh->setText("none");
         inDialog<TOpenDocPicker>([&](TOpenDocPicker* p) {
             p->CheckBox1->setChecked(true);
-            p->DateTimePicker2->setDate(QDate(2023, 1, 1));   // pulls the first day back
+            p->DateTimePicker1->setFocus();
+            ASSERT_TRUE(Keyboard::enter(p->DateTimePicker1, p->DateTimePicker2));
+            ASSERT_TRUE(Keyboard::pickDate(p->DateTimePicker2, QDate(2023, 1, 1)));   // pulls the first day back
             EXPECT_EQ(p->DateTimePicker1->date(), QDate(2023, 1, 1));
             p->cha->click();
             p->xuan->click();
@@ -229,8 +231,9 @@ TEST_P(PaymentsWindow, EditingAHeldPaymentReappliesIt)
         EXPECT_EQ(d->windowTitle(), t().dialogCaption("修改"));
         EXPECT_EQ(d->qk->text(), "800");
         EXPECT_EQ(d->jsr->text(), "李四");
-        d->dh->setText("D2");
-        d->amount->setText("150");
+        ASSERT_TRUE(Keyboard::type(d->dh, "D2"));   // over the number it opens with
+        ASSERT_TRUE(Keyboard::enter(d->dh, d->party));
+        ASSERT_TRUE(Keyboard::fill(d->party, d->amount, "150"));   // over the amount it held
         d->BitBtn1->click();
         EXPECT_FALSE(d->isVisible());
     });
@@ -257,8 +260,9 @@ TEST_P(PaymentsWindow, VoucherPrintsWhatTheDialogHolds)
 {
     TPaymentsList* w = open();
     inDialog<TPaymentDialog>([&](TPaymentDialog* d) {
-        d->dh->setText("D1");
-        d->amount->setText("-50");
+        ASSERT_TRUE(Keyboard::type(d->dh, "D1"));
+        ASSERT_TRUE(Keyboard::enter(d->dh, d->party));
+        ASSERT_TRUE(Keyboard::fill(d->party, d->amount, "-50"));   // a refund, over the "0"
         d->jsr->setText("王五");
         d->bz->setText("退回");
         d->BitBtn3->click();

@@ -31,7 +31,7 @@ protected:
     }
     TDocumentList* openList()
     {
-        main()->item("N401")->trigger();
+        EXPECT_TRUE(Keyboard::trigger(main()->item("N401")));
         settle();
         Fcggl1->runQuery(DocumentLists::conditions(Fcggl1->kind(), {}), DocumentLists::kQueryOrder);
         return Fcggl1;
@@ -112,7 +112,7 @@ TEST_F(BrowserTest, StepsInTheListsOrderAndEnablesItsButtons)
     b->BB3->click();
     EXPECT_EQ(shown(b), (QStringList{"CGD20240312003", "已审核", "1", "1"}));
     EXPECT_EQ(enabled(b), "1100");
-    EXPECT_TRUE(msgs->records.isEmpty());
+    EXPECT_TRUE(msgs->records().isEmpty());
 
     // Without its list, every button warns and the browser closes.
     list->SB100->click();

@@ -43,7 +43,7 @@ protected:
     }
     TDocumentList* open(const char* item)
     {
-        main()->item(item)->trigger();
+        EXPECT_TRUE(Keyboard::trigger(main()->item(item)));
         settle();
         const QMap<QString, TDocumentList*> lists = {
             {"N401", Fcggl1}, {"N402", Fctgl1}, {"N406", Fxsgl1}, {"N407", Fxtgl1}};
@@ -154,6 +154,20 @@ TEST_F(DocumentListTest, ConditionDialogChoosesRowsAndTotals)
          },
          {"CGD20240312003"}, "1200.5"},
         {[](TFcxcg1* d) { typeText(d->Edit3, "_"); }, {}, "0"},
+        // 至 picked on 03-11; stepping 从 past it and back to 03-10 leaves 至 alone.
+        {[](TFcxcg1* d) {
+             d->CheckBox1->setChecked(true);
+             d->DateTimePicker2->setFocus();
+             ASSERT_TRUE(Keyboard::pickDate(d->DateTimePicker2, QDate(2024, 3, 11)));
+             ASSERT_TRUE(Keyboard::press(d->DateTimePicker2, Qt::Key_Backtab, d->DateTimePicker1, Qt::ShiftModifier));
+             d->DateTimePicker1->setCurrentSection(QDateTimeEdit::MonthSection);
+             QTest::keyClick(d->DateTimePicker1, Qt::Key_Up);
+             EXPECT_EQ(d->DateTimePicker2->date(), QDate(2024, 3, 11));
+             d->DateTimePicker1->setCurrentSection(QDateTimeEdit::DaySection);
+             for (int i = 0; i < 5; ++i) QTest::keyClick(d->DateTimePicker1, Qt::Key_Down);
+             EXPECT_EQ(d->DateTimePicker1->date(), QDate(2024, 3, 10));
+         },
+         {"CGD20240310001", "CGD20240310002"}, "500"},
     };
     for (const auto& c : cases) {
         dialogs->modal.push_back([&](QDialog* dialog) {
@@ -279,7 +293,7 @@ TEST_F(DocumentListTest, UnapprovesTheCurrentPostedDocument)
     EXPECT_EQ(db().scalar("select count(*) from cgfx").toInt(), 2);
 
     msgs->answer(true);
-    list->findChild<QAction*>("N2")->trigger();   // the pop-up's 反审核
+    EXPECT_TRUE(Keyboard::trigger(list->findChild<QAction*>("N2")));   // the pop-up's 反审核
     EXPECT_EQ(list->dataset()->text("dh"), "CGD20240310001");
     EXPECT_EQ(list->dataset()->text("shbj"), "未审核");
     EXPECT_EQ(db().scalar("select count(*) from kcfx where txm in ('A', 'B')").toInt(), 0);
@@ -329,7 +343,7 @@ TEST_F(DocumentListTest, DeletesAndTotalsTheRowsLeft)
     EXPECT_EQ(db().scalar("select count(*) from cgglc where dh = 'CGD20240312003'").toInt(), 0);
 
     msgs->answer(true);
-    list->findChild<QAction*>("N1")->trigger();
+    EXPECT_TRUE(Keyboard::trigger(list->findChild<QAction*>("N1")));
     EXPECT_EQ(list->dataSource()->rowCount(), 0);
     EXPECT_EQ(totals(list), (QStringList{"0", "0", "0", "0", "0"}));
     EXPECT_EQ(db().scalar("select count(*) from cgfx").toInt(), 0);

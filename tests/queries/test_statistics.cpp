@@ -159,7 +159,8 @@ TEST_F(StatisticsSql, StockRowEditKeepsSerialModelAndStockValue)
     Dataset* rows = DM1->query("AQkcfx1", DM1);
     rows->setSQL(Stock::kSelect);
     rows->open();
-    Stock::saveRow(*rows, {" 二号库 ", "1234.567", Stock::amountText(""), "1500.", "12.5", "0.0125", " 白色 ", " 样机 "});
+    const auto yuan = [](const char* t) { return *Money::parse(t); };
+    Stock::saveRow(*rows, {" 二号库 ", yuan("1234.567"), Money(), yuan("1500."), yuan("12.5"), "0.0125", " 白色 ", " 样机 "});
     const auto r = db().query("select ck,pp,txm,jj,xjpf,xjls,slt,jet,yspz,bzsm,kcje from kcfx").rows;
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0][0].toString(), "二号库");

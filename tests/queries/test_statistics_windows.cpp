@@ -162,7 +162,7 @@ TEST_F(StatisticsWindows, ConditionDialogKeysAndDatesOnTheLastDayOfMarch)
         EXPECT_EQ(c->DateTimePicker1->date(), QDate(2024, 2, 29));
         // A "from" after "to" pulls "to" along.
         c->DateTimePicker1->setFocus();
-        c->DateTimePicker1->setDate(QDate(2024, 4, 2));
+        ASSERT_TRUE(Keyboard::pickDate(c->DateTimePicker1, QDate(2024, 4, 2)));
         QTest::keyClick(c->DateTimePicker1, Qt::Key_Return);
         EXPECT_EQ(c->DateTimePicker2->date(), QDate(2024, 4, 2));
         EXPECT_TRUE(c->DateTimePicker2->hasFocus());

@@ -104,7 +104,7 @@ TEST_F(StockTable, DeletingAsksFirstAndRecountsTheRowsShown)
     EXPECT_EQ(msgs->lastText(), "没有库存可删除！");
     w->SB55->click();
     EXPECT_EQ(msgs->lastText(), "没有库存可修改！");
-    w->N3->trigger();
+    EXPECT_TRUE(Keyboard::trigger(w->N3));
     EXPECT_EQ(msgs->lastText(), "没有数据可打印，请先查询！");
 }
 
@@ -118,7 +118,7 @@ TEST_F(StockTable, PriceEditorChangesPricesAndColoursButNeverTheStockValue)
         EXPECT_EQ(e->txm->text(), "A1");
         EXPECT_EQ(e->jj->text(), "1000");
         EXPECT_TRUE(e->txm->isReadOnly());
-        e->jj->selectAll();
+        ASSERT_TRUE(Keyboard::focused(e->jj));   // opened with the price selected
         QTest::keyClick(e->jj, Qt::Key_Backspace);
         EXPECT_EQ(e->jj->text(), "0");
         QTest::keyClicks(e->jj, "5.5.");   // a second point is refused
@@ -151,11 +151,11 @@ TEST_F(StockTable, WithoutThePricePermissionNoCostIsShownOrPrinted)
     EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"4", ""}));
     clickNode(w, "华为");
     EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"3", ""}));
-    w->N3->trigger();
+    EXPECT_TRUE(Keyboard::trigger(w->N3));
     EXPECT_EQ(msgs->lastText(), "无权操作本功能！");
     EXPECT_TRUE(dialogs->shown.isEmpty());
 
-    w->N4->trigger();
+    EXPECT_TRUE(Keyboard::trigger(w->N4));
     const ReportDocument doc = layOut(*Fdykcfx2);
     EXPECT_EQ(doc.text(0, "QRLdw"), DM1->printHeading() + "库存明细表");
     EXPECT_EQ(doc.texts(0, BandType::ColumnHeader),
@@ -164,10 +164,37 @@ TEST_F(StockTable, WithoutThePricePermissionNoCostIsShownOrPrinted)
     EXPECT_EQ(doc.texts(0, BandType::Summary), (QStringList{"总计", "3"}));
 }
 
+TEST_F(StockTable, PriceEditorWithoutThePermissionNeverWritesThePurchasePrice)
+{
+    Operators::add(db(), "张三", "", "");
+    Permissions::save(db(), "张三", {"库存查询"});
+    loginAs("张三");
+    TFkcfx1* w = open();
+    dialogs->modal.push_back([&](QDialog* d) {
+        auto* e = static_cast<TFxgkcfx1*>(d);
+        EXPECT_EQ(e->txm->text(), "A1");
+        EXPECT_FALSE(e->jj->isVisible());
+        EXPECT_EQ(e->jj->text(), "");
+        // Opened on the wholesale price, selected; a lone point is no amount.
+        ASSERT_TRUE(Keyboard::type(e->xjpf, "."));
+        ASSERT_TRUE(Keyboard::fill(e->xjpf, e->xjls, "1600"));
+        QTest::keyClick(e->bzsm, Qt::Key_Return);
+        EXPECT_EQ(msgs->lastText(), "批发单价不是有效的金额！");
+        EXPECT_TRUE(e->isVisible());
+        ASSERT_TRUE(Keyboard::type(e->xjpf, "1100"));   // the refusal left it selected
+        QTest::keyClick(e->bzsm, Qt::Key_Return);
+        EXPECT_FALSE(e->isVisible());
+    });
+    w->SB55->click();
+    EXPECT_DOUBLE_EQ(stored("xjpf", "A1").toDouble(), 1100);
+    EXPECT_DOUBLE_EQ(stored("xjls", "A1").toDouble(), 1600);
+    EXPECT_DOUBLE_EQ(stored("jj", "A1").toDouble(), 1000);
+}
+
 TEST_F(StockTable, PrintsWithCostPricesAndTheTwoTotals)
 {
     TFkcfx1* w = open();
-    w->N3->trigger();
+    EXPECT_TRUE(Keyboard::trigger(w->N3));
     EXPECT_EQ(dialogs->shown, QStringList{"TFdyPreview1"});
     const ReportDocument doc = layOut(*Fdykcfx1);
     EXPECT_EQ(doc.texts(0, BandType::ColumnHeader),

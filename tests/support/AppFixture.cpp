@@ -39,8 +39,9 @@ void DataFixture::SetUp()
     ASSERT_TRUE(Schema::createDatabase(Settings::databasePath(), Settings::databasePassword(),
                                        Settings::adminDefaultPassword(), &error))
         << error.toStdString();
-    msgs = std::make_unique<Msg::Script>();
-    dialogs = std::make_unique<Dialogs::Script>();
+    const auto fault = [](const QString& what) { ADD_FAILURE() << what.toStdString(); };
+    msgs = std::make_unique<Msg::Script>(fault);
+    dialogs = std::make_unique<Dialogs::Script>(fault);
     Clock::setFixed(QDateTime(QDate(2024, 3, 15), QTime(9, 30, 5)));
     Shell::setHandler([](const QString&) { return true; });
     Quit::setHandler([] {});

@@ -3,6 +3,7 @@
 #include "data/TDM1.h"
 #include "base/GuiDialogs.h"
 #include "base/GuiMsg.h"
+#include "support/Keyboard.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

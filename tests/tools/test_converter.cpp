@@ -11,61 +11,19 @@
 #include <QPushButton>
 #include <QTest>
 
-// Typing into amount edits, as every amount edit of the program filters it.
-TEST(AmountEditKeys, DropsEverythingButAnAmount)
-{
-    struct Case {
-        bool minus;
-        const char* typed;
-        const char* text;
-    } cases[] = {
-        {false, "12a.3.4", "12.34"},
-        {false, "-5 ,x", "5"},
-        {false, "..7", ".7"},
-        {true, "-1-2.3.4", "-12.34"},
-        {true, "5-", "5"},
-    };
-    for (const Case& c : cases) {
-        QLineEdit e;
-        AmountEdit::filterKeys(&e, c.minus);
-        QTest::keyClicks(&e, QString::fromLatin1(c.typed));
-        EXPECT_EQ(e.text().toStdString(), c.text) << c.typed;
-    }
-}
-
-TEST(AmountEditKeys, EditingKeysAndSelectionsPass)
-{
-    QLineEdit e;
-    AmountEdit::filterKeys(&e, true);
-    QTest::keyClicks(&e, "1.5");
-    QTest::keyClick(&e, Qt::Key_Backspace);
-    QTest::keyClick(&e, Qt::Key_Backspace);
-    EXPECT_EQ(e.text(), QStringLiteral("1"));
-    QTest::keyClick(&e, Qt::Key_Home);
-    QTest::keyClicks(&e, "-");
-    EXPECT_EQ(e.text(), QStringLiteral("-1"));
-    // Typing over a selection counts the text that results.
-    e.setText(QStringLiteral("3.25"));
-    e.selectAll();
-    QTest::keyClicks(&e, ".5");
-    EXPECT_EQ(e.text(), QStringLiteral(".5"));
-    e.setText(QStringLiteral("-3"));
-    e.setSelection(0, 1);
-    QTest::keyClicks(&e, "-");
-    EXPECT_EQ(e.text(), QStringLiteral("-3"));
-}
-
 class ConverterTest : public AppFixture {
 protected:
     TFntoc1* open()
     {
-        main()->item("N802")->trigger();
+        EXPECT_TRUE(Keyboard::trigger(main()->item("N802")));
         settle();
         return Fntoc1;
     }
+    // Ctrl+A over what the last conversion left, the amount typed, Enter.
     void convert(TFntoc1* w, const QString& text)
     {
-        w->Edit1->setText(text);
+        QTest::keyClick(w->Edit1, Qt::Key_A, Qt::ControlModifier);
+        ASSERT_TRUE(Keyboard::type(w->Edit1, text));
         QTest::keyClick(w->Edit1, Qt::Key_Return);
     }
 };
@@ -79,11 +37,15 @@ TEST_F(ConverterTest, OpensOnceWithZeroAndFocusOnTheAmount)
     EXPECT_EQ(w->Edit2->text(), QStringLiteral("零"));
     EXPECT_TRUE(w->Edit2->isReadOnly());
     EXPECT_EQ(QApplication::focusWidget(), w->Edit1);
+    // Typing replaces the "0.00" it opened with.
+    ASSERT_TRUE(Keyboard::type(w->Edit1, QStringLiteral("1234.5")));
+    QTest::keyClick(w->Edit1, Qt::Key_Return);
+    EXPECT_EQ(w->Edit2->text(), QStringLiteral("壹仟贰佰叁拾肆圆伍角整"));
     EXPECT_EQ(open(), w);
     EXPECT_EQ(main()->mdiArea()->subWindowList().size(), 1);
 }
 
-TEST_F(ConverterTest, EnterConvertsAndNegativeAmountsGetTheSign)
+TEST_F(ConverterTest, EnterConvertsAndAMinusCannotBeTyped)
 {
     TFntoc1* w = open();
     const struct {
@@ -92,55 +54,54 @@ TEST_F(ConverterTest, EnterConvertsAndNegativeAmountsGetTheSign)
     } cases[] = {
         {"1.05", "壹圆零伍分"},
         {"0.001", "整"},
-        {"-23456.78", "负贰万叁仟肆佰伍拾陆圆柒角捌分"},
-        {"-0.5", "负伍角整"},
-        {"-0", "零"},
+        {"-23456.78", "贰万叁仟肆佰伍拾陆圆柒角捌分"},
+        {"0", "零"},
     };
     for (const auto& c : cases) {
         convert(w, QString::fromLatin1(c.amount));
         EXPECT_EQ(w->Edit2->text().toStdString(), c.text) << c.amount;
     }
-    EXPECT_TRUE(msgs->records.isEmpty());
+    EXPECT_TRUE(msgs->records().isEmpty());
 }
 
-TEST_F(ConverterTest, RefusesAnEmptyAmountAndPastedText)
+TEST_F(ConverterTest, RefusesAnEmptyAmountAndANonAmount)
 {
     TFntoc1* w = open();
     convert(w, QStringLiteral("1"));
     const QString before = w->Edit2->text();
     const struct {
-        const char* text;
+        const char* typed;   // over the whole text; empty: Backspace
         const char* message;
     } cases[] = {
-        {"  ", "小写金额不可为空！"},
-        {"12abc", "小写金额不是有效的数字！"},
-        {"1.2.3", "小写金额不是有效的数字！"},
-        {"-", "小写金额不是有效的数字！"},
-        {"10000000000000", "金额太大，最多可转换13位整数！"},
+        {"", "小写金额不可为空！"},
+        {".", "小写金额不是有效的数字！"},
+        {"9999999999999.995", "金额太大，最多可转换13位整数！"},
     };
     for (const auto& c : cases) {
-        msgs->clear();
-        w->BitBtn1->setFocus();
-        w->Edit1->setText(QString::fromUtf8(c.text));
-        w->BitBtn1->click();
-        ASSERT_EQ(msgs->records.size(), 1) << c.text;
-        EXPECT_EQ(msgs->records[0].kind, Msg::Kind::Information);
+        QTest::keyClick(w->Edit1, Qt::Key_A, Qt::ControlModifier);
+        if (*c.typed) ASSERT_TRUE(Keyboard::type(w->Edit1, QString::fromLatin1(c.typed)));
+        else QTest::keyClick(w->Edit1, Qt::Key_Backspace);
+        ASSERT_TRUE(Keyboard::press(w->Edit1, Qt::Key_Return, w->Edit1));
+        ASSERT_EQ(msgs->records().size(), 1) << c.typed;
+        EXPECT_EQ(msgs->records()[0].kind, Msg::Kind::Information);
         EXPECT_EQ(msgs->lastText().toStdString(), c.message);
-        EXPECT_EQ(QApplication::focusWidget(), w->Edit1) << c.text;
-        EXPECT_EQ(w->Edit2->text(), before) << c.text;
+        msgs->clear();
+        EXPECT_EQ(w->Edit2->text(), before) << c.typed;
     }
 }
 
-TEST_F(ConverterTest, PasteBypassesTheKeyFilterButNotTheCheck)
+TEST_F(ConverterTest, PastedTextIsJudgedAsTypedText)
 {
     TFntoc1* w = open();
-    w->Edit1->clear();
-    QApplication::clipboard()->setText(QStringLiteral("8元"));
+    for (const char* pasted : {"8元", "1,299.00", "-5"}) {
+        QApplication::clipboard()->setText(QString::fromUtf8(pasted));
+        QTest::keyClick(w->Edit1, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(w->Edit1->text(), QStringLiteral("0.00")) << pasted;
+    }
+    QApplication::clipboard()->setText(QStringLiteral("1299"));
     QTest::keyClick(w->Edit1, Qt::Key_V, Qt::ControlModifier);
-    if (w->Edit1->text() != QStringLiteral("8元")) GTEST_SKIP() << "no clipboard on this platform";
     QTest::keyClick(w->Edit1, Qt::Key_Return);
-    EXPECT_EQ(msgs->lastText(), QStringLiteral("小写金额不是有效的数字！"));
-    EXPECT_EQ(w->Edit2->text(), QStringLiteral("零"));
+    EXPECT_EQ(w->Edit2->text(), QStringLiteral("壹仟贰佰玖拾玖圆整"));
 }
 
 TEST_F(ConverterTest, LeavingTheAmountReformatsIt)
@@ -153,11 +114,11 @@ TEST_F(ConverterTest, LeavingTheAmountReformatsIt)
         {"", "0.00"}, {"5", "5.00"}, {"12.345", "12.35"}, {".5", "0.50"}, {"007.1", "7.10"},
     };
     for (const auto& c : cases) {
-        w->Edit1->setFocus();
-        w->Edit1->clear();
-        QTest::keyClicks(w->Edit1, QString::fromLatin1(c.typed));
-        QTest::keyClick(w->Edit1, Qt::Key_Tab);
+        if (*c.typed) ASSERT_TRUE(Keyboard::type(w->Edit1, QString::fromLatin1(c.typed)));
+        else QTest::keyClick(w->Edit1, Qt::Key_Backspace);
+        ASSERT_TRUE(Keyboard::press(w->Edit1, Qt::Key_Tab, w->Edit2));
         EXPECT_EQ(w->Edit1->text().toStdString(), c.shown) << c.typed;
+        ASSERT_TRUE(Keyboard::press(w->Edit2, Qt::Key_Backtab, w->Edit1, Qt::ShiftModifier));
     }
 }
 

@@ -49,7 +49,7 @@ TEST_F(ExportTest, WritesTitlesAndRowsAtTheirGridPositionsAsText)
     rows->open();
     ExportGridToExcel(&grid);
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_TRUE(msgs->records.isEmpty());
+    EXPECT_TRUE(msgs->records().isEmpty());
     EXPECT_TRUE(opened[0].startsWith(home() + "/export/")) << opened[0].toStdString();
     const SheetContent sheet = readWorkbook(opened[0]);
     EXPECT_EQ(sheet.rows, (QVector<QStringList>{{"串码", "", "品牌型号", "数量"},
@@ -75,8 +75,8 @@ TEST_F(ExportTest, NoSpreadsheetProgramWarnsAndLeavesNothing)
     rows->open();
     opens = false;
     ExportGridToExcel(&grid);
-    ASSERT_EQ(msgs->records.size(), 1);
-    EXPECT_EQ(msgs->records[0].kind, Msg::Kind::Warning);
+    ASSERT_EQ(msgs->records().size(), 1);
+    EXPECT_EQ(msgs->records()[0].kind, Msg::Kind::Warning);
     EXPECT_EQ(msgs->lastText(), "电脑没有安装Microsoft Excel，不可导出！");
     ASSERT_EQ(opened.size(), 1);
     EXPECT_FALSE(QFileInfo::exists(opened[0]));
@@ -91,8 +91,8 @@ TEST_F(ExportTest, WriteFailureIsReportedAndTheGridStaysUsable)
     blocker.close();
     ExportGridToExcel(&grid);
     EXPECT_TRUE(opened.isEmpty());
-    ASSERT_EQ(msgs->records.size(), 1);
-    EXPECT_EQ(msgs->records[0].kind, Msg::Kind::Information);
+    ASSERT_EQ(msgs->records().size(), 1);
+    EXPECT_EQ(msgs->records()[0].kind, Msg::Kind::Information);
     EXPECT_EQ(msgs->lastText(), "数据导出失败！");
     EXPECT_TRUE(grid.updatesEnabled());
     grid.clickTitle(2);

@@ -119,12 +119,12 @@ TEST_F(PreviewTest, ZoomMenuAndSizes)
     EXPECT_EQ(captions, (QStringList{"缩放—全屏", "缩放—页宽", "缩放—100%（实际打印效果）", "缩放—50%"}));
     click(&w, "SB5");
     EXPECT_TRUE(menu->isVisible());
-    menu->actions()[3]->trigger();
+    EXPECT_TRUE(Keyboard::trigger(menu->actions()[3]));
     EXPECT_NEAR(page->width(), full / 2, 1);
-    menu->actions()[1]->trigger();
+    EXPECT_TRUE(Keyboard::trigger(menu->actions()[1]));
     EXPECT_LT(page->width(), 1000);
     EXPECT_GT(page->width(), 900);
-    menu->actions()[0]->trigger();
+    EXPECT_TRUE(Keyboard::trigger(menu->actions()[0]));
     EXPECT_LT(page->height(), 800);
     EXPECT_GT(page->height(), 500);
 }
@@ -140,7 +140,7 @@ TEST_F(PreviewTest, EscapeAndContextMenuClose)
             QStringList captions;
             for (QAction* a : menu->actions()) captions << a->text();
             EXPECT_EQ(captions, (QStringList{"打印", "设置", "关闭"}));
-            menu->actions()[2]->trigger();
+            EXPECT_TRUE(Keyboard::trigger(menu->actions()[2]));
         } else {
             QTest::keyClick(&w, Qt::Key_Escape);
         }
@@ -154,15 +154,15 @@ TEST_F(PreviewTest, PrinterSetupNeedsAPrinter)
     TFdyPreview1 w(*Fdykcfx1);
     w.show();
     click(&w, "SB6");
-    ASSERT_EQ(msgs->records.size(), 1);
-    EXPECT_EQ(msgs->records[0].kind, Msg::Kind::Warning);
+    ASSERT_EQ(msgs->records().size(), 1);
+    EXPECT_EQ(msgs->records()[0].kind, Msg::Kind::Warning);
     EXPECT_EQ(msgs->lastText(), "找不到打印机，请安装打印机！");
     EXPECT_TRUE(w.isVisible());
     TFdyPreview1::printerInstalled = [] { return true; };
     dialogs->printerAnswers.push_back(true);
     click(&w, "SB6");
     EXPECT_TRUE(dialogs->printerAnswers.empty());
-    EXPECT_EQ(msgs->records.size(), 1);
+    EXPECT_EQ(msgs->records().size(), 1);
 }
 
 int pdfPages(const QString& pdf)
@@ -189,7 +189,7 @@ TEST_F(PreviewTest, PrintsToAPdfFile)
 
     dialogs->fileNames.push_back(QString());   // cancelled: nothing printed
     click(&w, "SB7");
-    EXPECT_TRUE(msgs->records.isEmpty());
+    EXPECT_TRUE(msgs->records().isEmpty());
 
     const QString viaPrinter = home() + "/printer.pdf";
     w.printer().setOutputFileName(viaPrinter);

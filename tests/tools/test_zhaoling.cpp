@@ -49,15 +49,23 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(AppFixture::SetUp());
         QApplication::setActiveWindow(main());
-        main()->item("N811")->trigger();
+        EXPECT_TRUE(Keyboard::trigger(main()->item("N811")));
         settle();
         ASSERT_TRUE(Fzhaoling1);
         w = Fzhaoling1;
     }
-    static void retype(QLineEdit* e, const char* text)
+    // Into the edit by Tab or Shift+Tab from the other one (leaving it first when the
+    // focus is in it already), then typed over what the focus selected.
+    void retype(QLineEdit* e, const char* text)
     {
-        e->selectAll();
-        QTest::keyClicks(e, QString::fromUtf8(text));
+        const bool first = e == w->Edit1;
+        QLineEdit* other = first ? w->Edit2 : w->Edit1;
+        const auto toOther = first ? Qt::Key_Tab : Qt::Key_Backtab;
+        const auto back = first ? Qt::Key_Backtab : Qt::Key_Tab;
+        const auto shift = [](Qt::Key k) { return k == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier; };
+        if (Keyboard::focused(e)) ASSERT_TRUE(Keyboard::press(e, toOther, other, shift(toOther)));
+        ASSERT_TRUE(Keyboard::press(other, back, e, shift(back)));
+        ASSERT_TRUE(Keyboard::type(e, QString::fromUtf8(text)));
     }
     TFzhaoling1* w = nullptr;
 };
@@ -100,7 +108,7 @@ TEST_F(ZhaolingWindowTest, EmptiedAmountBecomesZero)
     retype(w->Edit1, "25");
     retype(w->Edit2, "30");
     EXPECT_EQ(w->Edit3->text(), "5.00");
-    w->Edit1->selectAll();
+    retype(w->Edit1, "");
     QTest::keyClick(w->Edit1, Qt::Key_Backspace);
     EXPECT_EQ(w->Edit1->text(), "0");
     EXPECT_EQ(w->Edit3->text(), "30.00");
@@ -112,7 +120,7 @@ TEST_F(ZhaolingWindowTest, EscapeAndCloseButtonFreeTheWindow)
     settle();
     EXPECT_FALSE(Fzhaoling1);
 
-    main()->item("N811")->trigger();
+    EXPECT_TRUE(Keyboard::trigger(main()->item("N811")));
     settle();
     ASSERT_TRUE(Fzhaoling1);
     Fzhaoling1->BitBtn1->click();
