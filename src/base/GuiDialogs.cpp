@@ -62,7 +62,11 @@ bool printerSetup(QPrinter& printer, QWidget* parent)
 
 bool scripted() { return current != nullptr; }
 
-Script::Script(Fault fault) : fault_(std::move(fault)), previous_(current) { current = this; }
+Script::Script(Fault fault)
+    : fault_(fault ? std::move(fault) : [](const QString&) {}), previous_(current)
+{
+    current = this;
+}
 
 Script::~Script()
 {

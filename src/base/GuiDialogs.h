@@ -28,7 +28,7 @@ bool scripted();
 class Script {
 public:
     using Fault = std::function<void(const QString&)>;
-    explicit Script(Fault fault);
+    explicit Script(Fault fault = {});   // none: faults go unreported (benchmarks)
     ~Script();
     Script(const Script&) = delete;
     Script& operator=(const Script&) = delete;

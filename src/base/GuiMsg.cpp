@@ -45,7 +45,11 @@ void error(const QString& text) { show(Kind::Error, text); }
 bool okCancel(const QString& text) { return show(Kind::OkCancel, text); }
 bool yesNo(const QString& text) { return show(Kind::YesNo, text); }
 
-Script::Script(Fault fault) : fault_(std::move(fault)), previous_(current) { current = this; }
+Script::Script(Fault fault)
+    : fault_(fault ? std::move(fault) : [](const QString&) {}), previous_(current)
+{
+    current = this;
+}
 
 Script::~Script()
 {

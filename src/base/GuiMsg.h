@@ -34,7 +34,7 @@ struct Record {
 class Script {
 public:
     using Fault = std::function<void(const QString&)>;
-    explicit Script(Fault fault);
+    explicit Script(Fault fault = {});   // none: faults go unreported (benchmarks)
     ~Script();
     Script(const Script&) = delete;
     Script& operator=(const Script&) = delete;

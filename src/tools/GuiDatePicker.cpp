@@ -1,14 +1,51 @@
 #include "tools/GuiDatePicker.h"
 
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <functional>
 
 namespace DatePicker {
+
+namespace {
+
+// The platform's picker opens its calendar from the keyboard; this one only by a click
+// on its arrow, which the key therefore makes.
+class CalendarKey : public QObject {
+public:
+    explicit CalendarKey(QDateEdit* picker) : QObject(picker), picker_(picker) { picker->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return false;
+        const auto* ke = static_cast<QKeyEvent*>(e);
+        const bool opens = (ke->key() == Qt::Key_F4 && ke->modifiers() == Qt::NoModifier)
+                           || (ke->key() == Qt::Key_Down && ke->modifiers() == Qt::AltModifier);
+        if (!opens) return false;
+        QStyleOptionComboBox opt;
+        opt.initFrom(picker_);
+        opt.editable = true;
+        opt.subControls = QStyle::SC_All;
+        const QPointF at =
+            picker_->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, picker_).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, picker_->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(picker_, &press);
+        return true;
+    }
+
+private:
+    QDateEdit* picker_;
+};
+
+}  // namespace
 
 QDateEdit* create(const QString& name, QWidget* parent)
 {
@@ -16,6 +53,7 @@ QDateEdit* create(const QString& name, QWidget* parent)
     d->setObjectName(name);
     d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     d->setCalendarPopup(true);
+    new CalendarKey(d);
     return d;
 }
 

@@ -109,8 +109,7 @@ TEST_F(EntryRowTest, APriceThatIsNoAmountAddsNothing)
         QTest::keyClick(w->price, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(w->price->text(), ".") << pasted;
     }
-    QTest::keyClick(w->price, Qt::Key_Backspace);
-    ASSERT_TRUE(Keyboard::type(w->price, "1299"));
+    ASSERT_TRUE(Keyboard::type(w->price, "1299"));   // over the "." the refusal left selected
     ASSERT_TRUE(Keyboard::enter(w->price, w->txm));
     EXPECT_EQ(rows("select txm, xsjg from xsglc"), QStringList{"S1|1299"});
 }
@@ -181,10 +180,17 @@ TEST_F(EntryRowTest, TheWriteOffIsPostedAndPrinted)
     ASSERT_TRUE(w);
     sell(w, "S1");
     backTo(w, w->yhe);
+    // A pasted negative write-off would raise the amount due: it is dropped as typed.
+    QApplication::clipboard()->setText("-1000");
+    QTest::keyClick(w->yhe, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w->yhe->text(), "0");
     ASSERT_TRUE(Keyboard::type(w->yhe, "100"));
     EXPECT_EQ(w->due->text(), "1200");
     ASSERT_TRUE(Keyboard::press(w->yhe, Qt::Key_Tab, w->due));
     ASSERT_TRUE(Keyboard::press(w->due, Qt::Key_Tab, w->paid));
+    QApplication::clipboard()->setText("-500");
+    QTest::keyClick(w->paid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w->paid->text(), "1200");
     ASSERT_TRUE(Keyboard::type(w->paid, "1000"));
     Keyboard::key(Qt::Key_F7);
     ASSERT_EQ(dialogs->shown.value(0), "TFdyPreview1");

@@ -242,6 +242,18 @@ TEST_F(SalesReturnTest, PickerListsTheCustomersSales)
     });
 }
 
+TEST_F(SalesReturnTest, ThePickerOpensWhereEnterChooses)
+{
+    TFtjxtd1* w = open("乙");   // 乙 bought S3 only
+    pick(w, [](TFxtmx1* p) {
+        EXPECT_TRUE(Keyboard::focused(p->DBGrid1));
+        Keyboard::key(Qt::Key_Return);
+        EXPECT_TRUE(p->isVisible());   // ready for the next handset
+        Keyboard::key(Qt::Key_Escape);
+    });
+    EXPECT_EQ(rows("select txm, xtjg from xtglc"), QStringList{"S3|900"});
+}
+
 TEST_F(SalesReturnTest, PickerAddsSaleRowsAsSoldAndRefusesReturnRows)
 {
     TFtjxtd1* w = open("甲");

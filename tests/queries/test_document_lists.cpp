@@ -159,7 +159,7 @@ TEST_F(DocumentListTest, ConditionDialogChoosesRowsAndTotals)
              d->CheckBox1->setChecked(true);
              d->DateTimePicker2->setFocus();
              ASSERT_TRUE(Keyboard::pickDate(d->DateTimePicker2, QDate(2024, 3, 11)));
-             ASSERT_TRUE(Keyboard::press(d->DateTimePicker2, Qt::Key_Backtab, d->DateTimePicker1, Qt::ShiftModifier));
+             ASSERT_TRUE(Keyboard::tabTo(d->DateTimePicker1, true));
              d->DateTimePicker1->setCurrentSection(QDateTimeEdit::MonthSection);
              QTest::keyClick(d->DateTimePicker1, Qt::Key_Up);
              EXPECT_EQ(d->DateTimePicker2->date(), QDate(2024, 3, 11));

@@ -1,5 +1,6 @@
 #include "support/Keyboard.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -88,7 +89,8 @@ void key(int key, Qt::KeyboardModifiers m)
     QTest::keyClick(picker, Qt::Key_F4);
     QCalendarWidget* calendar = picker->calendarWidget();
     if (!calendar->isVisible()) return ::testing::AssertionFailure() << "F4 opened no calendar";
-    QWidget* keys = calendar->focusWidget() ? calendar->focusWidget() : calendar;
+    QWidget* keys = calendar->findChild<QAbstractItemView*>();   // the table of days
+    if (!keys) return ::testing::AssertionFailure() << "the calendar shows no days";
     for (int guard = 0; guard < 1200 && calendar->selectedDate() != day; ++guard) {
         const QDate at = calendar->selectedDate();
         const int months = (day.year() - at.year()) * 12 + day.month() - at.month();

@@ -183,7 +183,7 @@ TEST(DatePickers, TypingOrSteppingMovesNothingElseAClosingCalendarPulls)
     EXPECT_EQ(to->date(), QDate(2024, 11, 20));
     ASSERT_TRUE(Keyboard::pickDate(from, QDate(2024, 12, 17)));
     EXPECT_EQ(to->date(), QDate(2024, 12, 17));
-    ASSERT_TRUE(Keyboard::press(from, Qt::Key_Tab, to));
+    ASSERT_TRUE(Keyboard::tabTo(to));   // Tab walks the day's sections first
     ASSERT_TRUE(Keyboard::pickDate(to, QDate(2024, 12, 1)));
     EXPECT_EQ(from->date(), QDate(2024, 12, 1));
     // A calendar closed on a day in order pulls nothing.
