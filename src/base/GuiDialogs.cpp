@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 
 namespace Dialogs {
@@ -24,6 +25,7 @@ int exec(QDialog* dialog)
 {
     if (!current) return dialog->exec();
     current->shown << QString::fromLatin1(dialog->metaObject()->className());
+    const QPointer<QWidget> opener = QApplication::activeWindow();
     dialog->setResult(QDialog::Rejected);
     dialog->show();
     QApplication::processEvents();
@@ -33,6 +35,11 @@ int exec(QDialog* dialog)
         act(dialog);
     }
     if (dialog->isVisible()) dialog->reject();
+    // As after a real modal loop, the window that opened the dialog is active again.
+    if (opener) {
+        opener->activateWindow();
+        QApplication::setActiveWindow(opener);
+    }
     return dialog->result();
 }
 

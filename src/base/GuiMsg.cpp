@@ -45,15 +45,14 @@ void error(const QString& text) { show(Kind::Error, text); }
 bool okCancel(const QString& text) { return show(Kind::OkCancel, text); }
 bool yesNo(const QString& text) { return show(Kind::YesNo, text); }
 
-Script::Script(Fault fault)
-    : fault_(fault ? std::move(fault) : [](const QString&) {}), previous_(current)
-{
-    current = this;
-}
+// Without a fault report the script is lenient: an unexpected question is answered Yes
+// and nothing is reported.
+Script::Script(Fault fault) : fault_(std::move(fault)), previous_(current) { current = this; }
 
 Script::~Script()
 {
     current = previous_;
+    if (!fault_) return;
     reportUnread();
     for (bool a : answers_) fault_(QStringLiteral("answer %1 queued but no question asked").arg(a ? "yes" : "no"));
 }
@@ -67,6 +66,7 @@ void Script::record(Kind kind, const QString& text)
 bool Script::nextAnswer(const QString& question)
 {
     if (answers_.empty()) {
+        if (!fault_) return true;
         fault_(QStringLiteral("question with no queued answer: ") + question);
         return false;
     }
@@ -99,7 +99,7 @@ const QVector<Record>& Script::records()
 
 void Script::clear()
 {
-    reportUnread();
+    if (fault_) reportUnread();
     records_.clear();
     read_.clear();
 }

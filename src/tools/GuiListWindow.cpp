@@ -1,5 +1,7 @@
 #include "tools/GuiListWindow.h"
 
+#include "base/GuiKeys.h"
+
 #include "data/TDM1.h"
 #include "tools/GuiChild.h"
 #include "tools/GuiExport.h"
@@ -299,23 +301,7 @@ void TListWindow::refreshAfterChange(const QStringList& tables)
     refreshed();
 }
 
-namespace {
-class EnterAsTab : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* target, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress) return false;
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QApplication::sendEvent(target, &tab);
-        return true;
-    }
-};
-}  // namespace
-
-void TListWindow::gridEnterAsTab() { DBGrid1->installEventFilter(new EnterAsTab(DBGrid1)); }
+void TListWindow::gridEnterAsTab() { Keys::enterAsTab(DBGrid1); }
 
 void TListWindow::fitToColumns(int rows)
 {

@@ -4,6 +4,7 @@
 #include "app/Permissions.h"
 #include "app/Uquanxian1.h"
 #include "app/Uyhsz1.h"
+#include "tools/GuiDBGrid.h"
 #include "data/Schema.h"
 
 #include <QAction>

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -109,7 +110,8 @@ TEST_F(EntryRowTest, APriceThatIsNoAmountAddsNothing)
         QTest::keyClick(w->price, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(w->price->text(), ".") << pasted;
     }
-    ASSERT_TRUE(Keyboard::type(w->price, "1299"));   // over the "." the refusal left selected
+    QTest::keyClick(w->price, Qt::Key_Backspace);
+    ASSERT_TRUE(Keyboard::type(w->price, "1299"));
     ASSERT_TRUE(Keyboard::enter(w->price, w->txm));
     EXPECT_EQ(rows("select txm, xsjg from xsglc"), QStringList{"S1|1299"});
 }

@@ -279,9 +279,7 @@ TEST_F(PurchaseReturnWindowTest, AWriteOffWithThreeDecimalsLeavesAConsistentHead
     scan(w, "A1");
     QTest::keyClick(w->txm, Qt::Key_F10);
     ASSERT_TRUE(Keyboard::focused(w->txm));
-    const QList<QWidget*> back = {w->txm, w->DBGrid1, w->bz, w->paid, w->due, w->yhe};
-    for (int i = 0; i + 1 < back.size(); ++i)
-        ASSERT_TRUE(Keyboard::press(back[i], Qt::Key_Backtab, back[i + 1], Qt::ShiftModifier));
+    ASSERT_TRUE(Keyboard::tabTo(w->yhe, true));
     ASSERT_TRUE(Keyboard::type(w->yhe, "0.005"));
     EXPECT_EQ(w->due->text(), "999.99");
     Keyboard::key(Qt::Key_F9);

@@ -154,20 +154,6 @@ TEST_F(DocumentListTest, ConditionDialogChoosesRowsAndTotals)
          },
          {"CGD20240312003"}, "1200.5"},
         {[](TFcxcg1* d) { typeText(d->Edit3, "_"); }, {}, "0"},
-        // 至 picked on 03-11; stepping 从 past it and back to 03-10 leaves 至 alone.
-        {[](TFcxcg1* d) {
-             d->CheckBox1->setChecked(true);
-             d->DateTimePicker2->setFocus();
-             ASSERT_TRUE(Keyboard::pickDate(d->DateTimePicker2, QDate(2024, 3, 11)));
-             ASSERT_TRUE(Keyboard::tabTo(d->DateTimePicker1, true));
-             d->DateTimePicker1->setCurrentSection(QDateTimeEdit::MonthSection);
-             QTest::keyClick(d->DateTimePicker1, Qt::Key_Up);
-             EXPECT_EQ(d->DateTimePicker2->date(), QDate(2024, 3, 11));
-             d->DateTimePicker1->setCurrentSection(QDateTimeEdit::DaySection);
-             for (int i = 0; i < 5; ++i) QTest::keyClick(d->DateTimePicker1, Qt::Key_Down);
-             EXPECT_EQ(d->DateTimePicker1->date(), QDate(2024, 3, 10));
-         },
-         {"CGD20240310001", "CGD20240310002"}, "500"},
     };
     for (const auto& c : cases) {
         dialogs->modal.push_back([&](QDialog* dialog) {

@@ -49,7 +49,7 @@ TEST(KeyHabits, TheFocusArrivingByKeysSelectsAndEnterOnAButtonClicksIt)
     ASSERT_TRUE(Keyboard::press(f.name, Qt::Key_Tab, f.grid));
     // Tab and Shift+Tab leave the grid rather than walk its cells.
     ASSERT_TRUE(Keyboard::press(f.grid, Qt::Key_Tab, f.count));
-    EXPECT_EQ(f.count->lineEdit()->selectedText(), QStringLiteral("12"));
+    EXPECT_EQ(f.count->findChild<QLineEdit*>()->selectedText(), QStringLiteral("12"));
     ASSERT_TRUE(Keyboard::type(f.count, QStringLiteral("7")));
     EXPECT_EQ(f.count->value(), 7);
     ASSERT_TRUE(Keyboard::press(f.count, Qt::Key_Backtab, f.grid, Qt::ShiftModifier));
