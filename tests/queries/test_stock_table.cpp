@@ -54,7 +54,7 @@ TEST_F(StockTable, OpensOnEveryHandsetAndTheTreeNarrowsByBrandText)
 {
     TFkcfx1* w = open();
     EXPECT_EQ(shown(w, "txm"), (QStringList{"A1", "A2", "B1", "C1"}));   // by model, then serial
-    EXPECT_EQ(w->statusPanelTexts({0, 2, 3}), (QStringList{"总计", "4", "3490.5"}));
+    EXPECT_EQ(w->statusPanelTexts({0, 2, 3}), (QStringList{"总计", "4", "3490.50"}));
     QTreeWidgetItem* root = w->TreeView1->topLevelItem(0);
     ASSERT_EQ(root->childCount(), 2);
     EXPECT_EQ(root->text(0), "全部品牌");
@@ -173,7 +173,7 @@ TEST_F(StockTable, PrintsWithCostPricesAndTheTwoTotals)
     EXPECT_EQ(doc.texts(0, BandType::ColumnHeader),
               (QStringList{"串码", "品牌型号", "单位", "库存数量", "库存单价", "库存金额"}));
     EXPECT_EQ(doc.rows(0, BandType::Detail).size(), 4);
-    EXPECT_EQ(doc.texts(0, BandType::Summary), (QStringList{"总计", "4", "3490.5"}));
+    EXPECT_EQ(doc.texts(0, BandType::Summary), (QStringList{"总计", "4", "3490.50"}));
 }
 
 }  // namespace
