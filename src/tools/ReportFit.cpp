@@ -14,6 +14,8 @@ namespace {
 constexpr int kDpi = 1200;
 constexpr double kMmPerPx = 25.4 / kDpi;
 constexpr double kScaleStep = 0.02;
+// Two lines keep this much of their room free, so that they do not touch the rules.
+constexpr double kLinesPad = 0.4;
 
 const QPaintDevice* device()
 {
@@ -59,6 +61,21 @@ QStringList wrap(const QString& text, const QFont& font, double width, int most)
     return lines;
 }
 
+// The text split in two at the last blank where both pieces fit the width (the first
+// keeping the blank); empty when no blank serves.
+QStringList splitAtBlank(const QString& text, const QFont& font, double width)
+{
+    for (int at = text.size() - 1; at > 0; --at) {
+        if (!text[at].isSpace()) continue;
+        const QString first = text.left(at + 1);
+        if (widthMm(first.trimmed(), font) > width) continue;
+        const QString second = text.mid(at + 1);
+        if (widthMm(second.trimmed(), font) > width) return {};
+        return {first, second};
+    }
+    return {};
+}
+
 bool fitsWidth(const QStringList& lines, const QFont& font, double width)
 {
     return std::all_of(lines.cbegin(), lines.cend(),
@@ -92,17 +109,21 @@ FittedText fit(const QString& text, const QFont& font, double width, double room
     for (double s = width / natural; s >= kMinScale; s -= kScaleStep / 4)
         if (widthMm(text, scaled(font, s)) <= width) return {{text}, s, false};
 
-    // Two lines, at the largest size whose two lines the room holds.
+    // Two lines, at the largest size whose two lines the room holds: broken at a blank
+    // where one serves, else between any two words or Chinese characters.
     const double twoLines = 2 * lineHeightMm(font);
-    for (double s = std::min(1.0, room / twoLines); s >= kMinScale - 1e-9; s -= kScaleStep) {
-        const QFont f = scaled(font, s);
-        const QStringList lines = wrap(text, f, width, 3);
-        if (lines.size() <= 2 && fitsWidth(lines, f, width)) return {lines, s, false};
+    const double largest = std::min(1.0, (room - kLinesPad) / twoLines);
+    for (bool atBlank : {true, false}) {
+        for (double s = largest; s >= kMinScale - 1e-9; s -= kScaleStep) {
+            const QFont f = scaled(font, s);
+            const QStringList lines = atBlank ? splitAtBlank(text, f, width) : wrap(text, f, width, 3);
+            if (!lines.isEmpty() && lines.size() <= 2 && fitsWidth(lines, f, width)) return {lines, s, false};
+        }
     }
 
     // Cut at a whole character, at the smallest size, on as many lines as there is room.
     const QFont f = scaled(font, kMinScale);
-    if (twoLines * kMinScale <= room) {
+    if (twoLines * kMinScale <= room - kLinesPad) {
         const QStringList lines = wrap(text, f, width, 2);
         if (fitsWidth({lines.first()}, f, width))
             return {{lines.first(), elided(lines.value(1), f, width)}, kMinScale, true};

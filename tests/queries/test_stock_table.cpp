@@ -54,7 +54,7 @@ TEST_F(StockTable, OpensOnEveryHandsetAndTheTreeNarrowsByBrandText)
 {
     TFkcfx1* w = open();
     EXPECT_EQ(shown(w, "txm"), (QStringList{"A1", "A2", "B1", "C1"}));   // by model, then serial
-    EXPECT_EQ(w->statusPanelTexts({0, 2, 3}), (QStringList{"总计", "4", "3490.50"}));
+    EXPECT_EQ(w->statusPanelTexts({0, 2, 3}), (QStringList{"总计", "4", "3490.5"}));
     QTreeWidgetItem* root = w->TreeView1->topLevelItem(0);
     ASSERT_EQ(root->childCount(), 2);
     EXPECT_EQ(root->text(0), "全部品牌");

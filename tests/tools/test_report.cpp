@@ -230,6 +230,9 @@ TEST(ReportFitTest, ShrinksThenWrapsThenCutsAtAWholeCharacter)
         if (c.shape == Shrunk) {
             EXPECT_LT(f.scale, 0.81);
         }
+        if (c.shape == Wrapped) {
+            EXPECT_TRUE(f.lines[0].endsWith(u' ')) << "breaks at a blank: " << f.lines[0].toStdString();
+        }
     }
     EXPECT_TRUE(ReportFit::fit(QString(), font, 10, line).lines.isEmpty());
 }
