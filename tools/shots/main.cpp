@@ -370,7 +370,7 @@ int main(int argc, char** argv)
     finance();
     tools();
 
-    for (const Msg::Record& r : boxes.records) QTextStream(stderr) << "box: " << r.text << "\n";
+    for (const Msg::Record& r : boxes.records()) QTextStream(stderr) << "box: " << r.text << "\n";
     QTextStream(stdout) << taken.size() << " pictures in " << outDir << "\n";
     delete Fmain1.data();
     return 0;
