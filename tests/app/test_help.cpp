@@ -44,7 +44,7 @@ TEST_F(AppFixture, HelpItemsOpenTheInstalledDocuments)
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened[0], QDir(home()).filePath(QStringLiteral("Vekora操作说明书.doc")));
     EXPECT_EQ(opened[1], QDir(home()).filePath(QStringLiteral("Vekora功能问答.txt")));
-    EXPECT_TRUE(msgs->records.isEmpty());
+    EXPECT_TRUE(msgs->records().isEmpty());
 
     // The manual is a Word 97 file (an OLE compound document) of some size.
     const QByteArray doc = contentOf(opened[0]);
