@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,7 +15,7 @@
 
 namespace fixtures {
 
-inline QString dir() { return QDir(QStringLiteral(TESTS_FIXTURES)).filePath(QStringLiteral("import")); }
+inline QString dir() { return QStringLiteral(VKRSJ_FIXTURES "/import"); }
 
 inline QString path(const QString& name) { return QDir(dir()).filePath(name); }
 

@@ -128,7 +128,7 @@ TEST(WorkbookCellReferences, InTheFormsWritersUse)
 // book.ods is made by tests/fixtures/make_book_ods.py.
 TEST(WorkbookOds, ReadsRepeatedCellsAndPassesOverOtherSheets)
 {
-    const QString path = QDir(QStringLiteral(TESTS_FIXTURES)).filePath("book.ods");
+    const QString path = QStringLiteral(VKRSJ_FIXTURES "/book.ods");
     ASSERT_TRUE(QFile::exists(path));
     const Workbook::Sheet sheet = Workbook::read(path, "Sheet1");
     EXPECT_EQ(sheet.rows, (Rows{
