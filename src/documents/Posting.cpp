@@ -1,6 +1,7 @@
 #include "documents/Posting.h"
 
 #include "data/Dataset.h"
+#include "documents/Ledger.h"
 
 namespace Documents {
 namespace {
@@ -108,6 +109,7 @@ void postLine(Database& db, const DocumentKind& kind, const DocumentHeader& h, c
     detail.push_back({QStringLiteral("jsr"), h.jsr.trimmed()});
     detail.push_back({QStringLiteral("dh"), h.dh});
     detail.push_back({QStringLiteral("rq"), h.rq});
+    detail.push_back({QStringLiteral("id"), Ledger::nextMovementId(db)});
     insertRow(db, kind.detailTable, detail);
 
     const QVariantMap txm = {{QStringLiteral("txm"), at(QStringLiteral("txm"))}};
@@ -139,6 +141,16 @@ void post(Database& db, const DocumentKind& kind, const SaveRequest& r)
                {QStringLiteral("je"), (kind.sign < 0 ? -paid : paid).toVariant()},
                {QStringLiteral("jsr"), h.jsr.trimmed()},
                {QStringLiteral("bz"), kind.paymentRemark}});
+}
+
+// Every handset of the document must be free to move as the document moves it now.
+void requirePostable(Database& db, const DocumentKind& kind, const SaveRequest& r)
+{
+    const RowSet lines = db.query(linesSQL(kind, r.mode), {{QStringLiteral("dh"), r.header.dh}});
+    const int txm = lines.fields.indexOf(QStringLiteral("txm"));
+    QStringList serials;
+    for (const auto& row : lines.rows) serials << row[txm].toString();
+    if (auto why = Ledger::postRefusal(db, kind, r.header.party, serials)) throw Ledger::Refused(*why);
 }
 
 void commit(Database& db, const DocumentKind& kind, const QString& dh, DocMode mode)
@@ -198,6 +210,7 @@ LineValues lineValuesOf(const Dataset& lines, const DocumentKind& kind)
 
 qint64 addLine(Database& db, const DocumentKind& kind, const QString& dh, const LineValues& values)
 {
+    Ledger::requireLine(db, kind, dh, values.item.value(QStringLiteral("txm")).toString());
     auto cols = lineColumns(kind, values);
     cols.prepend({QStringLiteral("bj"), kDz});
     cols.prepend({QStringLiteral("dh"), dh});
@@ -208,9 +221,10 @@ qint64 addLine(Database& db, const DocumentKind& kind, const QString& dh, const 
 qint64 changeLine(Database& db, const DocumentKind& kind, DocMode mode, qint64 id, const LineValues& values)
 {
     Transaction t(db);
+    const QVariant dh = db.scalar(QStringLiteral("select dh from %1 where id = :id").arg(kind.lineTable),
+                                  {{QStringLiteral("id"), id}});
+    Ledger::requireLine(db, kind, dh.toString(), values.item.value(QStringLiteral("txm")).toString(), id);
     if (mode == DocMode::Edit && lineState(db, kind, id) == kYz) {
-        const QVariant dh = db.scalar(QStringLiteral("select dh from %1 where id = :id").arg(kind.lineTable),
-                                      {{QStringLiteral("id"), id}});
         db.exec(QStringLiteral("update %1 set bj = 'ds' where id = :id").arg(kind.lineTable), {{QStringLiteral("id"), id}});
         const qint64 copy = addLine(db, kind, dh.toString(), values);
         t.commit();
@@ -249,6 +263,7 @@ void abandon(Database& db, const DocumentKind& kind)
 void save(Database& db, const DocumentKind& kind, const SaveRequest& r)
 {
     Transaction t(db);
+    if (r.how == SaveKind::Post) requirePostable(db, kind, r);
     writeHeader(db, kind, r);
     if (r.how == SaveKind::Post) post(db, kind, r);
     commit(db, kind, r.header.dh, r.mode);
