@@ -194,5 +194,5 @@ void TFxtmx1::xuanClick()
     for (const QString& f : AQxsfx1->fieldNames()) sale[f] = AQxsfx1->field(f);
     qint64 id = -1;
     if (refusedBy([&] { id = SalesReturn::addLineFromSale(DM1->ADOC1, caller_->dh->text(), sale); })) return;
-    caller_->reopenLines(id);
+    caller_->showNewLine(id);
 }
