@@ -8,6 +8,7 @@
 #include "data/TDM1.h"
 #include "documents/DocumentLayout.h"
 #include "documents/GuiHeldChooser.h"
+#include "documents/GuiRefusal.h"
 #include "documents/Udycgd1.h"
 #include "base/Clock.h"
 #include "base/GuiAmountEdit.h"
@@ -536,7 +537,8 @@ qint64 TFdocument::currentLineId() const
 
 qint64 TFdocument::appendLine(const Documents::LineValues& values)
 {
-    const qint64 id = Documents::addLine(DM1->ADOC1, kind_, dh->text(), values);
+    qint64 id = -1;
+    if (refusedBy([&] { id = Documents::addLine(DM1->ADOC1, kind_, dh->text(), values); })) return -1;
     showNewLine(id);
     return id;
 }
@@ -556,7 +558,8 @@ void TFdocument::changeCurrentLine(const Documents::LineValues& values)
     const qint64 id = currentLineId();
     if (id < 0) return;
     const int row = lines_->recNo();
-    const qint64 holder = Documents::changeLine(DM1->ADOC1, kind_, mode(), id, values);
+    qint64 holder = -1;
+    if (refusedBy([&] { holder = Documents::changeLine(DM1->ADOC1, kind_, mode(), id, values); })) return;
     countLine(row, -1);
     if (holder != id) {
         // A committed line of a held document is kept aside; its copy comes last.
@@ -630,7 +633,7 @@ void TFdocument::save(SaveKind how)
     r.how = how;
     r.operatorName = Fmain1 ? Fmain1->STyhm1() : QString();
     r.today = Clock::today();
-    Documents::save(DM1->ADOC1, kind_, r);
+    if (refusedBy([&] { Documents::save(DM1->ADOC1, kind_, r); })) return;
     DM1->notifyChanged(Documents::changedTables(kind_, how));
     resetAfterSave(h.dh);
 }
@@ -744,7 +747,7 @@ void TFdocument::addEntryLine()
         pp->setFocus();
         return;
     }
-    appendLine(entryValues());
+    if (appendLine(entryValues()) < 0) return;
     txm->setFocus();
     clearEntryRow();
 }

@@ -232,9 +232,16 @@ void TDocumentList::SB66Click()
         Msg::warn(QStringLiteral("没有单据可删除！"));
         return;
     }
+    if (auto refusal = Documents::deletionRefusal(DM1->ADOC1, kind_, rows->text(QStringLiteral("dh")))) {
+        Msg::warn(*refusal);
+        return;
+    }
     if (!Msg::okCancel(QStringLiteral("确定要删除此单据么？\n特别提醒：\n同时删除与本单对应的明细和欠款！"))) return;
     ownChange([&] {
-        Documents::deleteDocument(DM1->ADOC1, kind_, *rows);
+        if (auto refusal = Documents::deleteDocument(DM1->ADOC1, kind_, *rows)) {
+            Msg::warn(*refusal);
+            return;
+        }
         DM1->notifyChanged(Documents::deletionTables(kind_));
     });
     showTotals(DocumentLists::sumsOf(*rows, kind_));
