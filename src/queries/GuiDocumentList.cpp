@@ -5,6 +5,7 @@
 #include "queries/Udycggl1.h"
 #include "queries/Unapproval.h"
 #include "tools/GuiChild.h"
+#include "tools/GuiIcons.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
 
@@ -52,10 +53,17 @@ TDocumentList::TDocumentList(DocKind kind, QWidget* parent)
     SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), [this] { SB88Click(); });
     SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), [this] { SB99Click(); });
     SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), [this] { SB100Click(); });
+    const std::pair<QToolButton*, const char*> pictures[] = {
+        {SB44, "edit-undo"},      {SB55, "document-open"}, {SB66, "edit-delete"},  {SB77, "system-search"},
+        {SB88, "document-print"}, {SB99, "document-save-as"}, {SB100, "window-close"}};
+    for (const auto& [button, name] : pictures) Icons::pictureAbove(button, QString::fromLatin1(name));
     addPopup();
     colourRows();
     addStatusBar();
     new DoubleClick(DBGrid1->viewport(), [this] { SB55Click(); });
+    // Columns widen with their content; the totals stay under them.
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this] { QTimer::singleShot(0, this, &TDocumentList::alignTotals); });
     Keys::escClicks(this, info_.escapeDeletes ? SB66 : SB100);
 
     setAutoFillBackground(true);
@@ -232,7 +240,7 @@ void TDocumentList::SB66Click()
         Msg::warn(QStringLiteral("没有单据可删除！"));
         return;
     }
-    if (!Msg::okCancel(QStringLiteral("确定要删除此单据么？\n特别提醒：\n同时删除与本单对应的明细和欠款！"))) return;
+    if (!Msg::okCancelDestructive(QStringLiteral("确定要删除此单据么？\n特别提醒：\n同时删除与本单对应的明细和欠款！"))) return;
     ownChange([&] {
         Documents::deleteDocument(DM1->ADOC1, kind_, *rows);
         DM1->notifyChanged(Documents::deletionTables(kind_));

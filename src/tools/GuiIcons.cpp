@@ -1,0 +1,24 @@
+#include "tools/GuiIcons.h"
+
+#include <QToolButton>
+
+namespace Icons {
+
+QIcon picture(const QString& name)
+{
+    static const bool themed = [] {
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+        return true;
+    }();
+    Q_UNUSED(themed);
+    return QIcon::fromTheme(name);
+}
+
+void pictureAbove(QToolButton* button, const QString& name)
+{
+    button->setIcon(picture(name));
+    button->setIconSize(QSize(24, 24));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+}
+
+}  // namespace Icons
