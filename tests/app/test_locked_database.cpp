@@ -13,7 +13,9 @@
 #include <QDialog>
 #include <QFile>
 #include <QProcess>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QFileInfo>
 #include <QTest>
 #include <sqlite3.h>
