@@ -158,11 +158,27 @@ void TDocumentList::addPopup()
     });
 }
 
+namespace {
+// The grid column that each status panel ends under.
+constexpr int kLastColumn[] = {0, 2, 3, 4, 5, 6, 7, 8};
+}  // namespace
+
+// A total wider than its column's rows widens the column, so that it is not cut.
+void TDocumentList::widenForTotals()
+{
+    const QFontMetrics fm = StatusBar1->fontMetrics();
+    for (int panel : DocumentLists::kTotalPanels) {
+        const int c = kLastColumn[panel];
+        const int needed = fm.horizontalAdvance(statusPanelText(panel)) + 12;
+        if (DBGrid1->columnWidth(c) < needed) DBGrid1->setColumnWidth(c, needed);
+    }
+}
+
 // Each panel ends where its column ends, whatever the status bar puts between panels.
 void TDocumentList::alignTotals()
 {
     const auto labels = StatusBar1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-    const int lastColumn[] = {0, 2, 3, 4, 5, 6, 7, 8};
+    const auto& lastColumn = kLastColumn;
     for (int i = 0; i < 8 && i < labels.size(); ++i) {
         StatusBar1->layout()->activate();
         const int c = lastColumn[i];
@@ -185,6 +201,7 @@ void TDocumentList::runQuery(const Conditions& where, const QString& order)
 {
     showTotals(DocumentLists::sums(DM1->ADOC1, kind_, where));
     openQuery(where, DocumentLists::selectRows(kind_), order);
+    widenForTotals();
 }
 
 void TDocumentList::showTotals(const QVector<Money>& totals)
@@ -194,7 +211,11 @@ void TDocumentList::showTotals(const QVector<Money>& totals)
 }
 
 // Another window changed the headers and the list ran its query again: the totals follow.
-void TDocumentList::refreshed() { showTotals(DocumentLists::sumsOf(*dataset(), kind_)); }
+void TDocumentList::refreshed()
+{
+    showTotals(DocumentLists::sumsOf(*dataset(), kind_));
+    widenForTotals();
+}
 
 void TDocumentList::SB44Click()
 {

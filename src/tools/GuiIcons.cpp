@@ -1,5 +1,6 @@
 #include "tools/GuiIcons.h"
 
+#include <QStandardPaths>
 #include <QToolButton>
 
 namespace Icons {
@@ -7,6 +8,10 @@ namespace Icons {
 QIcon picture(const QString& name)
 {
     static const bool themed = [] {
+        // Without a desktop's platform theme Qt looks only in its resources.
+        QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() +
+                                   QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                             QStandardPaths::LocateDirectory));
         QIcon::setThemeName(QStringLiteral("Adwaita"));
         return true;
     }();

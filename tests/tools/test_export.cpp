@@ -6,6 +6,7 @@
 #include "tools/GuiExport.h"
 #include "base/Shell.h"
 #include "tools/WorkbookExport.h"
+#include "data/Settings.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -103,13 +104,14 @@ TEST_F(ExportTest, WorkbookIsNamedAfterTheWindowInAFolderOfTheUsersOwn)
                           QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
 }
 
-// Without a folder set, workbooks go under the user's documents, not a shared folder.
-TEST(ExportFolder, DefaultsToTheUsersDocuments)
+// Without a folder set, workbooks go under the user's documents (or the program's
+// folder), not into a folder that every user shares.
+TEST(ExportFolder, UnderTheUsersDocumentsOrTheProgramFolder)
 {
     WorkbookExport::setFolder({});
+    Settings::setHomeDir("/opt/vkrsj");
     const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (QFileInfo(docs).isDir()) EXPECT_EQ(WorkbookExport::folder(), docs + "/VKRSJ导出");
-    EXPECT_FALSE(WorkbookExport::folder().startsWith(QDir::tempPath()));
+    EXPECT_EQ(WorkbookExport::folder(), (QFileInfo(docs).isDir() ? docs : "/opt/vkrsj") + "/VKRSJ导出");
 }
 
 TEST_F(ExportTest, WriteFailureIsReportedAndTheGridStaysUsable)

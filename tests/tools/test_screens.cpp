@@ -19,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -79,8 +80,8 @@ TEST_F(ScreensTest, RestoreFileDialogIsChinese)
     shoot(&d, "restore_file_dialog");
     QStringList labels;
     for (auto* l : d.findChildren<QLabel*>()) labels << l->text();
-    EXPECT_TRUE(labels.join('|').contains("文件名")) << labels.join('|').toStdString();
-    EXPECT_TRUE(labels.join('|').contains("查看")) << labels.join('|').toStdString();
+    EXPECT_TRUE(labels.join('|').contains("查找范围")) << labels.join('|').toStdString();
+    EXPECT_TRUE(labels.join('|').contains("文件名称")) << labels.join('|').toStdString();
     QStringList buttons;
     for (auto* b : d.findChildren<QPushButton*>()) buttons << b->text();
     EXPECT_TRUE(buttons.contains("打开(&O)") || buttons.contains("打开")) << buttons.join('|').toStdString();
@@ -144,6 +145,9 @@ TEST_F(ScreensTest, DocumentListHasPicturesAndWholeColumns)
         EXPECT_EQ(b->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     }
     expectNothingCut(Fcggl1->DBGrid1);
+    // The total amount "1358024.58" is wider than the rows' amounts; its column follows it.
+    EXPECT_EQ(Fcggl1->statusPanelText(3), "1358024.58");
+    EXPECT_GT(Fcggl1->DBGrid1->columnWidth(4), Fcggl1->StatusBar1->fontMetrics().horizontalAdvance("1358024.58"));
 }
 
 }  // namespace
