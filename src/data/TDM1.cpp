@@ -1,5 +1,6 @@
 #include "data/TDM1.h"
 
+#include "data/Schema.h"
 #include "data/Settings.h"
 
 #include <QHash>
@@ -39,6 +40,7 @@ bool TDM1::openDatabase()
     ADOC1.close();
     QString error;
     if (!ADOC1.open(Settings::databasePath(), Settings::databasePassword(), &error)) return false;
+    addMissingIndexes();
     try {
         ATdanwei1->open();
     } catch (const DbError&) {
@@ -67,12 +69,24 @@ void TDM1::disconnect()
 bool TDM1::reconnect()
 {
     if (!ADOC1.reopen()) return false;
+    addMissingIndexes();
     try {
         ATdanwei1->open();
     } catch (const DbError&) {
     }
     Q_EMIT connectionChanged(true);
     return true;
+}
+
+// A file from before an index was added (or restored from such a backup) gets it here.
+// Without it the program still works, only slower, so a failure does not stop it.
+void TDM1::addMissingIndexes()
+{
+    try {
+        Schema::ensureIndexes(ADOC1);
+    } catch (const DbError& e) {
+        qWarning("indexes not added: %s", e.what());
+    }
 }
 
 void TDM1::notifyChanged(const QStringList& tables) { Q_EMIT tablesChanged(tables); }

@@ -39,6 +39,9 @@ public:
 Q_SIGNALS:
     void tablesChanged(const QStringList& tables);
     void connectionChanged(bool connected);
+
+private:
+    void addMissingIndexes();
 };
 
 extern QPointer<TDM1> DM1;
