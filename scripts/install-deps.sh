@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev libgl-dev
   libsqlcipher-dev libsodium-dev libxlsxwriter-dev zlib1g-dev
   libgtest-dev
-  fonts-wqy-microhei xdg-utils
+  fonts-wqy-microhei xdg-utils qt6-translations-l10n adwaita-icon-theme
   poppler-utils unzip
 )
 missing=()

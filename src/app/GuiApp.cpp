@@ -1,6 +1,8 @@
 #include "app/GuiApp.h"
 
 #include "app/GuiLayouts.h"
+#include "app/GuiLocale.h"
+#include "app/GuiReadOnly.h"
 #include "app/Udaohang1.h"
 #include "app/Udl1.h"
 #include "app/Umain1.h"
@@ -9,6 +11,7 @@
 #include "data/Settings.h"
 #include "data/TDM1.h"
 #include "tools/GuiChild.h"
+#include "tools/GuiDbGuard.h"
 #include "base/GuiDialogs.h"
 #include "base/GuiMsg.h"
 
@@ -39,6 +42,7 @@ QIcon programIcon()
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setWindowIcon(programIcon());
+    useChinese(this);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
@@ -46,7 +50,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const DbError& e) {
-        Msg::error(QStringLiteral("数据库操作失败：") + e.text());
+        // Last resort: the window bases stop a failed statement where the action starts.
+        DbGuard::report(e);
     } catch (const std::exception& e) {
         Msg::error(QString::fromLocal8Bit(e.what()));
     }
@@ -81,6 +86,7 @@ bool startUp(const QStringList& arguments, int* exitCode)
         Msg::error(TDM1::openErrorText());
         return false;
     }
+    reportReadOnlyDatabase();
     Fmain1 = new TFmain1;
 
     // The navigation map, a visible child window.

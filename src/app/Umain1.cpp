@@ -46,6 +46,7 @@
 #include "base/Clock.h"
 #include "tools/GuiChild.h"
 #include "base/GuiMsg.h"
+#include "tools/GuiDbGuard.h"
 #include "base/Shell.h"
 #include "tools/Untoc1.h"
 #include "tools/Uzhaoling1.h"
@@ -294,7 +295,7 @@ void TFmain1::endAtOnce()
 void TFmain1::on(const QString& name, std::function<void()> action)
 {
     if (!action) return;
-    connect(item(name), &QAction::triggered, this, std::move(action));
+    connect(item(name), &QAction::triggered, this, [a = std::move(action)] { DbGuard::run(a); });
 }
 
 // Each menu item and what it opens; an item whose window is not built yet does nothing.

@@ -36,6 +36,8 @@ bool Database::open(const QString& path, const QByteArray& key, QString* error)
     return true;
 }
 
+bool Database::readOnly() const { return db_ && sqlite3_db_readonly(db_, "main") == 1; }
+
 void Database::close()
 {
     clearCache();
@@ -61,7 +63,7 @@ void Database::fail(const QString& what)
 {
     QString msg = what;
     if (db_) msg += QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db_));
-    throw DbError(msg);
+    throw DbError(msg, db_ ? sqlite3_extended_errcode(db_) : 0);
 }
 
 namespace {

@@ -14,8 +14,14 @@ struct sqlite3_stmt;
 // event loop and reports it, after the open transaction guards have rolled back.
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    explicit DbError(const QString& message, int code = 0)
+        : std::runtime_error(message.toStdString()), code_(code) {}
     QString text() const { return QString::fromStdString(what()); }
+    // The engine's result code (SQLITE_BUSY …); 0 when the engine gave none.
+    int code() const { return code_; }
+
+private:
+    int code_;
 };
 
 // Rows of a select, read once (a static cursor).
@@ -41,6 +47,8 @@ public:
     // Reopens the file last opened (after a backup, restore or compaction).
     bool reopen(QString* error = nullptr);
     sqlite3* handle() const { return db_; }
+    // True when the open file can only be read (the engine fell back to reading).
+    bool readOnly() const;
 
     // Runs one statement with named (":name") parameters. Returns the rows of a select.
     RowSet query(const QString& sql, const QVariantMap& params = {});

@@ -42,7 +42,7 @@ void TFhuifu1::BitBtn1Click()
 {
     const QString path = requirePath();
     if (path.isEmpty()) return;
-    if (!Msg::okCancel(QStringLiteral("真的要恢复数据库吗？"))) return;
+    if (!Msg::okCancelDestructive(QStringLiteral("真的要恢复数据库吗？"))) return;
     DM1->disconnect();
     const bool ok = Maintenance::restore(QDir::fromNativeSeparators(path), Settings::databasePath(),
                                          Settings::databasePassword());

@@ -14,6 +14,7 @@
 #include "base/GuiAmountEdit.h"
 #include "tools/GuiChild.h"
 #include "tools/GuiDBGrid.h"
+#include "tools/GuiDbGuard.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
 
@@ -443,9 +444,14 @@ void TFdocument::showEvent(QShowEvent* e)
     if (shownOnce_) return;
     shownOnce_ = true;
     placeFrame();
-    // Lines left half-way by a run that ended without closing its window.
-    Documents::abandon(DM1->ADOC1, kind_);
-    newClick();
+    // A window that cannot reach its lines closes without a number: it posts nothing,
+    // and its closing leaves the file alone.
+    const bool opened = DbGuard::opening(this, [this] {
+        // Lines left half-way by a run that ended without closing its window.
+        Documents::abandon(DM1->ADOC1, kind_);
+        newClick();
+    });
+    if (!opened) abandoned_ = true;
 }
 
 // A fixed frame (no maximize button) centred in the main window's child area.

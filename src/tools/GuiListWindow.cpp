@@ -2,6 +2,7 @@
 
 #include "data/TDM1.h"
 #include "tools/GuiChild.h"
+#include "tools/GuiDbGuard.h"
 #include "tools/GuiExport.h"
 #include "base/GuiMsg.h"
 
@@ -78,7 +79,7 @@ QToolButton* TListWindow::addButton(const QString& name, const QString& caption,
     b->setAutoRaise(true);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setMinimumSize(50, 30);
-    connect(b, &QToolButton::clicked, this, std::move(action));
+    connect(b, &QToolButton::clicked, this, [a = std::move(action)] { DbGuard::run(a); });
     buttons_->addWidget(b);
     return b;
 }
@@ -237,7 +238,7 @@ QAction* TListWindow::addPopupItem(const QString& name, const QString& caption, 
     }
     QAction* a = popup_->addAction(caption);
     a->setObjectName(name);
-    connect(a, &QAction::triggered, this, std::move(action));
+    connect(a, &QAction::triggered, this, [act = std::move(action)] { DbGuard::run(act); });
     return a;
 }
 
@@ -334,6 +335,11 @@ void TListWindow::fitToColumns(int rows)
                   rows * DBGrid1->verticalHeader()->defaultSectionSize() + 2 * DBGrid1->frameWidth() +
                   DBGrid1->horizontalScrollBar()->sizeHint().height();
     setFixedSize(w, h);
+}
+
+bool TListWindow::event(QEvent* e)
+{
+    return DbGuard::event(this, e, [this](QEvent* ev) { return QWidget::event(ev); });
 }
 
 void TListWindow::closeEvent(QCloseEvent* e)

@@ -6,6 +6,7 @@
 #include "data/Settings.h"
 #include "base/Clock.h"
 #include "base/Shell.h"
+#include "tools/WorkbookExport.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -43,6 +44,7 @@ void DataFixture::SetUp()
     dialogs = std::make_unique<Dialogs::Script>();
     Clock::setFixed(QDateTime(QDate(2024, 3, 15), QTime(9, 30, 5)));
     Shell::setHandler([](const QString&) { return true; });
+    WorkbookExport::setFolder(home() + QStringLiteral("/导出"));
     Quit::setHandler([] {});
     DM1 = new TDM1;
     ASSERT_TRUE(DM1->openDatabase());
@@ -54,6 +56,7 @@ void DataFixture::TearDown()
     delete DM1.data();
     settle();
     Shell::setHandler({});
+    WorkbookExport::setFolder({});
     Quit::setHandler({});
     Clock::setFixed({});
     dialogs.reset();
