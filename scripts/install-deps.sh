@@ -7,7 +7,7 @@ packages=(
   libsqlcipher-dev libsodium-dev libxlsxwriter-dev liborcus-dev libfreexl-dev
   libgtest-dev
   fonts-wqy-microhei xdg-utils
-  poppler-utils unzip
+  poppler-utils unzip python3
 )
 missing=()
 for p in "${packages[@]}"; do

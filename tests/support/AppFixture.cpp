@@ -5,6 +5,7 @@
 #include "data/Schema.h"
 #include "data/Settings.h"
 #include "base/Clock.h"
+#include "base/Session.h"
 #include "base/Shell.h"
 
 #include <QApplication>
@@ -44,6 +45,7 @@ void DataFixture::SetUp()
     Clock::setFixed(QDateTime(QDate(2024, 3, 15), QTime(9, 30, 5)));
     Shell::setHandler([](const QString&) { return true; });
     Quit::setHandler([] {});
+    Session::instance().signOut();
     DM1 = new TDM1;
     ASSERT_TRUE(DM1->openDatabase());
     createReportLayouts();
