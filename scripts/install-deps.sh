@@ -7,7 +7,7 @@ packages=(
   libsqlcipher-dev libsodium-dev libxlsxwriter-dev zlib1g-dev
   libgtest-dev
   fonts-wqy-microhei xdg-utils qt6-translations-l10n adwaita-icon-theme
-  poppler-utils unzip
+  poppler-utils unzip python3
 )
 missing=()
 for p in "${packages[@]}"; do

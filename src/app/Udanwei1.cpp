@@ -1,9 +1,9 @@
 #include "app/Udanwei1.h"
 
-#include "app/Umain1.h"
 #include "data/TDM1.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
+#include "base/Session.h"
 #include "tools/GuiDbGuard.h"
 
 #include <QFormLayout>
@@ -112,5 +112,5 @@ void TFdanwei1::BitBtn1Click()
 void TFdanwei1::done(int r)
 {
     QDialog::done(r);
-    if (Fmain1) Fmain1->updateCaption();
+    Q_EMIT Session::instance().shopChanged();
 }

@@ -1,12 +1,12 @@
 #include "data/Uhuifu1.h"
 
-#include "app/Umain1.h"
 #include "data/Maintenance.h"
 #include "data/Schema.h"
 #include "data/Settings.h"
 #include "data/TDM1.h"
 #include "base/GuiDialogs.h"
 #include "base/GuiMsg.h"
+#include "base/Session.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -50,6 +50,6 @@ void TFhuifu1::BitBtn1Click()
     reconnect();
     if (!ok) return;
     DM1->notifyChanged(Schema::tableNames());
-    if (Fmain1) Fmain1->updateCaption();
+    Q_EMIT Session::instance().shopChanged();
     accept();
 }

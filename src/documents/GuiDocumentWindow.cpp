@@ -1,6 +1,5 @@
 #include "documents/GuiDocumentWindow.h"
 
-#include "app/Umain1.h"
 #include "basic/Ughs2.h"
 #include "basic/Ukh2.h"
 #include "basic/Uyg2.h"
@@ -17,6 +16,7 @@
 #include "tools/GuiDbGuard.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
+#include "base/Session.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -182,7 +182,7 @@ TFdocument::TFdocument(DocKind k, QWidget* parent) : QWidget(parent), kind_(docu
     connect(dh, &QLineEdit::textChanged, this, &TFdocument::dhChange);
     wireAmountRules();
     wireKeys();
-    if (Fmain1) connect(Fmain1, &TFmain1::exiting, this, &TFdocument::abandonOnce);
+    connect(&Session::instance(), &Session::exiting, this, &TFdocument::abandonOnce);
     setFixedSize(812, 523);
 }
 
@@ -623,7 +623,7 @@ void TFdocument::BB3Click()
 void TFdocument::printDocument()
 {
     DocumentLayout::fill(*Fdycgd1, kind_, header(), lines_);
-    Fdycgd1->setText(QStringLiteral("QRLyhm2"), Fmain1 ? Fmain1->STyhm1() : QString());
+    Fdycgd1->setText(QStringLiteral("QRLyhm2"), Session::instance().operatorName());
     Fdycgd1->preview();
 }
 
@@ -637,7 +637,7 @@ void TFdocument::save(SaveKind how)
     r.header = h;
     r.mode = mode();
     r.how = how;
-    r.operatorName = Fmain1 ? Fmain1->STyhm1() : QString();
+    r.operatorName = Session::instance().operatorName();
     r.today = Clock::today();
     if (refusedBy([&] { Documents::save(DM1->ADOC1, kind_, r); })) return;
     DM1->notifyChanged(Documents::changedTables(kind_, how));

@@ -5,6 +5,7 @@
 #include "data/Schema.h"
 #include "data/Settings.h"
 #include "base/Clock.h"
+#include "base/Session.h"
 #include "base/Shell.h"
 #include "tools/WorkbookExport.h"
 
@@ -46,6 +47,7 @@ void DataFixture::SetUp()
     Shell::setHandler([](const QString&) { return true; });
     WorkbookExport::setFolder(home() + QStringLiteral("/导出"));
     Quit::setHandler([] {});
+    Session::instance().signOut();
     DM1 = new TDM1;
     ASSERT_TRUE(DM1->openDatabase());
     createReportLayouts();
