@@ -5,6 +5,7 @@
 #include "data/Schema.h"
 #include "data/Settings.h"
 #include "base/Clock.h"
+#include "base/Log.h"
 #include "base/Shell.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ void DataFixture::SetUp()
     ASSERT_TRUE(dir_->isValid());
     writeSettings(home());
     Settings::setHomeDir(home());
+    Log::setFile(Settings::logPath());
     QString error;
     ASSERT_TRUE(Settings::load(&error)) << error.toStdString();
     ASSERT_TRUE(Schema::createDatabase(Settings::databasePath(), Settings::databasePassword(),
@@ -56,6 +58,7 @@ void DataFixture::TearDown()
     Shell::setHandler({});
     Quit::setHandler({});
     Clock::setFixed({});
+    Log::setFile({});
     dialogs.reset();
     msgs.reset();
     dir_.reset();
