@@ -27,7 +27,7 @@ ListInfo party(bool suppliers)
     s.duplicateText = s.noun + "名称不可重复！";
     s.columns = partyColumns();
     s.printTitle = s.noun + "资料表";
-    s.printColumns = {{"名称", "mc", 50}, {"联系人", "lxr", 25}, {"电话", "lxdh", 40}, {"地址", "lxdz", 0}};
+    s.printColumns = {{"名称", "mc"}, {"联系人", "lxr"}, {"电话", "lxdh"}, {"地址", "lxdz"}};
     s.popupItem = suppliers ? "N2" : "N1";
     return s;
 }
@@ -71,7 +71,7 @@ const ListInfo& employees()
             {"bz", "备注", 160},
         };
         e.printTitle = "员工资料表";
-        e.printColumns = {{"姓名", "xm", 35}, {"性别", "xb", 14, Qt::AlignCenter}, {"电话", "dh", 40}, {"住址", "dz", 0}};
+        e.printColumns = {{"姓名", "xm"}, {"性别", "xb", 0, Qt::AlignCenter}, {"电话", "dh"}, {"住址", "dz"}};
         e.popupItem = "N1";
         return e;
     }();

@@ -36,8 +36,8 @@ void fill(Report& r, const DocumentKind& kind, const DocumentHeader& h, Dataset*
     DM1->printHeading();   // opens the shop's row
     r.setText(QStringLiteral("xx1"), DM1->ATdanwei1->text(QStringLiteral("bz3")));
     r.setText(QStringLiteral("xx2"), DM1->ATdanwei1->text(QStringLiteral("bz4")));
-    r.setText(QStringLiteral("QRLys2"), QStringLiteral("￥") + h.due);
-    r.setText(QStringLiteral("QRLss2"), QStringLiteral("￥") + h.paid);
+    r.setText(QStringLiteral("QRLys2"), QStringLiteral("￥") + formatAmount(h.due));
+    r.setText(QStringLiteral("QRLss2"), QStringLiteral("￥") + formatAmount(h.paid));
     const Money due = Money::parse(h.due).value_or(Money());
     const Money paid = Money::parse(h.paid).value_or(Money());
     const bool owed = paid < due;

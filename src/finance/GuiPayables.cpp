@@ -84,12 +84,12 @@ void TPayablesList::SB88Click()
 {
     const Qt::Alignment right = Qt::AlignRight;
     printList(Fdyyffx1, twin_.payablesPrint,
-              {{QStringLiteral("日期"), "rq", 24, Qt::AlignCenter},
-               {QStringLiteral("单号"), "dh", 36, Qt::AlignCenter},
+              {{QStringLiteral("日期"), "rq", 0, Qt::AlignCenter},
+               {QStringLiteral("单号"), "dh", 0, Qt::AlignCenter},
                {twin_.partyWord, twin_.party, 0},
-               {twin_.dueTitle, twin_.due, 26, right, 2},
-               {twin_.paidTitle, twin_.paid, 26, right, 2},
-               {QStringLiteral("欠款"), "qk", 26, right, 2, true}},
+               {twin_.dueTitle, twin_.due, 0, right, 2},
+               {twin_.paidTitle, twin_.paid, 0, right, 2},
+               {QStringLiteral("欠款"), "qk", 0, right, 2, true}},
               {statusPanelText(2)});
 }
 

@@ -152,7 +152,7 @@ void TPaymentDialog::BitBtn3Click()
     Fdyfkd1->setText(QStringLiteral("QRLdh2"), dh->text());
     Fdyfkd1->setText(QStringLiteral("QRLbz2"), bz->text());
     Fdyfkd1->setText(QStringLiteral("QRLjsr2"), jsr->text());
-    Fdyfkd1->setText(QStringLiteral("QRLje2"), QStringLiteral("￥:") + amount->text());
+    Fdyfkd1->setText(QStringLiteral("QRLje2"), QStringLiteral("￥:") + value->toString());
     Fdyfkd1->setText(QStringLiteral("QRLdx"), capitalsLine(*value));
     Fdyfkd1->setText(QStringLiteral("QRLyhm2"), operatorName());
     Fdyfkd1->setReportTitle(QStringLiteral("打印预览"));

@@ -131,7 +131,7 @@ void TFtjszfx1::BitBtn3Click()
     Fdyszd1->setText(QStringLiteral("QRLlb2"), ComboBox1->currentText());
     Fdyszd1->setText(QStringLiteral("QRLbz2"), bz->text());
     Fdyszd1->setText(QStringLiteral("QRLjsr2"), jsr->text());
-    Fdyszd1->setText(QStringLiteral("QRLje2"), QStringLiteral("￥:") + je->text());
+    Fdyszd1->setText(QStringLiteral("QRLje2"), QStringLiteral("￥:") + value->toString());
     Fdyszd1->setText(QStringLiteral("QRLdx"), Finance::capitalsLine(*value));
     Fdyszd1->setText(QStringLiteral("QRLyhm2"), operatorName());
     Fdyszd1->setReportTitle(QStringLiteral("打印预览"));

@@ -247,12 +247,12 @@ void TDocumentList::SB88Click()
 {
     const QString party = kind_.partyCaption;
     printList(Fdycggl1, info_.printTitle,
-              {{QStringLiteral("日期"), QStringLiteral("rq"), 24, Qt::AlignCenter},
-               {QStringLiteral("单号"), QStringLiteral("dh"), 36, Qt::AlignCenter},
+              {{QStringLiteral("日期"), QStringLiteral("rq"), 0, Qt::AlignCenter},
+               {QStringLiteral("单号"), QStringLiteral("dh"), 0, Qt::AlignCenter},
                {party, kind_.party, 0},
-               {QStringLiteral("合计数量"), QStringLiteral("hjsl"), 22, Qt::AlignRight, -1, true},
-               {QStringLiteral("合计金额"), QStringLiteral("hjje"), 28, Qt::AlignRight, -1, true},
-               {QStringLiteral("欠款"), QStringLiteral("qk"), 28, Qt::AlignRight, -1, true}},
+               {QStringLiteral("合计数量"), QStringLiteral("hjsl"), 0, Qt::AlignRight, -1, true},
+               {QStringLiteral("合计金额"), QStringLiteral("hjje"), 0, Qt::AlignRight, 2, true},
+               {QStringLiteral("欠款"), QStringLiteral("qk"), 0, Qt::AlignRight, 2, true}},
               {statusPanelText(2), statusPanelText(3), statusPanelText(7)});
 }
 

@@ -3,13 +3,42 @@
 #include "data/DataSource.h"
 #include "data/Dataset.h"
 
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 
 namespace {
 constexpr double kEpsilon = 1e-6;
+
+bool overlapX(double left1, double right1, double left2, double right2)
+{
+    return std::min(right1, right2) - std::max(left1, left2) > kEpsilon;
 }
+
+// The height free below each item's top: down to the next item with a text or the next
+// rule under it, or to the bottom of the band; never less than the item's own height.
+QVector<double> roomsOf(const ReportBand& band, const QStringList& texts)
+{
+    QVector<double> rooms;
+    rooms.reserve(band.items.size());
+    for (const ReportItem& it : band.items) {
+        const QRectF& r = it.rect;
+        double bottom = band.height;
+        for (int j = 0; j < band.items.size(); ++j) {
+            const QRectF& o = band.items[j].rect;
+            if (!texts.value(j).isEmpty() && o.top() > r.top() + kEpsilon && overlapX(r.left(), r.right(), o.left(), o.right()))
+                bottom = std::min(bottom, o.top());
+        }
+        for (const QLineF& l : band.rules)
+            if (l.y1() == l.y2() && l.y1() > r.top() + kEpsilon &&
+                overlapX(r.left(), r.right(), std::min(l.x1(), l.x2()), std::max(l.x1(), l.x2())))
+                bottom = std::min(bottom, l.y1());
+        rooms.append(std::max(bottom - r.top(), r.height()));
+    }
+    return rooms;
+}
+}  // namespace
 
 // ---- inspection ----
 
@@ -38,6 +67,17 @@ QString ReportDocument::text(int page, const QString& itemName) const
     return {};
 }
 
+const FittedText* ReportDocument::cell(int page, const QString& itemName) const
+{
+    if (page < 0 || page >= pages.size()) return nullptr;
+    for (const PlacedBand& pb : pages[page].bands) {
+        const auto& items = bandOf(pb).items;
+        for (int i = 0; i < items.size() && i < pb.cells.size(); ++i)
+            if (items[i].name == itemName) return &pb.cells[i];
+    }
+    return nullptr;
+}
+
 QVector<BandType> ReportDocument::bandTypes(int page) const
 {
     QVector<BandType> out;
@@ -49,10 +89,51 @@ QVector<BandType> ReportDocument::bandTypes(int page) const
 
 QSizeF ReportDocument::pageSizeMm() const { return page.fullRect(QPageLayout::Millimeter).size(); }
 
+QVector<PaintedText> ReportDocument::paintedTexts(int index, const QPaintDevice& device, double pxPerMm) const
+{
+    QVector<PaintedText> out;
+    if (index < 0 || index >= pages.size()) return out;
+    const double toDevice = 25.4 * pxPerMm / device.logicalDpiY();
+    const QPointF origin = page.paintRect(QPageLayout::Millimeter).topLeft();
+    auto px = [pxPerMm](const QRectF& mm) { return QRectF(mm.topLeft() * pxPerMm, mm.size() * pxPerMm); };
+    for (const PlacedBand& pb : pages[index].bands) {
+        const ReportBand& b = bandOf(pb);
+        for (int i = 0; i < b.items.size() && i < pb.cells.size(); ++i) {
+            const FittedText& c = pb.cells[i];
+            if (c.lines.isEmpty()) continue;
+            const ReportItem& it = b.items[i];
+            const QFont mmFont = ReportFit::scaled(it.hasFont ? it.font : font, c.scale);
+            QFont f = mmFont;
+            f.setPointSizeF(mmFont.pointSizeF() * toDevice);
+            const QFontMetricsF fm(f, &device);
+            const QRectF cell = it.rect.translated(origin.x(), pb.top);
+
+            // One line fills its cell; two stand in the cell where it holds them, or run
+            // down from its top into the room under it.
+            const int n = c.lines.size();
+            const double lineHeight = n == 1 ? cell.height() : ReportFit::lineHeightMm(mmFont);
+            double top = cell.top();
+            if (n > 1 && n * lineHeight <= cell.height()) {
+                if (it.align & Qt::AlignVCenter) top += (cell.height() - n * lineHeight) / 2;
+                if (it.align & Qt::AlignBottom) top = cell.bottom() - n * lineHeight;
+            }
+            const Qt::Alignment align = n == 1 ? it.align : (it.align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
+            for (int k = 0; k < n; ++k) {
+                PaintedText t{it.name, n == 1 ? c.lines[k] : c.lines[k].trimmed(), f,
+                              px(QRectF(cell.left(), top + k * lineHeight, cell.width(), lineHeight)), px(cell),
+                              align};
+                const double w = fm.horizontalAdvance(t.text);
+                if (w > t.box.width()) t.squeeze = t.box.width() / w;
+                out.append(t);
+            }
+        }
+    }
+    return out;
+}
+
 void ReportDocument::paintPage(QPainter& p, int index, double pxPerMm) const
 {
-    if (index < 0 || index >= pages.size()) return;
-    const double dpi = p.device() ? p.device()->logicalDpiY() : 96.0;
+    if (index < 0 || index >= pages.size() || !p.device()) return;
     const QPointF origin = page.paintRect(QPageLayout::Millimeter).topLeft();
     auto px = [pxPerMm](const QPointF& mm) { return mm * pxPerMm; };
     p.save();
@@ -60,26 +141,22 @@ void ReportDocument::paintPage(QPainter& p, int index, double pxPerMm) const
     QPen pen(Qt::black);
     pen.setWidthF(std::max(1.0, 0.2 * pxPerMm));
     p.setPen(pen);
-    QFont current;
-    bool haveFont = false;
     for (const PlacedBand& pb : pages[index].bands) {
-        const ReportBand& b = bandOf(pb);
         const QPointF at(origin.x(), pb.top);
-        for (const QLineF& l : b.rules) p.drawLine(QLineF(px(l.p1() + at), px(l.p2() + at)));
-        for (int i = 0; i < b.items.size(); ++i) {
-            const QString& t = pb.texts.value(i);
-            if (t.isEmpty()) continue;
-            const ReportItem& it = b.items[i];
-            QFont f = it.hasFont ? it.font : font;
-            f.setPointSizeF(f.pointSizeF() * 25.4 * pxPerMm / dpi);
-            if (!haveFont || f != current) {
-                p.setFont(f);
-                current = f;
-                haveFont = true;
-            }
-            const QRectF r(px(it.rect.topLeft() + at), px(it.rect.bottomRight() + at));
-            p.drawText(r, int(it.align) | Qt::TextSingleLine, t);
+        for (const QLineF& l : bandOf(pb).rules) p.drawLine(QLineF(px(l.p1() + at), px(l.p2() + at)));
+    }
+    for (const PaintedText& t : paintedTexts(index, *p.device(), pxPerMm)) {
+        if (p.font() != t.font) p.setFont(t.font);
+        const int flags = int(t.align) | Qt::TextSingleLine | Qt::TextDontClip;
+        if (t.squeeze == 1) {
+            p.drawText(t.box, flags, t.text);
+            continue;
         }
+        p.save();
+        p.translate(t.box.left(), 0);
+        p.scale(t.squeeze, 1);
+        p.drawText(QRectF(0, t.box.top(), t.box.width() / t.squeeze, t.box.height()), flags, t.text);
+        p.restore();
     }
     p.restore();
 }
@@ -157,8 +234,16 @@ QStringList ReportRun::textsOf(int band, int row, int pageNo) const
 
 void ReportRun::place(ReportPage& page, int band, double& y, int row)
 {
-    page.bands.append(PlacedBand{band, y, row, textsOf(band, row, doc_.pages.size() + 1)});
-    y += doc_.design->at(band).height;
+    const ReportBand& b = doc_.design->at(band);
+    PlacedBand placed{band, y, row, textsOf(band, row, doc_.pages.size() + 1), {}};
+    const QVector<double> rooms = roomsOf(b, placed.texts);
+    placed.cells.reserve(b.items.size());
+    for (int i = 0; i < b.items.size(); ++i) {
+        const ReportItem& it = b.items[i];
+        placed.cells.append(ReportFit::fit(placed.texts[i], it.hasFont ? it.font : doc_.font, it.rect.width(), rooms[i]));
+    }
+    page.bands.append(placed);
+    y += b.height;
 }
 
 void ReportRun::nextPage()

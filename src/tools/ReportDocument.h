@@ -1,5 +1,6 @@
 #pragma once
 #include "tools/Report.h"
+#include "tools/ReportFit.h"
 
 #include <QStringList>
 #include <functional>
@@ -9,12 +10,27 @@ class QPagedPaintDevice;
 class QPainter;
 
 // One band as placed on a page: which band of the design, its top in page
-// millimetres, the dataset row (detail bands) and the text of each of its items.
+// millimetres, the dataset row (detail bands), the text of each of its items and how
+// each text sits in its item's cell.
 struct PlacedBand {
     int band = 0;
     double top = 0;
     int row = -1;
-    QStringList texts;   // parallel to the band's items
+    QStringList texts;           // parallel to the band's items
+    QVector<FittedText> cells;   // parallel to the band's items
+};
+
+// One line of text as a page paints it on a device: its font for that device, the box
+// of the line and the cell of its item (device pixels), its alignment, and the
+// horizontal squeeze that keeps a run whose hinted glyphs came out wider inside its cell.
+struct PaintedText {
+    QString item;
+    QString text;
+    QFont font;
+    QRectF box;
+    QRectF cell;
+    Qt::Alignment align;
+    double squeeze = 1;
 };
 
 struct ReportPage {
@@ -43,12 +59,16 @@ public:
     QString text(int page, const QString& itemName) const;
     // The bands placed on a page, in printing order.
     QVector<BandType> bandTypes(int page) const;
+    // How the first item of that name sits on a page; null when it is not there.
+    const FittedText* cell(int page, const QString& itemName) const;
 
     // Output. The page size in millimetres, margins included.
     QSizeF pageSizeMm() const;
     // Paints one page with its top-left corner at the painter's origin, at the given
     // number of device pixels per millimetre.
     void paintPage(QPainter& painter, int page, double pxPerMm) const;
+    // The lines of text that paintPage paints on a device at that scale.
+    QVector<PaintedText> paintedTexts(int page, const QPaintDevice& device, double pxPerMm) const;
     // Prints pages from..to (1-based; to 0: the last) on a printer or PDF writer whose
     // page layout has already been set; false when painting could not start.
     bool print(QPagedPaintDevice& device, int from = 1, int to = 0) const;

@@ -2,6 +2,11 @@
 
 #include "data/DataSource.h"
 #include "data/Dataset.h"
+#include "base/Money.h"
+#include "tools/ReportFit.h"
+
+#include <algorithm>
+#include <numeric>
 
 namespace {
 constexpr double kHeaderHeight = 14;
@@ -10,19 +15,59 @@ constexpr double kDetailHeight = 6.5;
 constexpr double kSummaryHeight = 8;
 constexpr double kFooterHeight = 8;
 constexpr double kPad = 1;            // text inset inside a cell
-constexpr double kMinColumn = 10;     // narrowest shared column
+constexpr double kMinColumn = 10;     // narrowest open column
+constexpr double kSlack = 0.5;        // spare width of a column sized to its content
 
-// Column widths on a page of width `page`: shared columns split what the fixed ones
-// leave; a table wider than the page is scaled down onto it.
-QVector<double> widthsOn(const QVector<ListColumn>& columns, double page)
+// The width an open column's content asks for: its title or its widest text, with the
+// cell's insets; 0 for a column of fixed width.
+QVector<double> contentWidths(const QVector<ListColumn>& columns, const Dataset* rows, const QFont& font)
 {
-    double fixed = 0;
-    int shared = 0;
-    for (const auto& c : columns) c.width > 0 ? fixed += c.width : ++shared;
-    const double share = shared ? std::max(kMinColumn, (page - fixed) / shared) : 0;
-    QVector<double> w;
-    double total = 0;
-    for (const auto& c : columns) total += w.emplace_back(c.width > 0 ? c.width : share);
+    QVector<double> out;
+    for (const ListColumn& c : columns) {
+        double w = 0;
+        if (c.width <= 0) {
+            w = ReportFit::widthMm(c.title, font);
+            const int f = rows && rows->active() ? rows->fieldIndex(c.field) : -1;
+            for (int r = 0; f >= 0 && r < rows->recordCount(); ++r)
+                w = std::max(w, ReportFit::widthMm(DataSource::display(rows->value(r, f), c.decimals), font));
+            w = std::max(kMinColumn, w + 2 * kPad + kSlack);
+        }
+        out.append(w);
+    }
+    return out;
+}
+
+// Column widths on a page of width `page`: fixed columns keep their width; open ones get
+// what their content asks for and share out the rest of the page in proportion to it.
+// Where the contents ask for more than there is, the narrower keep their width and the
+// wider share what is left equally (their texts then shrink or wrap). A table still
+// wider than the page is scaled down onto it.
+QVector<double> widthsOn(const QVector<ListColumn>& columns, const QVector<double>& content, double page)
+{
+    QVector<double> w(columns.size());
+    QVector<int> open;
+    double left = page;
+    for (int i = 0; i < columns.size(); ++i) {
+        if (columns[i].width > 0) {
+            w[i] = columns[i].width;
+            left -= w[i];
+        } else {
+            open.append(i);
+        }
+    }
+    double wanted = 0;
+    for (int i : open) wanted += content[i];
+    if (wanted <= left) {
+        for (int i : open) w[i] = content[i] * left / wanted;
+    } else {
+        std::sort(open.begin(), open.end(), [&](int a, int b) { return content[a] < content[b]; });
+        for (int k = 0; k < open.size(); ++k) {
+            const double share = std::max(kMinColumn, left / (open.size() - k));
+            w[open[k]] = std::min(content[open[k]], share);
+            left -= w[open[k]];
+        }
+    }
+    const double total = std::accumulate(w.cbegin(), w.cend(), 0.0);
     if (total > page)
         for (double& x : w) x *= page / total;
     return w;
@@ -57,7 +102,7 @@ void ListReport::setColumns(const QVector<ListColumn>& columns)
         summary->rules.clear();
     }
 
-    const QVector<double> widths = widthsOn(columns, contentWidth());
+    const QVector<double> widths = widthsOn(columns, contentWidths(columns, dataSet(), font()), contentWidth());
     double x = 0;
     int totals = 0;
     for (int i = 0; i < columns.size(); ++i) {
@@ -71,7 +116,8 @@ void ListReport::setColumns(const QVector<ListColumn>& columns)
             .decimals = c.decimals;
         if (summary && c.total)
             summary->addLabel(QStringLiteral("e") + QString::number(++totals), QString(),
-                              QRectF(x + kPad, 0, w - 2 * kPad, summary->height), align);
+                              QRectF(x + kPad, 0, w - 2 * kPad, summary->height), align)
+                .decimals = c.decimals;
         head.addRule(x, 0, x, head.height);
         detail.addRule(x, 0, x, detail.height);
         x += w;
@@ -98,7 +144,9 @@ void ListReport::setTotals(const QStringList& totals)
     if (!hasSummary()) return;
     for (auto& it : band(BandType::Summary).items) {
         if (!it.name.startsWith(QLatin1Char('e'))) continue;
-        it.text = totals.value(it.name.mid(1).toInt() - 1);
+        const QString total = totals.value(it.name.mid(1).toInt() - 1);
+        // An amount prints as the rows above it do, whatever form its window shows.
+        it.text = it.decimals == 2 ? formatAmount(total) : total;
     }
 }
 

@@ -6,8 +6,9 @@
 class DataSource;
 
 // One column of a printed list: its title (QRLn), its field (QRDn), width in
-// millimetres (0: a share of the width the other columns leave), alignment,
-// number format, and whether the summary has a total label (e1, e2 ...) under it.
+// millimetres (0: sized from its title and the rows' texts on what the other columns
+// leave of the page), alignment, number format (2: an amount), and whether the summary
+// has a total label (e1, e2 ...) under it.
 struct ListColumn {
     QString title;
     QString field;
@@ -27,11 +28,12 @@ public:
 
     bool hasSummary() const { return hasBand(BandType::Summary); }
 
-    // Replaces the columns; column n gets QRLn and QRDn, the k-th column with a
-    // total gets ek. Totals are emptied.
+    // Replaces the columns, sized on the rows of the dataset set before; column n gets
+    // QRLn and QRDn, the k-th column with a total gets ek. Totals are emptied.
     void setColumns(const QVector<ListColumn>& columns);
     const QVector<ListColumn>& columns() const { return columns_; }
-    // e1, e2 ... in order.
+    // e1, e2 ... in order; under an amount column ("0.00" rows) a total that reads as an
+    // amount prints in that form.
     void setTotals(const QStringList& totals);
 
     // Everything a printing list window sets, in one call: heading (print heading

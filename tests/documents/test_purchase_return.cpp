@@ -332,7 +332,7 @@ TEST_F(PurchaseReturnWindowTest, PrintFillsThePurchaseLayoutWithTheReturnTitle)
     const ReportDocument doc = layOut(*Fdycgd1);
     EXPECT_EQ(doc.text(0, "QRLdw"), "星河手机店采购退货单");
     EXPECT_EQ(doc.text(0, "QRLdh2"), "CTD20240315001");
-    EXPECT_EQ(doc.text(0, "e2"), "￥1000");
+    EXPECT_EQ(doc.text(0, "e2"), "￥1000.00");
     EXPECT_EQ(doc.text(0, "QRLdx"), "(大写)壹仟圆整");
     EXPECT_EQ(doc.rows(0, BandType::Detail), (QVector<QStringList>{{"华星 X1", "A1", "部", "1", "1000.00", "1000.00"}}));
     EXPECT_EQ(rows("select count(*) from ctglz"), QStringList{"0"});

@@ -412,7 +412,7 @@ TEST_F(PurchaseWindowTest, PrintChecksThenFillsThePurchaseLayout)
         const char* text;
     } labels[] = {{"QRLdw", "星河手机店采购入库单"}, {"QRLghs2", ""},          {"QRLdh2", "CGD20240315001"},
                   {"QRLrq2", "2024-03-15"},          {"QRLbz2", "首批"},      {"e1", "2"},
-                  {"e2", "￥1800.5"},                {"QRLdx", "(大写)壹仟捌佰圆伍角整"}, {"QRLyhm2", "系统管理员"}};
+                  {"e2", "￥1800.50"},                {"QRLdx", "(大写)壹仟捌佰圆伍角整"}, {"QRLyhm2", "系统管理员"}};
     for (const auto& l : labels) EXPECT_EQ(doc.text(0, l.item).toStdString(), l.text) << l.item;
     EXPECT_EQ(doc.rows(0, BandType::Detail),
               (QVector<QStringList>{{"华星 X1", "A1", "部", "1", "1000.00", "1000.00"},

@@ -337,10 +337,10 @@ TEST_F(SalesWindowTest, ThePrintedDocumentShowsWhatIsOwedInCapitals)
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[1], (QStringList{"华星 X1 Pro", "S200", "部", "1", "1900.00", "1900.00"}));
     EXPECT_EQ(doc.text(0, "e1"), "2");
-    EXPECT_EQ(doc.text(0, "e2"), "￥3100");
+    EXPECT_EQ(doc.text(0, "e2"), "￥3100.00");
     EXPECT_EQ(doc.text(0, "QRLdx"), "(大写)" + MoneyToChinese(Money::parse("3100").value()));
-    EXPECT_EQ(doc.text(0, "QRLys2"), "￥3100");
-    EXPECT_EQ(doc.text(0, "QRLss2"), "￥3000.5");
+    EXPECT_EQ(doc.text(0, "QRLys2"), "￥3100.00");
+    EXPECT_EQ(doc.text(0, "QRLss2"), "￥3000.50");
     EXPECT_EQ(doc.text(0, "QRLqk1"), "欠款:");
     EXPECT_EQ(doc.text(0, "QRLqk2"), "(大写)" + MoneyToChinese(Money::parse("99.5").value()));
     EXPECT_EQ(doc.text(0, "QRLjsr2"), "张三");
@@ -355,7 +355,7 @@ TEST_F(SalesWindowTest, ThePrintedDocumentShowsWhatIsOwedInCapitals)
     doc = layOut(*Fdyxsd1);
     EXPECT_EQ(doc.text(0, "QRLqk1"), "");
     EXPECT_EQ(doc.text(0, "QRLqk2"), "");
-    EXPECT_EQ(doc.text(0, "QRLss2"), "￥3100");
+    EXPECT_EQ(doc.text(0, "QRLss2"), "￥3100.00");
 }
 
 // The window with two lines holds its controls; DOC_SCREENSHOTS=dir saves pictures.

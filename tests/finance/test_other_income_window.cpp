@@ -161,7 +161,7 @@ TEST_F(OtherIncomeWindow, ConditionsIgnoreEscapeAndPrintingShowsBothTotalsNotThe
     EXPECT_EQ(doc.text(0, "QRLdw"), DM1->printHeading() + "其他收支明细表");
     EXPECT_EQ(doc.texts(0, BandType::ColumnHeader), QStringList({"日期", "类别", "项目", "收入额", "支出额", "经办人"}));
     EXPECT_EQ(doc.rows(0, BandType::Detail)[0], QStringList({"2024-03-15", "支出", "房租", "0.00", "120.00", "钱七"}));
-    EXPECT_EQ(doc.texts(0, BandType::Summary), QStringList({"总计", "530", "120"}));
+    EXPECT_EQ(doc.texts(0, BandType::Summary), QStringList({"总计", "530.00", "120.00"}));
 }
 
 TEST_F(OtherIncomeWindow, VoucherHeadingHasABlankBeforeItsTitle)
@@ -178,7 +178,7 @@ TEST_F(OtherIncomeWindow, VoucherHeadingHasABlankBeforeItsTitle)
     QStringList texts;
     for (const char* n : {"QRLdw", "QRLxm2", "QRLlb2", "QRLje2", "QRLdx", "QRLjsr2", "QRLyhm2", "QRLrq2"})
         texts << doc.text(0, n);
-    EXPECT_EQ(texts, QStringList({DM1->printHeading() + " 其他收支单", "房租", "支出", "￥:1200.5", "大写:壹仟贰佰圆伍角整",
+    EXPECT_EQ(texts, QStringList({DM1->printHeading() + " 其他收支单", "房租", "支出", "￥:1200.50", "大写:壹仟贰佰圆伍角整",
                                   "王五", "系统管理员", "2024-03-15"}));
     EXPECT_EQ(column("select count(*) from szfx"), QStringList{"3"});
 }

@@ -128,7 +128,7 @@ TEST_P(PayablesWindow, EscapePrintsTheRowsInTheGridsOrderWithTheTotal)
     const QVector<QStringList> rows = doc.rows(0, BandType::Detail);
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0], QStringList({"2024-02-01", "D3", "甲公司", "300.00", "400.00", "-100.00"}));
-    EXPECT_EQ(doc.texts(0, BandType::Summary), QStringList({"总计", "950.5"}));
+    EXPECT_EQ(doc.texts(0, BandType::Summary), QStringList({"总计", "950.50"}));
 }
 
 TEST_P(PayablesWindow, BrowseOpensTheDocumentOfTheCurrentRow)

@@ -272,7 +272,7 @@ TEST_P(PaymentsWindow, VoucherPrintsWhatTheDialogHolds)
     QStringList texts;
     for (const QString& n : names) texts << doc.text(0, n);
     EXPECT_EQ(texts, QStringList({DM1->printHeading() + t().voucherTitle, t().voucherParty, "甲公司", "D1",
-                                  t().amountTitle(), "大写:伍拾圆整(退)", "￥:-50", "退回", "王五", "系统管理员",
+                                  t().amountTitle(), "大写:伍拾圆整(退)", "￥:-50.00", "退回", "王五", "系统管理员",
                                   "2024-03-15"}));
     EXPECT_EQ(column("select count(*) from " + t().paymentTable), QStringList{"3"});   // nothing saved
 }
@@ -297,7 +297,7 @@ TEST_P(PaymentsWindow, ConditionsAndPrintOfTheTable)
     EXPECT_EQ(doc.texts(0, BandType::ColumnHeader),
               QStringList({"日期", "单号", t().partyWord, t().amountTitle(), "经办人"}));
     EXPECT_EQ(doc.rows(0, BandType::Detail).last(), QStringList({"2024-03-14", "D9", "丙公司", "70.00", "李四"}));
-    EXPECT_EQ(doc.texts(0, BandType::Summary), QStringList({"总计", "370"}));
+    EXPECT_EQ(doc.texts(0, BandType::Summary), QStringList({"总计", "370.00"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, PaymentsWindow, ::testing::Values(Side::Purchase, Side::Sales),

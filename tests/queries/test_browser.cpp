@@ -137,7 +137,7 @@ TEST_F(BrowserTest, ReprintsTheDocumentForTheOperatorPrinting)
     EXPECT_EQ(doc.rows(0, BandType::Detail).size(), 2);
     const int last = doc.pageCount() - 1;
     EXPECT_EQ(doc.text(last, "e1"), "2");
-    EXPECT_EQ(doc.text(last, "e2"), "￥2000");
+    EXPECT_EQ(doc.text(last, "e2"), "￥2000.00");
     EXPECT_EQ(doc.text(last, "QRLdx"), "(大写)贰仟圆整");
     EXPECT_EQ(doc.text(last, "QRLyhm2"), "系统管理员");
 }
@@ -180,9 +180,9 @@ TEST_F(BrowserTest, ReprintsSalesDocumentsWithTheirDueAndTheRestOwed)
         const char* title;
         QStringList rest;   // QRLqk1, QRLqk2, QRLys2, QRLss2
     } cases[] = {
-        {DocKind::Sales, "XSD20240311001", "销售单", {"欠款:", "(大写)肆佰玖拾玖圆伍角整", "￥1500", "￥1000.5"}},
-        {DocKind::Sales, "XSD20240311002", "销售单", {"", "", "￥1500", "￥1500"}},
-        {DocKind::SalesReturn, "XTD20240312001", "销售退货单", {"欠款:", "(大写)肆佰圆整", "￥1400", "￥1000"}},
+        {DocKind::Sales, "XSD20240311001", "销售单", {"欠款:", "(大写)肆佰玖拾玖圆伍角整", "￥1500.00", "￥1000.50"}},
+        {DocKind::Sales, "XSD20240311002", "销售单", {"", "", "￥1500.00", "￥1500.00"}},
+        {DocKind::SalesReturn, "XTD20240312001", "销售退货单", {"欠款:", "(大写)肆佰圆整", "￥1400.00", "￥1000.00"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dh);

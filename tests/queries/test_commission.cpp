@@ -62,7 +62,7 @@ TEST_F(CommissionTable, CountsPerSalespersonWithTotalsAndNegativesInRed)
     const ReportDocument doc = layOut(*Fdyxstj3);
     EXPECT_EQ(doc.text(0, "QRLdw"), DM1->printHeading() + "销售统计表（提成）");
     EXPECT_EQ(doc.rows(0, BandType::Detail), (QVector<QStringList>{{"李四", "0.00", "-10.00", "-10.00"}}));
-    EXPECT_EQ(doc.texts(0, BandType::Summary), (QStringList{"总计", "0", "-10", "-10"}));
+    EXPECT_EQ(doc.texts(0, BandType::Summary), (QStringList{"总计", "0.00", "-10.00", "-10.00"}));
 }
 
 TEST_F(CommissionTable, EachMenuItemOpensOneWindowOfItsClass)

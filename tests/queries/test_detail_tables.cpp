@@ -128,7 +128,7 @@ TEST_P(DetailTables, PrintsTheRowsAndTheStatusTotalsWithoutCostOrProfit)
     const auto rows = doc.rows(0, BandType::Detail);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[1], (QStringList{"2024-03-15", "861000000000001", "华为P60", "部", "-1", "1000.00", "-1000.00"}));
-    EXPECT_EQ(doc.texts(0, BandType::Summary), (QStringList{"总计", "0", "500"}));
+    EXPECT_EQ(doc.texts(0, BandType::Summary), (QStringList{"总计", "0", "500.00"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(PurchaseAndSales, DetailTables,

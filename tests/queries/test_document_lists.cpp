@@ -224,9 +224,9 @@ TEST_F(DocumentListTest, PrintsAndExportsWhatTheGridShows)
     EXPECT_EQ(doc.texts(0, BandType::ColumnHeader), (QStringList{"日期", "单号", "厂商", "合计数量", "合计金额", "欠款"}));
     const auto rows = doc.rows(0, BandType::Detail);
     ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows[0], (QStringList{"2024-03-10", "CGD20240310001", "甲厂", "2", "2000", "500"}));
+    EXPECT_EQ(rows[0], (QStringList{"2024-03-10", "CGD20240310001", "甲厂", "2", "2000.00", "500.00"}));
     EXPECT_EQ(rows[2][1], "CGD20240310002");
-    EXPECT_EQ(doc.texts(doc.pageCount() - 1, BandType::Summary), (QStringList{"总计", "4", "4100.5", "1700.5"}));
+    EXPECT_EQ(doc.texts(doc.pageCount() - 1, BandType::Summary), (QStringList{"总计", "4", "4100.50", "1700.50"}));
 
     QString opened;
     Shell::setHandler([&](const QString& path) {

@@ -150,7 +150,7 @@ TEST_F(StatisticsWindows, PrintingFollowsTheGridOrderWithoutTheGroupAndKeepsTheT
     EXPECT_EQ(doc.rows(0, BandType::Detail),
               (QVector<QStringList>{{"华为P60", "部", "1", "1100.00"}, {"华为P60", "部", "1", "990.00"},
                                     {"小米14", "部", "-1", "-800.00"}}));
-    EXPECT_EQ(doc.texts(0, BandType::Summary), (QStringList{"总计", "1", "1290"}));
+    EXPECT_EQ(doc.texts(0, BandType::Summary), (QStringList{"总计", "1", "1290.00"}));
 }
 
 TEST_F(StatisticsWindows, ConditionDialogKeysAndDatesOnTheLastDayOfMarch)

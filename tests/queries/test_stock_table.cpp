@@ -173,7 +173,7 @@ TEST_F(StockTable, PrintsWithCostPricesAndTheTwoTotals)
     EXPECT_EQ(doc.texts(0, BandType::ColumnHeader),
               (QStringList{"串码", "品牌型号", "单位", "库存数量", "库存单价", "库存金额"}));
     EXPECT_EQ(doc.rows(0, BandType::Detail).size(), 4);
-    EXPECT_EQ(doc.texts(0, BandType::Summary), (QStringList{"总计", "4", "3490.5"}));
+    EXPECT_EQ(doc.texts(0, BandType::Summary), (QStringList{"总计", "4", "3490.50"}));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "queries/Udykcfx2.h"
 #include "queries/Udyxstj3.h"
 #include "tools/ReportDocument.h"
+#include "tools/ReportFit.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -189,6 +190,67 @@ TEST_F(ReportTest, PdfHoldsThePagesAndTheChineseText)
     EXPECT_TRUE(page1.contains("诚信通讯库存明细表")) << page1.left(200).toStdString();
     EXPECT_TRUE(page1.contains("型号1")) << page1.left(200).toStdString();
     EXPECT_FALSE(doc.writePdf(dir.filePath("no/such/folder/r.pdf")));
+}
+
+// A text wider than its cell shrinks, then takes a second line where there is room,
+// and only then ends in "…"; every line it keeps fits the cell.
+TEST(ReportFitTest, ShrinksThenWrapsThenCutsAtAWholeCharacter)
+{
+    const QFont font = Report::printFont(10.5);
+    const QString model = QStringLiteral("苹果 iPhone 15 Pro Max 256GB 原色钛金属");
+    const double natural = ReportFit::widthMm(model, font);
+    const double line = ReportFit::lineHeightMm(font);
+    enum Shape { Whole, Shrunk, Wrapped, CutOneLine, CutTwoLines };
+    const struct {
+        double width, room;
+        Shape shape;
+    } cases[] = {
+        {natural + 1, line, Whole},           {natural * 0.8, line, Shrunk},
+        {natural * 0.5, 2 * line, Wrapped},   {natural * 0.5, line, CutOneLine},
+        {natural * 0.2, 2 * line, CutTwoLines},
+    };
+    for (const auto& c : cases) {
+        const FittedText f = ReportFit::fit(model, font, c.width, c.room);
+        const QFont set = ReportFit::scaled(font, f.scale);
+        for (const QString& l : f.lines) EXPECT_LE(ReportFit::widthMm(l.trimmed(), set), c.width) << c.shape;
+        EXPECT_GE(f.scale, ReportFit::kMinScale) << c.shape;
+        EXPECT_EQ(f.lines.size(), c.shape == Wrapped || c.shape == CutTwoLines ? 2 : 1) << c.shape;
+        EXPECT_EQ(f.elided, c.shape >= CutOneLine) << c.shape;
+        QString kept = f.lines.join(QString());
+        if (f.elided) {
+            ASSERT_TRUE(kept.endsWith(QChar(0x2026))) << c.shape;
+            kept.chop(1);
+            EXPECT_TRUE(model.startsWith(kept) && kept.size() > 3) << c.shape << kept.toStdString();
+        } else {
+            EXPECT_EQ(kept, model) << c.shape;
+        }
+        if (c.shape == Whole) {
+            EXPECT_EQ(f.scale, 1);
+        }
+        if (c.shape == Shrunk) {
+            EXPECT_LT(f.scale, 0.81);
+        }
+        if (c.shape == Wrapped) {
+            EXPECT_TRUE(f.lines[0].endsWith(u' ')) << "breaks at a blank: " << f.lines[0].toStdString();
+        }
+    }
+    EXPECT_TRUE(ReportFit::fit(QString(), font, 10, line).lines.isEmpty());
+}
+
+// The first footer line of a sales slip takes a second line only when the second
+// footer line is empty and leaves it its row.
+TEST_F(ReportTest, TextWrapsIntoTheRoomUnderItsCellOnly)
+{
+    const QString footer = QStringLiteral("温馨提示：本店所售手机自售出之日起享受一年免费保修服务，人为损坏、进水及私自拆机不在保修范围之内，敬请谅解");
+    Fdyxsd1->setText(QStringLiteral("xx1"), footer);
+    for (const QString& second : {QString(), QStringLiteral("电话：0755-83281234")}) {
+        Fdyxsd1->setText(QStringLiteral("xx2"), second);
+        const ReportDocument doc = layOut(*Fdyxsd1);
+        const FittedText* cell = doc.cell(0, QStringLiteral("xx1"));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->lines.size(), second.isEmpty() ? 2 : 1);
+        EXPECT_EQ(cell->elided, !second.isEmpty());
+    }
 }
 
 TEST(ReportLayouts, SixteenLayoutsWithTheirBands)

@@ -100,7 +100,7 @@ TEST(WorkbookNumbers, AreWrittenAsTyped)
 // tests/fixtures/book.ods is made by tests/fixtures/make_book_ods.py.
 TEST(WorkbookOds, ReadsRepeatedCellsAndPassesOverOtherSheets)
 {
-    const QString path = QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../fixtures/book.ods");
+    const QString path = QStringLiteral(VKRSJ_FIXTURES "/book.ods");
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_EQ(Workbook::readSheet(path, "Sheet1"), (Rows{
                                                       {"名称", "联系电话", "基本工资"},
