@@ -46,6 +46,7 @@ cat >"$work/template.html" <<'HTML'
 body { font-family: "WenQuanYi Micro Hei", sans-serif; font-size: 10.5pt; }
 h1 { font-size: 18pt; page-break-before: always; } h2 { font-size: 14pt; } h3 { font-size: 12pt; }
 td, th { font-size: 10pt; vertical-align: top; }
+table { margin-bottom: 6pt; }
 </style>
 </head>
 <body>

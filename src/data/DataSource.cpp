@@ -11,6 +11,10 @@ DataSource::DataSource(Dataset* dataset, QObject* parent) : QAbstractTableModel(
         remap();
         endResetModel();
     });
+    connect(dataset, &Dataset::aboutToInsert, this, [this](int first, int last) { beginInsertRows({}, first, last); });
+    connect(dataset, &Dataset::inserted, this, [this] { endInsertRows(); });
+    connect(dataset, &Dataset::aboutToRemove, this, [this](int first, int last) { beginRemoveRows({}, first, last); });
+    connect(dataset, &Dataset::removed, this, [this] { endRemoveRows(); });
     connect(dataset, &Dataset::rowChanged, this, [this](int row) {
         Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
     });

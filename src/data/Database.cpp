@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <atomic>
 #include <memory>
 
 Database::~Database() { close(); }
@@ -54,7 +53,7 @@ bool mayBeEncryptedDatabase(const QString& path)
 OpenFailure Database::openKeyed(const QString& path, const QByteArray& key, QString* detail)
 {
     if (!QFileInfo(path).isFile()) return OpenFailure::Missing;
-    int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     // Before the first statement, so that a file that another program is writing is waited for.
     if (db_) sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     if (rc != SQLITE_OK) {
@@ -108,6 +107,8 @@ QString describeFailure(OpenFailure failure, const QString& path, const QString&
 
 void Database::close()
 {
+    clearCache();
+    savepoints_ = 0;
     if (db_) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -133,54 +134,124 @@ void Database::fail(const QString& what)
     throw DbError(msg);
 }
 
-sqlite3_stmt* Database::prepare(const QString& sql, const QVariantMap& params)
+namespace {
+constexpr int kCacheLimit = 200;
+}
+
+void Database::clearCache()
+{
+    for (Cached* c : std::as_const(cache_)) {
+        sqlite3_finalize(c->stmt);
+        delete c;
+    }
+    cache_.clear();
+}
+
+// One run of a prepared statement. A cached one is reset and handed back when the run
+// ends (so it holds no read lock); one prepared while its cached twin is still running
+// (a statement run from inside its own row callback) is finalized instead.
+class Database::Run {
+public:
+    Run(Database& db, const QString& sql)
+    {
+        Cached* c = db.prepared(sql);
+        if (c->busy) {
+            owned_.reset(new Cached{nullptr, c->names, true});
+            const QByteArray text = sql.toUtf8();
+            if (sqlite3_prepare_v2(db.db_, text.constData(), text.size(), &owned_->stmt, nullptr) != SQLITE_OK)
+                db.fail(QStringLiteral("SQL error in \"%1\"").arg(sql));
+            c = owned_.get();
+        }
+        c->busy = true;
+        c_ = c;
+    }
+    ~Run()
+    {
+        if (owned_) {
+            sqlite3_finalize(owned_->stmt);
+            return;
+        }
+        sqlite3_reset(c_->stmt);
+        sqlite3_clear_bindings(c_->stmt);
+        c_->busy = false;
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+    Cached* entry() const { return c_; }
+    sqlite3_stmt* stmt() const { return c_->stmt; }
+
+private:
+    Cached* c_ = nullptr;
+    std::unique_ptr<Cached> owned_;
+};
+
+Database::Cached* Database::prepared(const QString& sql)
 {
     if (!db_) throw DbError(QStringLiteral("数据库未连接"));
+    if (Cached* c = cache_.value(sql)) return c;
+    if (cache_.size() >= kCacheLimit) {
+        for (auto it = cache_.begin(); it != cache_.end();) {
+            if (it.value()->busy) { ++it; continue; }
+            sqlite3_finalize(it.value()->stmt);
+            delete it.value();
+            it = cache_.erase(it);
+        }
+    }
     sqlite3_stmt* st = nullptr;
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(db_, text.constData(), text.size(), &st, nullptr) != SQLITE_OK)
         fail(QStringLiteral("SQL error in \"%1\"").arg(sql));
+    auto* c = new Cached{st, {}, false};
     const int n = sqlite3_bind_parameter_count(st);
     for (int i = 1; i <= n; ++i) {
         const char* raw = sqlite3_bind_parameter_name(st, i);
-        if (!raw) { sqlite3_finalize(st); throw DbError(QStringLiteral("unnamed parameter in \"%1\"").arg(sql)); }
-        const QString name = QString::fromUtf8(raw + 1);
-        auto it = params.constFind(name);
-        if (it == params.constEnd()) {
-            sqlite3_finalize(st);
-            throw DbError(QStringLiteral("parameter :%1 not set in \"%2\"").arg(name, sql));
-        }
-        const QVariant& v = it.value();
-        int rc = SQLITE_OK;
-        if (!v.isValid() || v.isNull()) {
-            rc = sqlite3_bind_null(st, i);
-        } else {
-            switch (v.typeId()) {
-            case QMetaType::Int:
-            case QMetaType::LongLong:
-            case QMetaType::UInt:
-            case QMetaType::ULongLong:
-            case QMetaType::Bool:
-                rc = sqlite3_bind_int64(st, i, v.toLongLong());
-                break;
-            case QMetaType::Double:
-            case QMetaType::Float:
-                rc = sqlite3_bind_double(st, i, v.toDouble());
-                break;
-            case QMetaType::QByteArray: {
-                const QByteArray b = v.toByteArray();
-                rc = sqlite3_bind_blob(st, i, b.constData(), b.size(), SQLITE_TRANSIENT);
-                break;
-            }
-            default: {
-                const QByteArray s = v.toString().toUtf8();
-                rc = sqlite3_bind_text(st, i, s.constData(), s.size(), SQLITE_TRANSIENT);
-            }
-            }
-        }
-        if (rc != SQLITE_OK) { sqlite3_finalize(st); fail(QStringLiteral("bind")); }
+        c->names << (raw ? QString::fromUtf8(raw + 1) : QString());
     }
-    return st;
+    cache_.insert(sql, c);
+    return c;
+}
+
+void Database::bindValue(sqlite3_stmt* st, int i, const QVariant& v)
+{
+    int rc = SQLITE_OK;
+    if (!v.isValid() || v.isNull()) {
+        rc = sqlite3_bind_null(st, i);
+    } else {
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int64(st, i, v.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(st, i, v.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            rc = sqlite3_bind_blob(st, i, b.constData(), b.size(), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray s = v.toString().toUtf8();
+            rc = sqlite3_bind_text(st, i, s.constData(), s.size(), SQLITE_TRANSIENT);
+        }
+        }
+    }
+    if (rc != SQLITE_OK) fail(QStringLiteral("bind"));
+}
+
+void Database::bindAll(Cached* c, const QString& sql, const QVariantMap& params)
+{
+    for (int i = 0; i < c->names.size(); ++i) {
+        const QString& name = c->names[i];
+        if (name.isEmpty()) throw DbError(QStringLiteral("unnamed parameter in \"%1\"").arg(sql));
+        auto it = params.constFind(name);
+        if (it == params.constEnd()) throw DbError(QStringLiteral("parameter :%1 not set in \"%2\"").arg(name, sql));
+        bindValue(c->stmt, i + 1, it.value());
+    }
 }
 
 QVariant Database::columnValue(sqlite3_stmt* st, int c)
@@ -198,22 +269,27 @@ QVariant Database::columnValue(sqlite3_stmt* st, int c)
     }
 }
 
-void Database::forEachRow(const QString& sql, const QVariantMap& params,
-                          const std::function<void(sqlite3_stmt*)>& onRow)
+QStringList Database::forEachRow(const QString& sql, const QVariantMap& params,
+                                 const std::function<void(sqlite3_stmt*)>& onRow)
 {
-    sqlite3_stmt* st = prepare(sql, params);
-    // Finalized also when the callback throws, so that a close really closes the file.
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(st, sqlite3_finalize);
+    // The run ends (its statement reset) also when the callback throws.
+    Run run(*this, sql);
+    bindAll(run.entry(), sql, params);
     int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) onRow(st);
-    guard.reset();
+    while ((rc = sqlite3_step(run.stmt())) == SQLITE_ROW) onRow(run.stmt());
     if (rc != SQLITE_DONE) fail(QStringLiteral("SQL error in \"%1\"").arg(sql));
+    QStringList names;
+    for (int c = 0; c < sqlite3_column_count(run.stmt()); ++c)
+        names << QString::fromUtf8(sqlite3_column_name(run.stmt(), c));
+    return names;
 }
 
 RowSet Database::query(const QString& sql, const QVariantMap& params)
 {
     RowSet rs;
-    sqlite3_stmt* st = prepare(sql, params);
+    Run run(*this, sql);
+    bindAll(run.entry(), sql, params);
+    sqlite3_stmt* st = run.stmt();
     const int n = sqlite3_column_count(st);
     rs.fields.reserve(n);
     for (int c = 0; c < n; ++c) rs.fields << QString::fromUtf8(sqlite3_column_name(st, c));
@@ -223,53 +299,67 @@ RowSet Database::query(const QString& sql, const QVariantMap& params)
         for (int c = 0; c < n; ++c) row[c] = columnValue(st, c);
         rs.rows.push_back(std::move(row));
     }
-    sqlite3_finalize(st);
     if (rc != SQLITE_DONE) fail(QStringLiteral("SQL error in \"%1\"").arg(sql));
     return rs;
 }
 
 int Database::exec(const QString& sql, const QVariantMap& params)
 {
-    sqlite3_stmt* st = prepare(sql, params);
+    Run run(*this, sql);
+    bindAll(run.entry(), sql, params);
     int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
-    sqlite3_finalize(st);
+    while ((rc = sqlite3_step(run.stmt())) == SQLITE_ROW) {}
+    if (rc != SQLITE_DONE) fail(QStringLiteral("SQL error in \"%1\"").arg(sql));
+    return sqlite3_changes(db_);
+}
+
+int Database::execValues(const QString& sql, const QVector<QVariant>& values)
+{
+    Run run(*this, sql);
+    if (run.entry()->names.size() != values.size())
+        throw DbError(QStringLiteral("%1 values for \"%2\"").arg(values.size()).arg(sql));
+    for (int i = 0; i < values.size(); ++i) bindValue(run.stmt(), i + 1, values[i]);
+    int rc;
+    while ((rc = sqlite3_step(run.stmt())) == SQLITE_ROW) {}
     if (rc != SQLITE_DONE) fail(QStringLiteral("SQL error in \"%1\"").arg(sql));
     return sqlite3_changes(db_);
 }
 
 bool Database::exists(const QString& sql, const QVariantMap& params)
 {
-    sqlite3_stmt* st = prepare(sql, params);
-    const int rc = sqlite3_step(st);
-    sqlite3_finalize(st);
+    Run run(*this, sql);
+    bindAll(run.entry(), sql, params);
+    const int rc = sqlite3_step(run.stmt());
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) fail(QStringLiteral("SQL error in \"%1\"").arg(sql));
     return rc == SQLITE_ROW;
 }
 
 QVariant Database::scalar(const QString& sql, const QVariantMap& params)
 {
-    sqlite3_stmt* st = prepare(sql, params);
-    const int rc = sqlite3_step(st);
+    Run run(*this, sql);
+    bindAll(run.entry(), sql, params);
+    const int rc = sqlite3_step(run.stmt());
     QVariant v;
-    if (rc == SQLITE_ROW) v = columnValue(st, 0);
-    sqlite3_finalize(st);
+    if (rc == SQLITE_ROW) v = columnValue(run.stmt(), 0);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) fail(QStringLiteral("SQL error in \"%1\"").arg(sql));
     return v;
 }
 
 qint64 Database::lastInsertRowId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
 
+// Savepoints are named by their depth, so that the same few texts are prepared once.
 Transaction::Transaction(Database& db) : db_(db)
 {
-    static std::atomic<int> counter{0};
-    name_ = QStringLiteral("t%1").arg(++counter);
+    name_ = QStringLiteral("t%1").arg(db_.savepoints_ + 1);
     db_.exec(QStringLiteral("SAVEPOINT ") + name_);
+    ++db_.savepoints_;
 }
 
 Transaction::~Transaction()
 {
-    if (done_ || !db_.isOpen()) return;
+    if (done_) return;
+    release();
+    if (!db_.isOpen()) return;
     try {
         db_.exec(QStringLiteral("ROLLBACK TO ") + name_);
         db_.exec(QStringLiteral("RELEASE ") + name_);
@@ -281,8 +371,13 @@ void Transaction::commit()
 {
     db_.exec(QStringLiteral("RELEASE ") + name_);
     done_ = true;
+    release();
 }
 
+void Transaction::release()
+{
+    if (db_.savepoints_ > 0) --db_.savepoints_;
+}
 QString likeEscape(const QString& text)
 {
     QString out;

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
+#include <QHash>
 #include <QVector>
 #include <functional>
 #include <stdexcept>
@@ -65,6 +66,8 @@ public:
     RowSet query(const QString& sql, const QVariantMap& params = {});
     // Runs a statement without a result; returns the number of changed rows.
     int exec(const QString& sql, const QVariantMap& params = {});
+    // The same with "?" parameters bound in order (rows written in a loop).
+    int execValues(const QString& sql, const QVector<QVariant>& values);
     // True when the select returns at least one row (duplicate tests).
     bool exists(const QString& sql, const QVariantMap& params = {});
     // First column of the first row, or an invalid QVariant when there is no row.
@@ -72,7 +75,8 @@ public:
     qint64 lastInsertRowId() const;
 
     // Runs a statement and hands each row to the callback as raw statement access.
-    void forEachRow(const QString& sql, const QVariantMap& params,
+    // Returns the names of its columns.
+    QStringList forEachRow(const QString& sql, const QVariantMap& params,
                     const std::function<void(sqlite3_stmt*)>& onRow);
 
     static QVariant columnValue(sqlite3_stmt* stmt, int col);
@@ -80,15 +84,31 @@ public:
     // How long a statement waits for another program's lock before it fails.
     static constexpr int kBusyTimeoutMs = 5000;
 
+    // How many prepared statements are kept for reuse (tests and benchmarks).
+    int cachedStatements() const { return cache_.size(); }
+
 private:
     OpenFailure openKeyed(const QString& path, const QByteArray& key, QString* detail);
-    sqlite3_stmt* prepare(const QString& sql, const QVariantMap& params);
+    friend class Transaction;
+    class Run;
+    // A prepared statement kept for reuse, with its parameter names by position.
+    struct Cached {
+        sqlite3_stmt* stmt = nullptr;
+        QStringList names;
+        bool busy = false;
+    };
+    Cached* prepared(const QString& sql);
+    void bindAll(Cached* c, const QString& sql, const QVariantMap& params);
+    void bindValue(sqlite3_stmt* st, int i, const QVariant& v);
+    void clearCache();
     [[noreturn]] void fail(const QString& what);
 
     sqlite3* db_ = nullptr;
     QString path_;
     QByteArray key_;
     FileCheck opened_;
+    QHash<QString, Cached*> cache_;
+    int savepoints_ = 0;
 };
 
 // One user action in one transaction: commits on commit(), rolls back when left
@@ -105,6 +125,7 @@ private:
     Database& db_;
     QString name_;
     bool done_ = false;
+    void release();
 };
 
 // Escapes the wildcards of a LIKE pattern; use with "like :p escape '\'".

@@ -1,8 +1,192 @@
 #include "data/Dataset.h"
 
+#include <sqlite3.h>
+
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstring>
 #include <numeric>
+
+namespace {
+// Past this many distinct texts, a column that is mostly distinct (serial numbers)
+// stops looking for repeats.
+constexpr qsizetype kInternProbe = 4096;
+}
+
+void HeldColumn::pushKind(Kind k)
+{
+    if (k == Null) return;
+    if (kind_ == Null && !mixed_) {
+        // The nulls before the first value get their slots in its array.
+        kind_ = k;
+        if (k == Int || k == Real) numbers_.resize(size_);
+        else texts_.resize(size_);
+    }
+    if (!mixed_ && k != kind_) {
+        // A second kind: from here on every cell says its own (the rare column of
+        // numbers and texts).
+        mixed_ = true;
+        kinds_.fill(kind_, size_);
+        for (qsizetype i = 0; i < size_; ++i)
+            if (isNull(i)) kinds_[i] = Null;
+        if (numbers_.size() < size_) numbers_.resize(size_);
+        if (texts_.size() < size_) texts_.resize(size_);
+    }
+}
+
+void HeldColumn::setNull(qsizetype i)
+{
+    if (nulls_.size() <= (i >> 6)) nulls_.resize((i >> 6) + 1);
+    nulls_[i >> 6] |= quint64(1) << (i & 63);
+}
+
+void HeldColumn::appendNumber(Kind k, qint64 bits)
+{
+    pushKind(k);
+    if (mixed_) {
+        kinds_ << k;
+        texts_ << 0;
+    }
+    numbers_ << bits;
+    ++size_;
+}
+
+void HeldColumn::appendBytes(Kind k, const char* data, qsizetype size)
+{
+    pushKind(k);
+    quint32 entry;
+    const QByteArray key = interning_ ? QByteArray::fromRawData(data, size) : QByteArray();
+    auto it = interning_ ? seen_.constFind(key) : seen_.constEnd();
+    if (it != seen_.constEnd()) {
+        entry = it.value();
+    } else {
+        if (starts_.isEmpty()) starts_ << 0;
+        entry = quint32(starts_.size() - 1);
+        arena_.append(data, size);
+        starts_ << quint32(arena_.size());
+        if (interning_) {
+            seen_.insert(QByteArray(data, size), entry);
+            if (seen_.size() > kInternProbe && seen_.size() * 2 > size_) {
+                interning_ = false;
+                seen_.clear();
+            }
+        }
+    }
+    if (mixed_) {
+        kinds_ << k;
+        numbers_ << 0;
+    }
+    texts_ << entry;
+    ++size_;
+}
+
+void HeldColumn::append(sqlite3_stmt* st, int col)
+{
+    switch (sqlite3_column_type(st, col)) {
+    case SQLITE_INTEGER: appendNumber(Int, sqlite3_column_int64(st, col)); break;
+    case SQLITE_FLOAT: {
+        const double d = sqlite3_column_double(st, col);
+        qint64 bits;
+        std::memcpy(&bits, &d, sizeof bits);
+        appendNumber(Real, bits);
+        break;
+    }
+    case SQLITE_NULL: append(QVariant()); break;
+    case SQLITE_BLOB:
+        appendBytes(Blob, static_cast<const char*>(sqlite3_column_blob(st, col)), sqlite3_column_bytes(st, col));
+        break;
+    default:
+        appendBytes(Text, reinterpret_cast<const char*>(sqlite3_column_text(st, col)), sqlite3_column_bytes(st, col));
+    }
+}
+
+void HeldColumn::append(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) {
+        setNull(size_);
+        // The slot keeps the arrays in step; its value is never read.
+        if (mixed_) {
+            kinds_ << Null;
+            numbers_ << 0;
+            texts_ << 0;
+        } else if (kind_ == Int || kind_ == Real) {
+            numbers_ << 0;
+        } else if (kind_ != Null) {
+            texts_ << 0;
+        }
+        ++size_;
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        appendNumber(Int, v.toLongLong());
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        qint64 bits;
+        std::memcpy(&bits, &d, sizeof bits);
+        appendNumber(Real, bits);
+        return;
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        appendBytes(Blob, b.constData(), b.size());
+        return;
+    }
+    default: {
+        const QByteArray s = v.toString().toUtf8();
+        appendBytes(Text, s.constData(), s.size());
+    }
+    }
+}
+
+QVariant HeldColumn::value(qsizetype i) const
+{
+    if (isNull(i)) return {};
+    const Kind k = mixed_ ? Kind(kinds_.at(i)) : kind_;
+    switch (k) {
+    case Null: return {};
+    case Int: return QVariant(qint64(numbers_.at(i)));
+    case Real: {
+        double d;
+        const qint64 bits = numbers_.at(i);
+        std::memcpy(&d, &bits, sizeof d);
+        return QVariant(d);
+    }
+    case Text:
+    case Blob: {
+        const quint32 e = texts_.at(i);
+        const char* data = arena_.constData() + starts_.at(e);
+        const qsizetype size = starts_.at(e + 1) - starts_.at(e);
+        return k == Text ? QVariant(QString::fromUtf8(data, size)) : QVariant(QByteArray(data, size));
+    }
+    }
+    return {};
+}
+
+void HeldColumn::finishLoading()
+{
+    seen_.clear();
+    seen_.squeeze();
+    interning_ = false;
+    kinds_.squeeze();
+    numbers_.squeeze();
+    texts_.squeeze();
+    nulls_.squeeze();
+    arena_.squeeze();
+    starts_.squeeze();
+}
+
+qsizetype HeldColumn::bytes() const
+{
+    return sizeof(*this) + kinds_.capacity() + numbers_.capacity() * 8 + texts_.capacity() * 4 + nulls_.capacity() * 8 +
+           arena_.capacity() + starts_.capacity() * 4;
+}
 
 Dataset::Dataset(Database* db, const QString& name, QObject* parent) : QObject(parent), db_(db)
 {
@@ -29,22 +213,49 @@ QString Dataset::editTable(const QString& sql) const
     return m.captured(1);
 }
 
+QString Dataset::withRowid(const QString& sql) const
+{
+    if (table_.isEmpty()) return sql;
+    static const QRegularExpression star(QStringLiteral(R"(^\s*select\s*\*)"), QRegularExpression::CaseInsensitiveOption);
+    QString text = sql;
+    return text.replace(star, QStringLiteral("select rowid as __rowid__, *"));
+}
+
+int Dataset::load(const QString& sql, const QVariantMap& params, QStringList* fields)
+{
+    const int skip = table_.isEmpty() ? 0 : 1;
+    int added = 0;
+    const QStringList names = db_->forEachRow(withRowid(sql), params, [&](sqlite3_stmt* st) {
+        const int n = sqlite3_column_count(st) - skip;
+        if (columns_.size() < n) columns_.resize(n);
+        if (skip) rowids_ << sqlite3_column_int64(st, 0);
+        for (int c = 0; c < n; ++c) columns_[c].append(st, c + skip);
+        order_ << stored_++;
+        ++added;
+    });
+    if (fields) *fields = names.mid(skip);
+    return added;
+}
+
+void Dataset::clearRows()
+{
+    columns_.clear();
+    rowids_.clear();
+    order_.clear();
+    stored_ = 0;
+}
+
 void Dataset::open()
 {
     Q_EMIT aboutToReset();
     table_ = editTable(sql_);
-    QString text = sql_;
-    if (!table_.isEmpty()) {
-        static const QRegularExpression star(QStringLiteral(R"(^\s*select\s*\*)"),
-                                             QRegularExpression::CaseInsensitiveOption);
-        text.replace(star, QStringLiteral("select rowid as __rowid__, *"));
-    }
-    RowSet rs;
+    clearRows();
+    QStringList fields;
     try {
-        rs = db_->query(text, params_);
+        load(sql_, params_, &fields);
     } catch (...) {
         active_ = false;
-        rows_.clear();
+        clearRows();
         fields_.clear();
         index_.clear();
         cur_ = -1;
@@ -52,24 +263,18 @@ void Dataset::open()
         Q_EMIT reset();
         throw;
     }
-    rowids_.clear();
-    if (!table_.isEmpty()) {
-        rs.fields.removeFirst();
-        rowids_.reserve(rs.rows.size());
-        for (auto& r : rs.rows) {
-            rowids_.push_back(r.first().toLongLong());
-            r.removeFirst();
-        }
-    }
-    fields_ = rs.fields;
+    columns_.resize(fields.size());
+    for (HeldColumn& c : columns_) c.finishLoading();
+    rowids_.squeeze();
+    order_.squeeze();
+    fields_ = fields;
     index_.clear();
     for (int i = 0; i < fields_.size(); ++i) index_.insert(fields_[i].toLower(), i);
-    rows_ = std::move(rs.rows);
     active_ = true;
     state_ = State::Browse;
     sortField_.clear();
-    cur_ = rows_.isEmpty() ? -1 : 0;
-    eof_ = rows_.isEmpty();
+    cur_ = order_.isEmpty() ? -1 : 0;
+    eof_ = order_.isEmpty();
     Q_EMIT reset();
     Q_EMIT currentChanged(cur_);
 }
@@ -81,8 +286,7 @@ void Dataset::close()
     if (!active_) return;
     Q_EMIT aboutToReset();
     active_ = false;
-    rows_.clear();
-    rowids_.clear();
+    clearRows();
     cur_ = -1;
     eof_ = true;
     state_ = State::Browse;
@@ -91,9 +295,9 @@ void Dataset::close()
 
 void Dataset::setRecNo(int row)
 {
-    if (rows_.isEmpty()) row = -1;
-    else row = std::clamp(row, 0, int(rows_.size()) - 1);
-    eof_ = rows_.isEmpty();
+    if (order_.isEmpty()) row = -1;
+    else row = std::clamp(row, 0, int(order_.size()) - 1);
+    eof_ = order_.isEmpty();
     if (row == cur_) return;
     cur_ = row;
     Q_EMIT currentChanged(cur_);
@@ -101,14 +305,14 @@ void Dataset::setRecNo(int row)
 
 void Dataset::next()
 {
-    if (cur_ + 1 >= rows_.size()) { eof_ = true; return; }
+    if (cur_ + 1 >= order_.size()) { eof_ = true; return; }
     setRecNo(cur_ + 1);
 }
 
 void Dataset::prior()
 {
     if (cur_ > 0) setRecNo(cur_ - 1);
-    eof_ = rows_.isEmpty();
+    eof_ = order_.isEmpty();
 }
 
 int Dataset::fieldIndex(const QString& field) const { return index_.value(field.toLower(), -1); }
@@ -128,7 +332,63 @@ QVariant Dataset::value(int row, const QString& field) const
 {
     const int c = fieldIndex(field);
     if (c < 0) throw DbError(QStringLiteral("%1: no field %2").arg(name(), field));
-    return rows_.at(row).at(c);
+    return value(row, c);
+}
+
+// Reads the rows of `sql` into the columns; returns their rows, which the order does
+// not hold yet.
+QVector<quint32> Dataset::fetch(const QString& sql, const QVariantMap& params)
+{
+    if (!active_) throw DbError(QStringLiteral("%1: rows read into a closed result").arg(name()));
+    const int before = order_.size();
+    try {
+        load(sql, params, nullptr);
+    } catch (...) {
+        order_.resize(before);
+        throw;
+    }
+    QVector<quint32> fresh = order_.mid(before);
+    order_.resize(before);
+    return fresh;
+}
+
+void Dataset::appendFrom(const QString& sql, const QVariantMap& params)
+{
+    const QVector<quint32> fresh = fetch(sql, params);
+    if (fresh.isEmpty()) return;
+    const int before = order_.size();
+    Q_EMIT aboutToInsert(before, before + fresh.size() - 1);
+    order_ += fresh;
+    Q_EMIT inserted();
+    setRecNo(order_.size() - 1);
+}
+
+void Dataset::refreshFrom(int row, const QString& sql, const QVariantMap& params)
+{
+    const QVector<quint32> fresh = fetch(sql, params);
+    if (fresh.isEmpty()) {
+        removeRow(row);
+        return;
+    }
+    order_[row] = fresh.first();
+    Q_EMIT rowChanged(row);
+}
+
+void Dataset::removeRow(int row)
+{
+    if (row < 0 || row >= order_.size()) return;
+    Q_EMIT aboutToRemove(row, row);
+    order_.remove(row);
+    Q_EMIT removed();
+    // The row after the removed one (or the new last) becomes current.
+    const int keep = std::min(row, int(order_.size()) - 1);
+    if (cur_ == row || cur_ >= order_.size()) {
+        cur_ = -2;
+        setRecNo(keep);
+    } else if (cur_ > row) {
+        --cur_;
+        Q_EMIT currentChanged(cur_);
+    }
 }
 
 void Dataset::requireEditable(const char* what) const
@@ -164,25 +424,13 @@ void Dataset::cancel()
     state_ = State::Browse;
 }
 
+// The stored row of `rowid` read again into row `row` (a new row past the end).
 void Dataset::reloadRow(int row, qint64 rowid)
 {
-    RowSet rs = db_->query(QStringLiteral("select * from %1 where rowid = :rid").arg(table_),
-                           {{QStringLiteral("rid"), rowid}});
-    if (rs.rows.isEmpty()) return;
-    QVector<QVariant> values(fields_.size());
-    for (int c = 0; c < rs.fields.size(); ++c) {
-        const int i = fieldIndex(rs.fields[c]);
-        if (i >= 0) values[i] = rs.rows[0][c];
-    }
-    if (row < rows_.size()) {
-        rows_[row] = values;
-        Q_EMIT rowChanged(row);
-    } else {
-        Q_EMIT aboutToReset();
-        rows_.push_back(values);
-        rowids_.push_back(rowid);
-        Q_EMIT reset();
-    }
+    const QString sql = QStringLiteral("select * from %1 where rowid = :rid").arg(table_);
+    const QVariantMap p = {{QStringLiteral("rid"), rowid}};
+    if (row < order_.size()) refreshFrom(row, sql, p);
+    else appendFrom(sql, p);
 }
 
 void Dataset::post()
@@ -206,18 +454,18 @@ void Dataset::post()
         const qint64 rowid = db_->lastInsertRowId();
         pending_.clear();
         state_ = State::Browse;
-        reloadRow(rows_.size(), rowid);
-        setRecNo(rows_.size() - 1);
+        reloadRow(order_.size(), rowid);
     } else {
+        const qint64 rowid = rowids_.at(order_.at(cur_));
         if (!cols.isEmpty()) {
             QStringList sets;
             for (int k = 0; k < cols.size(); ++k) sets << cols[k] + u'=' + marks[k];
-            params[QStringLiteral("rid")] = rowids_.at(cur_);
+            params[QStringLiteral("rid")] = rowid;
             db_->exec(QStringLiteral("update %1 set %2 where rowid = :rid").arg(table_, sets.join(u',')), params);
         }
         pending_.clear();
         state_ = State::Browse;
-        reloadRow(cur_, rowids_.at(cur_));
+        reloadRow(cur_, rowid);
     }
 }
 
@@ -226,14 +474,8 @@ void Dataset::deleteRecord()
     requireEditable("delete");
     if (cur_ < 0) return;
     db_->exec(QStringLiteral("delete from %1 where rowid = :rid").arg(table_),
-              {{QStringLiteral("rid"), rowids_.at(cur_)}});
-    Q_EMIT aboutToReset();
-    rows_.remove(cur_);
-    rowids_.remove(cur_);
-    const int keep = std::min(cur_, int(rows_.size()) - 1);
-    cur_ = -2;
-    Q_EMIT reset();
-    setRecNo(keep);
+              {{QStringLiteral("rid"), rowids_.at(order_.at(cur_))}});
+    removeRow(cur_);
 }
 
 static int compareValues(const QVariant& a, const QVariant& b)
@@ -256,26 +498,29 @@ void Dataset::sortBy(const QString& field, bool ascending)
     const int c = fieldIndex(field);
     if (!active_ || c < 0) return;
     Q_EMIT aboutToReset();
-    QVector<int> order(rows_.size());
+    QVector<QVariant> keys(order_.size());
+    for (int r = 0; r < order_.size(); ++r) keys[r] = value(r, c);
+    QVector<int> order(order_.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
-        const int r = compareValues(rows_[x][c], rows_[y][c]);
+        const int r = compareValues(keys[x], keys[y]);
         return ascending ? r < 0 : r > 0;
     });
-    QVector<QVector<QVariant>> rows;
-    rows.reserve(rows_.size());
-    QVector<qint64> ids;
-    ids.reserve(rowids_.size());
-    for (int i : order) {
-        rows.push_back(std::move(rows_[i]));
-        if (!rowids_.isEmpty()) ids.push_back(rowids_[i]);
-    }
-    rows_ = std::move(rows);
-    rowids_ = std::move(ids);
+    QVector<quint32> sorted;
+    sorted.reserve(order_.size());
+    for (int i : order) sorted << order_[i];
+    order_ = std::move(sorted);
     sortField_ = field;
     sortAsc_ = ascending;
-    cur_ = rows_.isEmpty() ? -1 : 0;
-    eof_ = rows_.isEmpty();
+    cur_ = order_.isEmpty() ? -1 : 0;
+    eof_ = order_.isEmpty();
     Q_EMIT reset();
     Q_EMIT currentChanged(cur_);
+}
+
+qsizetype Dataset::heldBytes() const
+{
+    qsizetype n = rowids_.capacity() * 8 + order_.capacity() * 4;
+    for (const HeldColumn& c : columns_) n += c.bytes();
+    return n;
 }

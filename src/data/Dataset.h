@@ -4,6 +4,39 @@
 #include <QHash>
 #include <QObject>
 
+// One column of the rows a dataset holds, appended to and never changed in place:
+// numbers in a typed array, texts in one UTF-8 arena (a repeated text is kept once),
+// nulls in a bitmap. A QVariant is made only when a cell is read.
+class HeldColumn {
+public:
+    void append(sqlite3_stmt* st, int col);
+    void append(const QVariant& v);
+    QVariant value(qsizetype i) const;
+    // Drops what only the loading needed and the arrays' spare room.
+    void finishLoading();
+    qsizetype bytes() const;
+
+private:
+    enum Kind : quint8 { Null, Int, Real, Text, Blob };
+    void appendNumber(Kind k, qint64 bits);
+    void appendBytes(Kind k, const char* data, qsizetype size);
+    void pushKind(Kind k);
+    void setNull(qsizetype i);
+    bool isNull(qsizetype i) const { return (nulls_.value(i >> 6) >> (i & 63)) & 1; }
+
+    qsizetype size_ = 0;
+    Kind kind_ = Null;                 // the kind of every non-null cell, while they share one
+    bool mixed_ = false;               // cells of several kinds: kinds_ says which
+    QVector<quint8> kinds_;
+    QVector<qint64> numbers_;          // Int cells, and Real ones as their bits
+    QVector<quint32> texts_;           // Text and Blob cells: their entry in the arena
+    QVector<quint64> nulls_;
+    QByteArray arena_;
+    QVector<quint32> starts_;          // entry i is arena_[starts_[i], starts_[i + 1])
+    QHash<QByteArray, quint32> seen_;  // while loading: each text's entry
+    bool interning_ = true;
+};
+
 // A query of the data module: SQL text with named parameters, opened into static rows.
 // On a single-table "select * from T" result the current row can be appended,
 // edited, posted and deleted (by rowid, kept in a hidden field).
@@ -26,12 +59,12 @@ public:
     void close();
     bool active() const { return active_; }
 
-    int recordCount() const { return rows_.size(); }
-    bool isEmpty() const { return rows_.isEmpty(); }
+    int recordCount() const { return order_.size(); }
+    bool isEmpty() const { return order_.isEmpty(); }
     int recNo() const { return cur_; }   // 0-based; -1 when empty
     void setRecNo(int row);
-    void first() { setRecNo(rows_.isEmpty() ? -1 : 0); eof_ = rows_.isEmpty(); }
-    void last() { setRecNo(rows_.size() - 1); eof_ = rows_.isEmpty(); }
+    void first() { setRecNo(order_.isEmpty() ? -1 : 0); eof_ = order_.isEmpty(); }
+    void last() { setRecNo(order_.size() - 1); eof_ = order_.isEmpty(); }
     void next();
     void prior();
     bool eof() const { return eof_; }
@@ -41,8 +74,16 @@ public:
     QVariant field(const QString& field) const;           // current row
     QString text(const QString& f) const { return field(f).toString(); }
     double number(const QString& f) const { return field(f).toDouble(); }
-    QVariant value(int row, int col) const { return rows_.at(row).at(col); }
+    QVariant value(int row, int col) const { return columns_.at(col).value(order_.at(row)); }
     QVariant value(int row, const QString& field) const;
+
+    // Rows of the open result changed elsewhere, without running the whole select again.
+    // `sql` selects them with the result's fields (a "select *" of an editable result).
+    // Adds its rows at the end; the last added becomes current.
+    void appendFrom(const QString& sql, const QVariantMap& params);
+    // Row `row` takes the values of the one row of `sql`; without a row it is dropped.
+    void refreshFrom(int row, const QString& sql, const QVariantMap& params);
+    void removeRow(int row);
 
     // Editing the current row of a single-table result.
     bool editable() const { return !table_.isEmpty(); }
@@ -61,14 +102,26 @@ public:
     QString sortField() const { return sortField_; }
     bool sortAscending() const { return sortAsc_; }
 
+    // Bytes that the held rows take (their columns and row order).
+    qsizetype heldBytes() const;
+
 Q_SIGNALS:
     void aboutToReset();
-    void reset();                 // opened, closed, sorted or rows added/removed
+    void reset();                 // opened, closed or sorted
+    void aboutToInsert(int first, int last);
+    void inserted();
+    void aboutToRemove(int first, int last);
+    void removed();
     void rowChanged(int row);     // values of one row changed
     void currentChanged(int row);
 
 private:
     QString editTable(const QString& sql) const;
+    QString withRowid(const QString& sql) const;
+    // Runs `sql` and appends its rows to the columns; returns how many.
+    int load(const QString& sql, const QVariantMap& params, QStringList* fields);
+    QVector<quint32> fetch(const QString& sql, const QVariantMap& params);
+    void clearRows();
     void reloadRow(int row, qint64 rowid);
     void requireEditable(const char* what) const;
 
@@ -77,8 +130,10 @@ private:
     QVariantMap params_;
     QStringList fields_;
     QHash<QString, int> index_;
-    QVector<QVector<QVariant>> rows_;
-    QVector<qint64> rowids_;
+    QVector<HeldColumn> columns_;
+    QVector<qint64> rowids_;      // by stored row, editable results only
+    QVector<quint32> order_;      // row -> stored row
+    quint32 stored_ = 0;          // rows in the columns (an edit stores its row anew)
     bool active_ = false;
     int cur_ = -1;
     bool eof_ = true;

@@ -90,11 +90,35 @@ const char* kIndexes[] = {
     "CREATE INDEX ix_fkfx_dh ON fkfx(dh)",     "CREATE INDEX ix_fkfx_rq ON fkfx(rq)",
     "CREATE INDEX ix_skfx_dh ON skfx(dh)",     "CREATE INDEX ix_skfx_rq ON skfx(rq)",
     "CREATE INDEX ix_szfx_rq ON szfx(rq)",     "CREATE INDEX ix_quanxian_yh ON quanxian(yh, qx)",
+    // Lines by state, then number: the abandon and a document's own lines. A plain (bj)
+    // would take the planner away from the number.
+    "CREATE INDEX ix_cgglc_bj ON cgglc(bj, dh)", "CREATE INDEX ix_ctglc_bj ON ctglc(bj, dh)",
+    "CREATE INDEX ix_xsglc_bj ON xsglc(bj, dh)", "CREATE INDEX ix_xtglc_bj ON xtglc(bj, dh)",
+    // Held documents, and the lists by date.
+    "CREATE INDEX ix_cgglz_shbj ON cgglz(shbj, rq)", "CREATE INDEX ix_ctglz_shbj ON ctglz(shbj, rq)",
+    "CREATE INDEX ix_xsglz_shbj ON xsglz(shbj, rq)", "CREATE INDEX ix_xtglz_shbj ON xtglz(shbj, rq)",
+    "CREATE INDEX ix_cgglz_rq ON cgglz(rq)",   "CREATE INDEX ix_ctglz_rq ON ctglz(rq)",
+    "CREATE INDEX ix_xsglz_rq ON xsglz(rq)",   "CREATE INDEX ix_xtglz_rq ON xtglz(rq)",
+    // The return pickers: a customer's sales; a supplier's purchases with the serial, which
+    // keeps the return's serial lookup on this index.
+    "CREATE INDEX ix_xsfx_kh ON xsfx(kh)",     "CREATE INDEX ix_cgfx_ghs ON cgfx(ghs, txm)",
 };
+
+QString ifNotExists(const char* ix)
+{
+    return QString::fromLatin1(ix).replace(QStringLiteral("CREATE INDEX "), QStringLiteral("CREATE INDEX IF NOT EXISTS "));
+}
 
 }  // namespace
 
 namespace Schema {
+
+void ensureIndexes(Database& db)
+{
+    Transaction t(db);
+    for (const char* ix : kIndexes) db.exec(ifNotExists(ix));
+    t.commit();
+}
 
 QStringList tableNames()
 {

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+class Database;
+
 namespace Schema {
 
 // The 29 tables of the database file, in their order.
@@ -12,6 +14,11 @@ QStringList tableNames();
 // existing file. False with a reason on failure.
 bool createDatabase(const QString& path, const QByteArray& key, const QString& adminPassword,
                     QString* error = nullptr);
+
+// Adds the indexes that a file made before them lacks (run at every start; cheap when
+// they are there). Statistics are not gathered: with them the planner falls back to
+// full scans for the held-document queries.
+void ensureIndexes(Database& db);
 
 // The twelve permission keys, in their order.
 QStringList permissionKeys();

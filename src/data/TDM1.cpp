@@ -1,5 +1,6 @@
 #include "data/TDM1.h"
 
+#include "data/Schema.h"
 #include "data/Settings.h"
 
 #include <QHash>
@@ -49,6 +50,7 @@ bool TDM1::opened(bool ok, const QString& reason)
     if (openFailure_ == OpenFailure::WrongKey)
         openReason_ += QStringLiteral("（请核对 %1 中的数据库密码）").arg(QLatin1String(Settings::kIniFile));
     if (!ok) return false;
+    addMissingIndexes();
     try {
         ATdanwei1->open();
     } catch (const DbError& e) {
@@ -90,6 +92,17 @@ bool TDM1::reconnect()
     if (!opened(ADOC1.reopen(&reason), reason)) return false;
     Q_EMIT connectionChanged(true);
     return true;
+}
+
+// A file from before an index was added (or restored from such a backup) gets it here.
+// Without it the program still works, only slower, so a failure does not stop it.
+void TDM1::addMissingIndexes()
+{
+    try {
+        Schema::ensureIndexes(ADOC1);
+    } catch (const DbError& e) {
+        qWarning("indexes not added: %s", e.what());
+    }
 }
 
 void TDM1::notifyChanged(const QStringList& tables) { Q_EMIT tablesChanged(tables); }

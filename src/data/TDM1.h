@@ -50,6 +50,9 @@ private:
 Q_SIGNALS:
     void tablesChanged(const QStringList& tables);
     void connectionChanged(bool connected);
+
+private:
+    void addMissingIndexes();
 };
 
 extern QPointer<TDM1> DM1;

@@ -508,9 +508,24 @@ void TFdocument::reopenLines(qint64 currentId)
 
 void TFdocument::retotal()
 {
-    const Documents::Totals t = Documents::totalsOf(*lines_, kind_);
-    setIfDifferent(hjsl, QString::number(t.qty));
-    setIfDifferent(hjje, t.amount.toPlainString());
+    totals_ = Documents::totalsOf(*lines_, kind_);
+    showTotals();
+}
+
+void TFdocument::countLine(int row, int sign)
+{
+    if (row < 0 || row >= lines_->recordCount()) return;
+    const qint64 qty = lines_->value(row, kind_.qty).toLongLong();
+    const Money amount = Money::fromVariant(lines_->value(row, kind_.amount));
+    totals_.qty += sign * qty;
+    totals_.amount = sign > 0 ? totals_.amount + amount : totals_.amount - amount;
+    showTotals();
+}
+
+void TFdocument::showTotals()
+{
+    setIfDifferent(hjsl, QString::number(totals_.qty));
+    setIfDifferent(hjje, totals_.amount.toPlainString());
 }
 
 qint64 TFdocument::currentLineId() const
@@ -522,15 +537,36 @@ qint64 TFdocument::currentLineId() const
 qint64 TFdocument::appendLine(const Documents::LineValues& values)
 {
     const qint64 id = Documents::addLine(DM1->ADOC1, kind_, dh->text(), values);
-    reopenLines(id);
+    showNewLine(id);
     return id;
+}
+
+void TFdocument::showNewLine(qint64 id)
+{
+    if (!lines_->active()) {
+        reopenLines(id);
+        return;
+    }
+    lines_->appendFrom(Documents::lineSQL(kind_), {{QStringLiteral("id"), id}});
+    countLine(lines_->recNo(), 1);
 }
 
 void TFdocument::changeCurrentLine(const Documents::LineValues& values)
 {
     const qint64 id = currentLineId();
     if (id < 0) return;
-    reopenLines(Documents::changeLine(DM1->ADOC1, kind_, mode(), id, values));
+    const int row = lines_->recNo();
+    const qint64 holder = Documents::changeLine(DM1->ADOC1, kind_, mode(), id, values);
+    countLine(row, -1);
+    if (holder != id) {
+        // A committed line of a held document is kept aside; its copy comes last.
+        lines_->removeRow(row);
+        showNewLine(holder);
+        return;
+    }
+    const int count = lines_->recordCount();
+    lines_->refreshFrom(row, Documents::lineSQL(kind_), {{QStringLiteral("id"), id}});
+    if (lines_->recordCount() == count) countLine(row, 1);
 }
 
 // F5: the document is dropped and a new one begins.
@@ -638,7 +674,9 @@ void TFdocument::SB2Click()
     }
     if (!Msg::okCancel(QStringLiteral("确定要删除此明细么？"))) return;
     Documents::deleteLine(DM1->ADOC1, kind_, mode(), id);
-    reopenLines();
+    const int row = lines_->recNo();
+    countLine(row, -1);
+    lines_->removeRow(row);
 }
 
 void TFdocument::SB3Click()

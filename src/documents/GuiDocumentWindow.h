@@ -35,11 +35,14 @@ public:
     QString remarkText() const;
     void setRemarkText(const QString& text);
 
-    // Line writers for the line dialogs and pickers: each writes at once, reopens the
-    // grid on the document's lines with the written line current, and re-totals.
+    // Line writers for the line dialogs and pickers: each writes at once and shows the
+    // written line, current, without reading the other lines again; the totals follow.
     qint64 appendLine(const Documents::LineValues& values);
     void changeCurrentLine(const Documents::LineValues& values);
+    // Shows line `id`, just added to the document, as the last and current line.
+    void showNewLine(qint64 id);
     qint64 currentLineId() const;          // -1 without a line
+    // Reads all the document's lines again (a new number, a recall, a reprice).
     void reopenLines(qint64 currentId = -1);
     void retotal();
 
@@ -157,6 +160,9 @@ private:
     void updateDue();
     void abandonOnce();
     void closeWindow();
+    // Adds (sign 1) or takes away (-1) line `row`'s quantity and amount to the totals.
+    void countLine(int row, int sign);
+    void showTotals();
 
     const DocumentKind& kind_;
     Dataset* lines_;
@@ -169,4 +175,5 @@ private:
     bool shownOnce_ = false;
     bool abandoned_ = false;
     bool closing_ = false;
+    Documents::Totals totals_;
 };

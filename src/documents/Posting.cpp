@@ -2,6 +2,8 @@
 
 #include "data/Dataset.h"
 
+#include <utility>
+
 namespace Documents {
 namespace {
 
@@ -9,18 +11,22 @@ const QString kDz = QStringLiteral("dz");
 const QString kYz = QStringLiteral("yz");
 const QString kDs = QStringLiteral("ds");
 
+QString insertSQL(const QString& table, const QStringList& columns)
+{
+    return QStringLiteral("insert into %1 (%2) values (?%3)")
+        .arg(table, columns.join(u','), QStringLiteral(",?").repeated(columns.size() - 1));
+}
+
 // Inserts one row from column/value pairs, the values bound.
 void insertRow(Database& db, const QString& table, const QVector<QPair<QString, QVariant>>& values)
 {
-    QStringList cols, marks;
-    QVariantMap params;
-    for (int i = 0; i < values.size(); ++i) {
-        const QString p = QStringLiteral("v%1").arg(i);
-        cols << values[i].first;
-        marks << u':' + p;
-        params[p] = values[i].second;
+    QStringList cols;
+    QVector<QVariant> row;
+    for (const auto& [c, v] : values) {
+        cols << c;
+        row << v;
     }
-    db.exec(QStringLiteral("insert into %1 (%2) values (%3)").arg(table, cols.join(u','), marks.join(u',')), params);
+    db.execValues(insertSQL(table, cols), row);
 }
 
 QVariant money(const QString& text) { return Money::parse(text).value_or(Money()).toVariant(); }
@@ -74,7 +80,7 @@ void writeHeader(Database& db, const DocumentKind& kind, const SaveRequest& r)
     };
     const QVariantMap dh = {{QStringLiteral("dh"), h.dh}};
     if (r.mode == DocMode::New) {
-        if (db.exists(QStringLiteral("select 1 from %1 where dh = :dh").arg(kind.headerTable), dh))
+        if (db.exists(headerOfNumberSQL(kind), dh))
             throw DbError(QStringLiteral("单号%1已被使用，请重新开单！").arg(h.dh));
         auto row = fields;
         row.insert(2, {QStringLiteral("kdrq"), r.today.toString(Qt::ISODate)});
@@ -92,33 +98,65 @@ void writeHeader(Database& db, const DocumentKind& kind, const SaveRequest& r)
     if (n == 0) throw DbError(QStringLiteral("单号%1的单据已不存在！").arg(h.dh));
 }
 
-void postLine(Database& db, const DocumentKind& kind, const DocumentHeader& h, const RowSet& rows, int r)
-{
-    auto at = [&](const QString& f) { return rows.rows[r][rows.fields.indexOf(f)]; };
-    QVector<QPair<QString, QVariant>> detail;
-    for (const QString& c : itemColumns()) detail.push_back({c, at(c)});
-    detail.push_back({kind.detailQty, at(kind.qty).toLongLong() * kind.sign});
-    detail.push_back({kind.detailPrice, Money::fromVariant(at(kind.price)).toVariant()});
-    detail.push_back({kind.detailAmount, signedMoney(at(kind.amount), kind.sign)});
-    if (kind.lineCost) {
-        detail.push_back({QStringLiteral("cbje"), signedMoney(at(QStringLiteral("cbje")), kind.sign)});
-        detail.push_back({QStringLiteral("maoli"), signedMoney(at(QStringLiteral("maoli")), kind.sign)});
+// Where a posted line's values stand in the rows of its lines, found once per post.
+struct LineFields {
+    QVector<int> item;
+    int qty, price, amount, cost = -1, profit = -1, txm, jj;
+    LineFields(const DocumentKind& kind, const QStringList& fields)
+    {
+        auto at = [&](const QString& f) {
+            const int i = fields.indexOf(f);
+            if (i < 0) throw DbError(QStringLiteral("lines without %1").arg(f));
+            return i;
+        };
+        for (const QString& c : itemColumns()) item << at(c);
+        qty = at(kind.qty);
+        price = at(kind.price);
+        amount = at(kind.amount);
+        if (kind.lineCost) {
+            cost = at(QStringLiteral("cbje"));
+            profit = at(QStringLiteral("maoli"));
+        }
+        txm = at(QStringLiteral("txm"));
+        jj = at(QStringLiteral("jj"));
     }
-    detail.push_back({kind.party, h.party.trimmed()});
-    detail.push_back({QStringLiteral("jsr"), h.jsr.trimmed()});
-    detail.push_back({QStringLiteral("dh"), h.dh});
-    detail.push_back({QStringLiteral("rq"), h.rq});
-    insertRow(db, kind.detailTable, detail);
+};
 
-    const QVariantMap txm = {{QStringLiteral("txm"), at(QStringLiteral("txm"))}};
-    const bool inStock = db.exists(QStringLiteral("select 1 from kcfx where txm = :txm"), txm);
+// The statements a post runs for each line, their texts made once.
+struct PostStatements {
+    QString detail, stock;
+    explicit PostStatements(const DocumentKind& kind)
+    {
+        QStringList d = itemColumns();
+        d << kind.detailQty << kind.detailPrice << kind.detailAmount;
+        if (kind.lineCost) d << QStringLiteral("cbje") << QStringLiteral("maoli");
+        d << kind.party << QStringLiteral("jsr") << QStringLiteral("dh") << QStringLiteral("rq");
+        detail = insertSQL(kind.detailTable, d);
+        stock = insertSQL(QStringLiteral("kcfx"), itemColumns() + QStringList{QStringLiteral("kcsl"), QStringLiteral("kcje")});
+    }
+};
+
+void postLine(Database& db, const DocumentKind& kind, const DocumentHeader& h, const PostStatements& sql,
+              const LineFields& f, const QVector<QVariant>& line)
+{
+    QVector<QVariant> detail;
+    detail.reserve(f.item.size() + 9);
+    for (int i : f.item) detail << line[i];
+    detail << line[f.qty].toLongLong() * kind.sign << Money::fromVariant(line[f.price]).toVariant()
+           << signedMoney(line[f.amount], kind.sign);
+    if (kind.lineCost) detail << signedMoney(line[f.cost], kind.sign) << signedMoney(line[f.profit], kind.sign);
+    detail << h.party.trimmed() << h.jsr.trimmed() << h.dh << h.rq;
+    db.execValues(sql.detail, detail);
+
+    const QVariantMap txm = {{QStringLiteral("txm"), line[f.txm]}};
+    const bool inStock = db.exists(stockOfSerialSQL(), txm);
     if (kind.stockIn && !inStock) {
-        QVector<QPair<QString, QVariant>> stock;
-        const QVariant cost = kind.stockAtLinePrice ? at(kind.price) : at(QStringLiteral("jj"));
-        for (const QString& c : itemColumns()) stock.push_back({c, c == QLatin1String("jj") ? cost : at(c)});
-        stock.push_back({QStringLiteral("kcsl"), at(kind.qty)});
-        stock.push_back({QStringLiteral("kcje"), kind.stockAtLinePrice ? at(kind.amount) : cost});
-        insertRow(db, QStringLiteral("kcfx"), stock);
+        QVector<QVariant> stock;
+        stock.reserve(f.item.size() + 2);
+        const QVariant cost = kind.stockAtLinePrice ? line[f.price] : line[f.jj];
+        for (int i : f.item) stock << (i == f.jj ? cost : line[i]);
+        stock << line[f.qty] << (kind.stockAtLinePrice ? line[f.amount] : cost);
+        db.execValues(sql.stock, stock);
     } else if (!kind.stockIn && inStock) {
         db.exec(QStringLiteral("delete from kcfx where rowid = (select rowid from kcfx where txm = :txm limit 1)"), txm);
     }
@@ -128,7 +166,9 @@ void post(Database& db, const DocumentKind& kind, const SaveRequest& r)
 {
     const DocumentHeader& h = r.header;
     RowSet lines = db.query(linesSQL(kind, r.mode), {{QStringLiteral("dh"), h.dh}});
-    for (int i = 0; i < lines.rows.size(); ++i) postLine(db, kind, h, lines, i);
+    const LineFields fields(kind, lines.fields);
+    const PostStatements sql(kind);
+    for (const auto& line : std::as_const(lines.rows)) postLine(db, kind, h, sql, fields, line);
     const Money paid = Money::parse(h.paid).value_or(Money());
     if (paid.isZero()) return;
     insertRow(db, kind.paymentTable,
@@ -144,8 +184,8 @@ void post(Database& db, const DocumentKind& kind, const SaveRequest& r)
 void commit(Database& db, const DocumentKind& kind, const QString& dh, DocMode mode)
 {
     const QVariantMap p = {{QStringLiteral("dh"), dh}};
-    db.exec(QStringLiteral("update %1 set bj = 'yz' where dh = :dh and bj = 'dz'").arg(kind.lineTable), p);
-    if (mode == DocMode::Edit) db.exec(QStringLiteral("delete from %1 where dh = :dh and bj = 'ds'").arg(kind.lineTable), p);
+    db.exec(commitSQL(kind), p);
+    if (mode == DocMode::Edit) db.exec(dropDeletedSQL(kind), p);
 }
 
 QString lineState(Database& db, const DocumentKind& kind, qint64 id)
@@ -156,9 +196,37 @@ QString lineState(Database& db, const DocumentKind& kind, qint64 id)
 
 }  // namespace
 
+QString lastNumberSQL(const DocumentKind& kind)
+{
+    return QStringLiteral("select max(dh) from %1 where kdrq = :d").arg(kind.headerTable);
+}
+
+QStringList abandonSQL(const DocumentKind& kind)
+{
+    return {QStringLiteral("delete from %1 where bj = 'dz'").arg(kind.lineTable),
+            QStringLiteral("update %1 set bj = 'yz' where bj = 'ds'").arg(kind.lineTable)};
+}
+
+QString commitSQL(const DocumentKind& kind)
+{
+    return QStringLiteral("update %1 set bj = 'yz' where dh = :dh and bj = 'dz'").arg(kind.lineTable);
+}
+
+QString dropDeletedSQL(const DocumentKind& kind)
+{
+    return QStringLiteral("delete from %1 where dh = :dh and bj = 'ds'").arg(kind.lineTable);
+}
+
+QString headerOfNumberSQL(const DocumentKind& kind)
+{
+    return QStringLiteral("select 1 from %1 where dh = :dh").arg(kind.headerTable);
+}
+
+QString stockOfSerialSQL() { return QStringLiteral("select 1 from kcfx where txm = :txm"); }
+
 QString lastNumberOfDay(Database& db, const DocumentKind& kind, const QDate& day)
 {
-    return db.scalar(QStringLiteral("select max(dh) from %1 where kdrq = :d").arg(kind.headerTable),
+    return db.scalar(lastNumberSQL(kind),
                      {{QStringLiteral("d"), day.toString(Qt::ISODate)}})
         .toString();
 }
@@ -168,6 +236,8 @@ QString linesSQL(const DocumentKind& kind, DocMode mode)
     return QStringLiteral("select * from %1 where dh = :dh and bj %2 order by id")
         .arg(kind.lineTable, mode == DocMode::New ? QStringLiteral("= 'dz'") : QStringLiteral("in ('dz', 'yz')"));
 }
+
+QString lineSQL(const DocumentKind& kind) { return QStringLiteral("select * from %1 where id = :id").arg(kind.lineTable); }
 
 int lineCount(Database& db, const DocumentKind& kind, const QString& dh, DocMode mode)
 {
@@ -241,8 +311,7 @@ void deleteLine(Database& db, const DocumentKind& kind, DocMode mode, qint64 id)
 void abandon(Database& db, const DocumentKind& kind)
 {
     Transaction t(db);
-    db.exec(QStringLiteral("delete from %1 where bj = 'dz'").arg(kind.lineTable));
-    db.exec(QStringLiteral("update %1 set bj = 'yz' where bj = 'ds'").arg(kind.lineTable));
+    for (const QString& sql : abandonSQL(kind)) db.exec(sql);
     t.commit();
 }
 

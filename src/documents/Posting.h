@@ -13,12 +13,22 @@ class Dataset;
 // held document is being changed).
 namespace Documents {
 
+// Texts of the statements that the entry window's paths run (the plan check runs them too).
+QString lastNumberSQL(const DocumentKind& kind);       // :d, the day
+QStringList abandonSQL(const DocumentKind& kind);      // drop "dz" lines, restore "ds" ones
+QString commitSQL(const DocumentKind& kind);           // :dh; "dz" lines become "yz"
+QString dropDeletedSQL(const DocumentKind& kind);      // :dh; "ds" lines go
+QString headerOfNumberSQL(const DocumentKind& kind);   // :dh
+QString stockOfSerialSQL();                            // :txm
+
 // The greatest number among the headers first saved on `day` (empty: none).
 QString lastNumberOfDay(Database& db, const DocumentKind& kind, const QDate& day);
 
 // The select of a document's lines as its window shows them (parameter :dh), in the
 // order they were added: "dz" lines in mode New, all but "ds" lines in mode Edit.
 QString linesSQL(const DocumentKind& kind, DocMode mode);
+// One line of the kind by its id (parameter :id), with the fields of linesSQL.
+QString lineSQL(const DocumentKind& kind);
 int lineCount(Database& db, const DocumentKind& kind, const QString& dh, DocMode mode);
 
 struct Totals {

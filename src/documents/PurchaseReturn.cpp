@@ -24,9 +24,11 @@ QString returnable() { return QStringLiteral("%1 and not %2").arg(kInStock, kOnL
 
 }  // namespace
 
+QString lookupSQL() { return candidates() + QStringLiteral(" and c.txm = :t and ") + returnable(); }
+
 std::optional<QVariantMap> lookup(Database& db, const QString& txm, const QString& supplier, const QString& dh)
 {
-    const RowSet rs = db.query(candidates() + QStringLiteral(" and c.txm = :t and ") + returnable(),
+    const RowSet rs = db.query(lookupSQL(),
                                {{QStringLiteral("t"), txm}, {QStringLiteral("ghs"), supplier}, {QStringLiteral("dh"), dh}});
     if (rs.rows.size() != 1) return std::nullopt;
     QVariantMap row;
@@ -46,6 +48,8 @@ QString pickerSQL(Filter filter)
     }
     return candidates() + where + QStringLiteral(" order by c.pp, c.rq desc, c.id desc");
 }
+
+QString pickerRowSQL() { return candidates() + QStringLiteral(" and c.id = :id"); }
 
 std::optional<QString> refusalOf(const QVariantMap& row)
 {

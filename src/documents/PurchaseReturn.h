@@ -15,6 +15,8 @@ namespace PurchaseReturn {
 // document `dh`; nothing when it cannot (not bought there, returned, sold, or already
 // on a line). Item columns as stored, `cgjg` the purchase price.
 std::optional<QVariantMap> lookup(Database& db, const QString& txm, const QString& supplier, const QString& dh);
+// Its select (parameters :t, :ghs, :dh).
+QString lookupSQL();
 
 // The picker's lists of the supplier's purchase rows (parameters :ghs, :dh and, by
 // filter, :pp or :s), ordered by pp, then the latest purchase first.
@@ -25,6 +27,8 @@ enum class Filter {
               // instock rows whose pp contains :s
 };
 QString pickerSQL(Filter filter);
+// One row of the picker's lists by its id (parameters :ghs, :dh, :id), its flags anew.
+QString pickerRowSQL();
 
 // Why a picker row cannot be chosen; nothing when it can.
 std::optional<QString> refusalOf(const QVariantMap& row);

@@ -193,6 +193,7 @@ void TFctmx1::xuanClick()
     const int at = AQcgfx1->recNo();
     window_->appendLine(v);
     // The chosen handset now stands on a line: its row turns red and stays current.
-    AQcgfx1->open();
-    AQcgfx1->setRecNo(std::min(at, AQcgfx1->recordCount() - 1));
+    QVariantMap p = AQcgfx1->params();
+    p[QStringLiteral("id")] = row.value(QStringLiteral("id"));
+    AQcgfx1->refreshFrom(at, PurchaseReturn::pickerRowSQL(), p);
 }

@@ -192,5 +192,5 @@ void TFxtmx1::xuanClick()
     QVariantMap sale;
     for (const QString& f : AQxsfx1->fieldNames()) sale[f] = AQxsfx1->field(f);
     const qint64 id = SalesReturn::addLineFromSale(DM1->ADOC1, caller_->dh->text(), sale);
-    caller_->reopenLines(id);
+    caller_->showNewLine(id);
 }

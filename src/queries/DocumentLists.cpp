@@ -78,7 +78,10 @@ Conditions conditions(const DocumentKind& kind, const Filter& f)
 {
     Conditions c;
     c.contains(kind.party, f.party).contains(QStringLiteral("jsr"), f.jsr).contains(QStringLiteral("dh"), f.dh);
-    if (f.approval == kHeld || f.approval == kPosted) c.equals(QStringLiteral("shbj"), f.approval);
+    // Held documents are few and found by the approval index. Posted ones are most of the
+    // table: "+" keeps the planner on the date index (or on its cheap scan without dates).
+    if (f.approval == kHeld) c.equals(QStringLiteral("shbj"), f.approval);
+    if (f.approval == kPosted) c.equals(QStringLiteral("+shbj"), f.approval);
     if (f.type != QStringLiteral("全部") && !f.type.isEmpty()) c.equals(QStringLiteral("bz"), f.type);
     if (f.from && f.to) {
         c.atLeast(QStringLiteral("rq"), f.from->toString(Qt::ISODate));

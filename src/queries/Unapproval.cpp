@@ -18,33 +18,31 @@ bool inStock(Database& db, const QVariant& txm)
     return db.exists(QStringLiteral("select 1 from kcfx where txm = :txm"), {{QStringLiteral("txm"), txm}});
 }
 
-// Puts the handset of a line back into stock, one piece at its cost price.
-void restock(Database& db, const RowSet& lines, int r)
+// Puts the handset of a line back into stock, one piece at its cost price. `item` holds
+// where the item columns stand in the lines.
+void restock(Database& db, const QVector<QVariant>& line, const QVector<int>& item)
 {
-    auto at = [&](const QString& f) { return lines.rows[r][lines.fields.indexOf(f)]; };
-    QStringList cols, marks;
-    QVariantMap params;
-    for (const QString& c : itemColumns()) {
-        cols << c;
-        marks << u':' + c;
-        params[c] = at(c);
-    }
-    cols << QStringLiteral("kcsl") << QStringLiteral("kcje");
-    marks << QStringLiteral("1") << QStringLiteral(":jj");
-    db.exec(QStringLiteral("insert into kcfx (%1) values (%2)").arg(cols.join(u','), marks.join(u',')), params);
+    static const QString sql = QStringLiteral("insert into kcfx (%1, kcsl, kcje) values (?%2, 1, ?)")
+                                   .arg(itemColumns().join(u','), QStringLiteral(",?").repeated(itemColumns().size() - 1));
+    QVector<QVariant> values;
+    for (int i : item) values << line[i];
+    values << line[item[itemColumns().indexOf(QStringLiteral("jj"))]];
+    db.execValues(sql, values);
 }
 
 void undoStock(Database& db, const DocumentKind& kind, const RowSet& lines)
 {
     const int txm = lines.fields.indexOf(QStringLiteral("txm"));
-    for (int r = 0; r < lines.rows.size(); ++r) {
-        const QVariant serial = lines.rows[r][txm];
+    QVector<int> item;
+    for (const QString& c : itemColumns()) item << lines.fields.indexOf(c);
+    for (const auto& line : lines.rows) {
+        const QVariant serial = line[txm];
         const bool there = inStock(db, serial);
         if (kind.stockIn && there)
             db.exec(QStringLiteral("delete from kcfx where rowid = (select rowid from kcfx where txm = :txm limit 1)"),
                     {{QStringLiteral("txm"), serial}});
         else if (!kind.stockIn && !there)
-            restock(db, lines, r);
+            restock(db, line, item);
     }
 }
 

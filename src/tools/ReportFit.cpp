@@ -1,6 +1,7 @@
 #include "tools/ReportFit.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QTextLayout>
 
@@ -36,7 +37,17 @@ QFont measuring(const QFont& font)
     return f;
 }
 
-QFontMetricsF metrics(const QFont& font) { return QFontMetricsF(measuring(font), device()); }
+// Metrics are kept per font: laying out a long list measures every cell.
+const QFontMetricsF& metrics(const QFont& font)
+{
+    static QHash<QFont, QFontMetricsF> cache;
+    auto it = cache.constFind(font);
+    if (it == cache.cend()) {
+        if (cache.size() > 256) cache.clear();
+        it = cache.insert(font, QFontMetricsF(measuring(font), device()));
+    }
+    return *it;
+}
 
 // The text broken into lines no wider than `width`, at most `most` of them (the last
 // then holding the rest); breaks at blanks and between Chinese characters, inside a
@@ -112,7 +123,8 @@ FittedText fit(const QString& text, const QFont& font, double width, double room
     // Two lines, at the largest size whose two lines the room holds: broken at a blank
     // where one serves, else between any two words or Chinese characters.
     const double twoLines = 2 * lineHeightMm(font);
-    const double largest = std::min(1.0, (room - kLinesPad) / twoLines);
+    // Two lines hold about twice the width (a blank at the break does not count).
+    const double largest = std::min({1.0, (room - kLinesPad) / twoLines, 2.02 * width / natural});
     for (bool atBlank : {true, false}) {
         for (double s = largest; s >= kMinScale - 1e-9; s -= kScaleStep) {
             const QFont f = scaled(font, s);

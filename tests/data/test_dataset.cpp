@@ -119,6 +119,90 @@ TEST_F(DatasetTest, DataSourceKeepsTheModelContract)
     EXPECT_EQ(src.rowCount(), 0);
 }
 
+// Cells come back with the type they were stored with, whatever the other cells of their
+// column hold (a column may start with nulls, or mix numbers and texts).
+TEST_F(DatasetTest, CellsKeepTheirStoredTypes)
+{
+    db().exec("create table mixed (a, b)");
+    db().exec("insert into mixed values (null, 1), (2, 'x'), (2.5, null), ('文本', x'00ff'), (null, 3000000000)");
+    ds->setSQL("select a, b from mixed order by rowid");
+    ds->open();
+    ASSERT_EQ(ds->recordCount(), 5);
+    const QVariant expected[5][2] = {{QVariant(), qint64(1)},
+                                     {qint64(2), QString("x")},
+                                     {2.5, QVariant()},
+                                     {QString("文本"), QByteArray("\x00\xff", 2)},
+                                     {QVariant(), qint64(3000000000)}};
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 2; ++c) {
+            const QVariant v = ds->value(r, c);
+            EXPECT_EQ(v.isNull(), expected[r][c].isNull()) << r << "," << c;
+            if (v.isNull()) continue;
+            EXPECT_EQ(v.typeId(), expected[r][c].typeId()) << r << "," << c;
+            EXPECT_EQ(v, expected[r][c]) << r << "," << c;
+        }
+}
+
+// Many rows: repeated texts are kept once, distinct ones (serials) each; all read back.
+TEST_F(DatasetTest, ManyRowsReadBackExactly)
+{
+    db().exec("with recursive n(i) as (select 1 union all select i + 1 from n where i < 20000) "
+              "insert into kcfx (ck, txm, jj, kcsl) select '库' || (i % 3), 'S' || i, i / 4.0, i from n");
+    ds->setSQL("select * from kcfx order by kcsl");
+    ds->open();
+    ASSERT_EQ(ds->recordCount(), 20000);
+    for (int r : {0, 1, 4095, 4096, 4097, 12345, 19999}) {
+        const int i = r + 1;
+        EXPECT_EQ(ds->value(r, "ck").toString(), QString("库%1").arg(i % 3));
+        EXPECT_EQ(ds->value(r, "txm").toString(), QString("S%1").arg(i));
+        EXPECT_EQ(ds->value(r, "jj").toDouble(), i / 4.0);
+        EXPECT_TRUE(ds->value(r, "pp").isNull());
+    }
+    EXPECT_LT(ds->heldBytes() / ds->recordCount(), 80);
+}
+
+// Rows read one at a time reach the model as inserted, changed and removed rows.
+TEST_F(DatasetTest, RowsAddedChangedAndRemovedOneByOne)
+{
+    ds->setSQL("select * from ghs order by id");
+    ds->open();
+    DataSource src(ds);
+    QAbstractItemModelTester tester(&src, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy resets(&src, &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(&src, &QAbstractItemModel::rowsInserted);
+    const QString byId = "select * from ghs where id = :id";
+
+    db().exec("insert into ghs (mc) values ('新厂商')");
+    ds->appendFrom(byId, {{"id", db().lastInsertRowId()}});
+    EXPECT_EQ(ds->recordCount(), 5);
+    EXPECT_EQ(ds->recNo(), 4);
+    EXPECT_EQ(ds->text("mc"), "新厂商");
+    EXPECT_EQ(inserts.size(), 1);
+
+    db().exec("update ghs set mc = '改名' where id = 2");
+    ds->refreshFrom(1, byId, {{"id", 2}});
+    EXPECT_EQ(src.data(src.index(1, src.columnOf("mc"))).toString(), "改名");
+    ds->setRecNo(1);
+    ds->setField("lxr", "王");   // an edited row stays editable after its refresh
+    ds->post();
+    EXPECT_EQ(db().scalar("select lxr from ghs where id = 2").toString(), "王");
+
+    ds->setRecNo(1);
+    ds->removeRow(1);
+    EXPECT_EQ(ds->recordCount(), 4);
+    EXPECT_EQ(ds->text("mc"), "苹果总代");   // the next row is current
+    db().exec("delete from ghs where id = 3");
+    ds->refreshFrom(1, byId, {{"id", 3}});    // gone from the table: gone from the rows
+    EXPECT_EQ(ds->recordCount(), 3);
+    ds->last();
+    ds->deleteRecord();
+    EXPECT_EQ(ds->recordCount(), 2);
+    EXPECT_EQ(ds->recNo(), 1);
+    EXPECT_EQ(resets.size(), 0);
+    ds->sortBy("mc", true);
+    EXPECT_EQ(ds->value(0, "mc").toString(), "OPPO");
+}
+
 TEST_F(DatasetTest, FailedStatementThrowsAndTransactionRollsBack)
 {
     EXPECT_THROW(db().exec("insert into nosuch values (1)"), DbError);

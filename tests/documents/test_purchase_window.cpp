@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -282,6 +283,42 @@ TEST_F(PurchaseWindowTest, F12ChangesTheCurrentLineInTheLineDialog)
     QTest::keyClick(w->DBGrid1, Qt::Key_F11);
     EXPECT_EQ(count("select count(*) from cgglc"), 1);
     EXPECT_EQ(w->hjsl->text(), "1");
+}
+
+// Adding, changing and deleting a line touch only that line's row of the grid: the model
+// is not reset, and the totals follow each change.
+TEST_F(PurchaseWindowTest, LinesReachTheGridOneByOne)
+{
+    TFtjcgd1* w = openWithParty({{"A1", "1000"}});
+    QSignalSpy resets(w->linesSource(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(w->linesSource(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(w->linesSource(), &QAbstractItemModel::rowsRemoved);
+    addLines(w, {{"A2", "800"}, {"A3", "300.25"}});
+    EXPECT_EQ(inserted.size(), 2);
+    EXPECT_EQ(w->lines()->recNo(), 2);
+    EXPECT_EQ(w->DBGrid1->currentIndex().row(), 2);
+    EXPECT_EQ(w->hjsl->text(), "3");
+    EXPECT_EQ(w->hjje->text(), "2100.25");
+
+    w->lines()->setRecNo(1);
+    dialogs->modal.push_back([](QDialog* d) {
+        auto* m = static_cast<TFcgmx1*>(d);
+        m->jj->setText("700");
+        m->BitBtn1->click();
+    });
+    QTest::keyClick(w->jsr, Qt::Key_F12);
+    EXPECT_EQ(w->linesSource()->data(w->linesSource()->index(1, w->linesSource()->columnOf("cgje"))).toString(),
+              "700.00");
+    EXPECT_EQ(w->hjje->text(), "2000.25");
+
+    msgs->answer(true);
+    QTest::keyClick(w->jsr, Qt::Key_F11);
+    EXPECT_EQ(removed.size(), 1);
+    EXPECT_EQ(rows("select txm from cgglc order by id"), (QStringList{"A1", "A3"}));
+    EXPECT_EQ(w->lines()->text("txm"), "A3");
+    EXPECT_EQ(w->hjsl->text(), "2");
+    EXPECT_EQ(w->hjje->text(), "1300.25");
+    EXPECT_EQ(resets.size(), 0);
 }
 
 TEST_F(PurchaseWindowTest, RecallEditAndCloseLeavesTheHeldDocumentAsStored)

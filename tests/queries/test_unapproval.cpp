@@ -185,7 +185,7 @@ TEST(DocumentListsTest, ConditionsInTheirOrderWithBoundValues)
     f.owingOnly = true;
     const Conditions c = DocumentLists::conditions(xs, f);
     EXPECT_EQ(c.where(), "where kh like :c0 escape '\\' and jsr like :c1 escape '\\' and dh like :c2 escape '\\' and "
-                         "shbj = :c3 and bz = :c4 and rq >= :c5 and rq <= :c6 and qk <> 0");
+                         "+shbj = :c3 and bz = :c4 and rq >= :c5 and rq <= :c6 and qk <> 0");
     EXPECT_EQ(c.params().value("c0").toString(), "% 甲\\%%");
     EXPECT_EQ(c.params().value("c1").toString(), "%%");
     EXPECT_EQ(c.params().value("c5").toString(), "2024-03-01");

@@ -1,0 +1,125 @@
+#include "support/AppFixture.h"
+
+#include "data/Schema.h"
+#include "documents/DailyStatements.h"
+
+#include <sqlite3.h>
+
+#include <QRegularExpression>
+
+namespace {
+
+// The planner's steps for one statement, as EXPLAIN QUERY PLAN words them.
+QStringList planOf(Database& db, const QString& sql)
+{
+    sqlite3_stmt* st = nullptr;
+    const QByteArray text = ("EXPLAIN QUERY PLAN " + sql).toUtf8();
+    if (sqlite3_prepare_v2(db.handle(), text.constData(), text.size(), &st, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << sqlite3_errmsg(db.handle()) << " in " << sql.toStdString();
+        return {};
+    }
+    QStringList steps;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        steps << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, sqlite3_column_count(st) - 1)));
+    sqlite3_finalize(st);
+    return steps;
+}
+
+// The growing table that a step reads whole, if any ("SCAN TABLE cgfx AS c", "SCAN cgfx USING INDEX …").
+QString scannedGrowingTable(const QString& step)
+{
+    static const QRegularExpression scan(QStringLiteral(R"(^SCAN (?:TABLE )?(\w+))"));
+    const auto m = scan.match(step);
+    if (!m.hasMatch() || !growingTables().contains(m.captured(1))) return {};
+    return m.captured(1);
+}
+
+using PlanTest = DataFixture;
+
+}  // namespace
+
+TEST_F(PlanTest, EveryDailyStatementFindsItsRowsByAnIndex)
+{
+    const auto statements = dailyStatements();
+    ASSERT_GT(statements.size(), 40);
+    for (const DailyStatement& s : statements) {
+        const QStringList steps = planOf(db(), s.sql);
+        EXPECT_FALSE(steps.isEmpty()) << s.name.toStdString();
+        for (const QString& step : steps)
+            EXPECT_TRUE(scannedGrowingTable(step).isEmpty())
+                << s.name.toStdString() << ": " << step.toStdString() << "\n  " << s.sql.toStdString();
+    }
+}
+
+TEST_F(PlanTest, ScanOfAGrowingTableIsCaught)
+{
+    EXPECT_EQ(scannedGrowingTable(planOf(db(), "select * from cgglc where bzsm = :b").value(0)), "cgglc");
+    EXPECT_EQ(scannedGrowingTable(planOf(db(), "select * from cgfx c where c.yspz = :y").value(0)), "cgfx");
+    EXPECT_TRUE(scannedGrowingTable(planOf(db(), "select * from ck").value(0)).isEmpty());
+}
+
+// A file made before the indexes gets them at start-up, and keeps its rows.
+TEST_F(PlanTest, StartUpAddsMissingIndexes)
+{
+    db().exec("insert into xsfx (txm, kh) values ('86001', '甲')");
+    db().exec("drop index ix_xsfx_kh");
+    db().exec("drop index ix_cgglc_bj");
+    ASSERT_FALSE(db().exists("select 1 from sqlite_master where name = 'ix_xsfx_kh'"));
+    DM1->disconnect();
+    ASSERT_TRUE(DM1->reconnect());
+    for (const char* ix : {"ix_xsfx_kh", "ix_cgglc_bj"})
+        EXPECT_TRUE(db().exists("select 1 from sqlite_master where type = 'index' and name = :n", {{"n", ix}})) << ix;
+    EXPECT_EQ(db().scalar("select kh from xsfx where txm = '86001'").toString(), "甲");
+    EXPECT_FALSE(db().exists("select 1 from sqlite_master where name = 'sqlite_stat1'"));
+}
+
+// Prepared statements are kept and run again: each run binds its own values, a statement
+// run from inside its own row loop gets a twin, and a kept one holds no lock on the file.
+TEST_F(PlanTest, KeptStatementsRunAgainWithTheirOwnValues)
+{
+    for (int i = 0; i < 5; ++i) db().exec("insert into ck (ck) values (:c)", {{"c", QString::number(i)}});
+    const int kept = db().cachedStatements();
+    const QString byId = "select ck from ck where id = :id";
+    QStringList seen;
+    db().forEachRow("select id from ck order by id", {}, [&](sqlite3_stmt* st) {
+        const qint64 id = sqlite3_column_int64(st, 0);
+        seen << db().scalar(byId, {{"id", id}}).toString();
+        if (id == 2) seen << QString::number(db().query("select id from ck order by id").rows.size());
+    });
+    EXPECT_EQ(seen, QStringList({"0", "1", "5", "2", "3", "4"}));
+    EXPECT_EQ(db().cachedStatements(), kept + 2);
+    EXPECT_FALSE(db().scalar(byId, {{"id", 99}}).isValid());
+    EXPECT_THROW(db().scalar(byId, {{"other", 1}}), DbError);
+    EXPECT_EQ(db().scalar(byId, {{"id", 3}}).toString(), "2");
+
+    // A statement stopped at its first row (exists, scalar) must not keep a reader on the file.
+    EXPECT_TRUE(db().exists("select 1 from ck"));
+    Database other;
+    ASSERT_TRUE(other.open(db().path(), db().key()));
+    sqlite3_busy_timeout(other.handle(), 0);
+    EXPECT_NO_THROW(other.exec("insert into ck (ck) values ('x')"));
+    EXPECT_EQ(db().scalar("select count(*) from ck").toInt(), 6);
+}
+
+TEST_F(PlanTest, NestedTransactionRollsBackAloneAndPositionalValuesBind)
+{
+    {
+        Transaction outer(db());
+        db().execValues("insert into ck (ck) values (?)", {"外"});
+        {
+            Transaction inner(db());
+            db().execValues("insert into ck (ck) values (?)", {"内"});
+        }
+        EXPECT_THROW(db().execValues("insert into ck (ck) values (?)", {"a", "b"}), DbError);
+        outer.commit();
+    }
+    {
+        Transaction again(db());
+        db().execValues("insert into ck (ck) values (?)", {QVariant()});
+        again.commit();
+    }
+    const RowSet rs = db().query("select ck from ck order by id");
+    ASSERT_EQ(rs.rows.size(), 2);
+    EXPECT_EQ(rs.rows[0][0].toString(), "外");
+    EXPECT_TRUE(rs.rows[1][0].isNull());
+}
