@@ -5,6 +5,7 @@
 #include "data/Schema.h"
 #include "data/Settings.h"
 #include "base/Clock.h"
+#include "base/Log.h"
 #include "base/Session.h"
 #include "base/Shell.h"
 #include "tools/WorkbookExport.h"
@@ -36,6 +37,7 @@ void DataFixture::SetUp()
     ASSERT_TRUE(dir_->isValid());
     writeSettings(home());
     Settings::setHomeDir(home());
+    Log::setFile(Settings::logPath());
     QString error;
     ASSERT_TRUE(Settings::load(&error)) << error.toStdString();
     ASSERT_TRUE(Schema::createDatabase(Settings::databasePath(), Settings::databasePassword(),
@@ -61,6 +63,7 @@ void DataFixture::TearDown()
     WorkbookExport::setFolder({});
     Quit::setHandler({});
     Clock::setFixed({});
+    Log::setFile({});
     dialogs.reset();
     msgs.reset();
     dir_.reset();
