@@ -9,8 +9,15 @@ home="${VKRSJ_HOME:-$HOME/vkrsj}"
 mkdir -p "$home" "$home/数据备份库"
 cmake --install build --prefix "$home" >/dev/null
 if [ ! -f "$home/VKRSJ.ini" ]; then
-  dbpw=$(od -An -N4 -tx1 /dev/urandom | tr -d ' \n')
-  cat >"$home/VKRSJ.ini" <<INI
+  # The database password: 8 characters, each drawn evenly from the 62 letters and digits.
+  chars=ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789
+  dbpw=
+  while [ ${#dbpw} -lt 8 ]; do
+    for b in $(od -An -N16 -tu1 /dev/urandom); do
+      if [ "$b" -lt 248 ] && [ ${#dbpw} -lt 8 ]; then dbpw+=${chars:b%62:1}; fi
+    done
+  done
+  (umask 077; cat >"$home/VKRSJ.ini") <<INI
 [database]
 password=$dbpw
 
@@ -23,7 +30,8 @@ web_address=https://www.vekora.cn
 [shell]
 calculator=gnome-calculator
 INI
-  chmod 600 "$home/VKRSJ.ini"
 fi
 "$home/mkdb" "$home"
+# The shop's data is for its owner only (files made by older installs too).
+chmod go-rwx "$home/VKRSJ.ini" "$home/VKRSJData1.mdb" "$home/数据备份库"/*.bak 2>/dev/null || true
 exec "$home/vkrsj" --home "$home"

@@ -4,10 +4,10 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
-  libsqlcipher-dev libsodium-dev libxlsxwriter-dev liborcus-dev libfreexl-dev
+  libsqlcipher-dev libsodium-dev libxlsxwriter-dev zlib1g-dev
   libgtest-dev
-  fonts-wqy-microhei xdg-utils
-  poppler-utils unzip
+  fonts-wqy-microhei xdg-utils qt6-translations-l10n adwaita-icon-theme
+  poppler-utils unzip python3
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,23 +1,27 @@
 #include "app/GuiApp.h"
 
 #include "app/GuiLayouts.h"
+#include "app/GuiLocale.h"
+#include "app/GuiReadOnly.h"
 #include "app/Udaohang1.h"
 #include "app/Udl1.h"
 #include "app/Umain1.h"
 #include "app/Uqd1.h"
 #include "base/Log.h"
+#include "data/ProgramLock.h"
 #include "data/Settings.h"
 #include "data/TDM1.h"
 #include "tools/GuiChild.h"
+#include "tools/GuiDbGuard.h"
 #include "base/GuiDialogs.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QPainter>
 #include <QThread>
+#include <memory>
 
 namespace {
 // The program's icon: a handset, drawn so that no window shows a stock icon.
@@ -35,12 +39,37 @@ QIcon programIcon()
     p.drawEllipse(QPointF(16, 26.5), 1.6, 1.6);
     return QIcon(pm);
 }
+
+// A failure that ends the start: the message, and its reason in the log file.
+void reportStartFailure(const QString& message, const QString& reason)
+{
+    Log::write(reason);
+    Msg::error(message);
+}
+
+// One program per program folder. A second start ends here, before it touches the
+// database; a folder that cannot hold the lock file is not refused, only logged.
+std::unique_ptr<ProgramLock> lockProgramFolder()
+{
+    auto lock = std::make_unique<ProgramLock>();
+    QString reason;
+    switch (lock->acquire(Settings::lockPath(), &reason)) {
+    case ProgramLock::Result::Locked: break;
+    case ProgramLock::Result::HeldByAnother:
+        reportStartFailure(QStringLiteral("本软件已经在运行！\n") + reason, reason);
+        return nullptr;
+    case ProgramLock::Result::Failed: Log::write(reason); break;
+    }
+    return lock;
+}
+
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setWindowIcon(programIcon());
     Keys::installHabits();
+    useChinese(this);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
@@ -48,7 +77,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const DbError& e) {
-        Msg::error(QStringLiteral("数据库操作失败：") + e.text());
+        // Last resort: the window bases stop a failed statement where the action starts.
+        DbGuard::report(e);
     } catch (const std::exception& e) {
         Msg::error(QString::fromLocal8Bit(e.what()));
     }
@@ -59,10 +89,12 @@ bool startUp(const QStringList& arguments, int* exitCode)
 {
     *exitCode = 1;
     Settings::setHomeDir(Settings::resolveHome(arguments));
-    Log::setFile(QDir(Settings::homeDir()).filePath(QStringLiteral("VKRSJ.log")));
+    Log::setFile(Settings::logPath());
+    auto lock = lockProgramFolder();
+    if (!lock) return false;
     QString error;
     if (!Settings::load(&error)) {
-        Msg::error(error);
+        reportStartFailure(error, error);
         return false;
     }
     auto* splash = new TFqd1;
@@ -78,11 +110,13 @@ bool startUp(const QStringList& arguments, int* exitCode)
     QApplication::setApplicationName(QStringLiteral("Vekora软件手机行业版"));
 
     DM1 = new TDM1(qApp);
+    lock.release()->setParent(DM1);   // the folder stays locked while the data module lives
     if (!DM1->openDatabase()) {
         delete splash;
-        Msg::error(TDM1::openErrorText());
+        reportStartFailure(DM1->openFailureMessage(), DM1->openFailureReason());
         return false;
     }
+    reportReadOnlyDatabase();
     Fmain1 = new TFmain1;
 
     // The navigation map, a visible child window.

@@ -1,6 +1,7 @@
 #include "app/Operators.h"
 
 #include "app/Password.h"
+#include "basic/BasicData.h"
 #include "data/Database.h"
 #include "data/Schema.h"
 
@@ -33,7 +34,7 @@ AddResult add(Database& db, const QString& name, const QString& password, const 
     const QString n = name.trimmed();
     if (n.isEmpty()) return AddResult::EmptyName;
     if (password.trimmed() != confirm.trimmed()) return AddResult::PasswordsDiffer;
-    if (exists(db, n)) return AddResult::Duplicate;
+    if (Basic::nameTaken(db, QStringLiteral("yhsz"), QStringLiteral("yhmc"), n)) return AddResult::Duplicate;
     db.exec(QStringLiteral("insert into yhsz (yhmc, yhmm) values (:n, :p)"),
             {{"n", n}, {"p", Password::hash(password.trimmed())}});
     return AddResult::Added;

@@ -17,7 +17,8 @@ QStringList names(Database& db);
 std::optional<bool> checkPassword(Database& db, const QString& name, const QString& typed);
 
 enum class AddResult { Added, EmptyName, PasswordsDiffer, Duplicate };
-// Adds an operator; the name and both passwords are trimmed first.
+// Adds an operator; the name and both passwords are trimmed first. A name that differs
+// from an operator's only in letter case is a duplicate.
 AddResult add(Database& db, const QString& name, const QString& password, const QString& confirm);
 
 enum class ChangeResult { Changed, NoOperator, WrongPassword };

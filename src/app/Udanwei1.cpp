@@ -1,9 +1,10 @@
 #include "app/Udanwei1.h"
 
-#include "app/Umain1.h"
 #include "data/TDM1.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
+#include "base/Session.h"
+#include "tools/GuiDbGuard.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -62,7 +63,7 @@ TFdanwei1::TFdanwei1(QWidget* parent) : QDialog(parent)
     top->addLayout(buttons);
     top->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TFdanwei1::BitBtn1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { DbGuard::run([this] { BitBtn1Click(); }); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     Keys::enterMovesNext(QList<QWidget*>(edits_.begin(), edits_.end()), BitBtn1);
     Keys::escClicks(this, BitBtn2);
@@ -71,10 +72,12 @@ TFdanwei1::TFdanwei1(QWidget* parent) : QDialog(parent)
 void TFdanwei1::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    Dataset* t = DM1->ATdanwei1;
-    t->open();
-    t->first();
-    for (int i = 0; i < edits_.size(); ++i) edits_[i]->setText(t->text(QString::fromLatin1(kFields[i].column)));
+    DbGuard::opening(this, [this] {
+        Dataset* t = DM1->ATdanwei1;
+        t->open();
+        t->first();
+        for (int i = 0; i < edits_.size(); ++i) edits_[i]->setText(t->text(QString::fromLatin1(kFields[i].column)));
+    });
     edits_[0]->setFocus();
 }
 
@@ -109,5 +112,5 @@ void TFdanwei1::BitBtn1Click()
 void TFdanwei1::done(int r)
 {
     QDialog::done(r);
-    if (Fmain1) Fmain1->updateCaption();
+    Q_EMIT Session::instance().shopChanged();
 }

@@ -9,6 +9,7 @@
 #include "app/Utjyh1.h"
 #include "app/Uyhsz1.h"
 #include "app/Uzhuce1.h"
+#include "base/Session.h"
 #include "basic/Uck1.h"
 #include "basic/Ughs1.h"
 #include "basic/Ukh1.h"
@@ -46,6 +47,7 @@
 #include "base/Clock.h"
 #include "tools/GuiChild.h"
 #include "base/GuiMsg.h"
+#include "tools/GuiDbGuard.h"
 #include "base/Shell.h"
 #include "tools/Untoc1.h"
 #include "tools/Uzhaoling1.h"
@@ -125,6 +127,8 @@ TFmain1::TFmain1(QWidget* parent) : QMainWindow(parent)
     buildStatusBar();
     wireMenu();
     updateCaption();
+    connect(&Session::instance(), &Session::shopChanged, this, &TFmain1::updateCaption);
+    connect(this, &TFmain1::exiting, &Session::instance(), &Session::exiting);
 }
 
 void TFmain1::buildMenu()
@@ -262,6 +266,8 @@ void TFmain1::applyOperator()
             if (QAction* a = item(name)) a->setEnabled(keys.contains(key));
     stMaoli_->setText(keys.contains(Permissions::kShowProfit) ? QStringLiteral("毛利润") : QStringLiteral("不"));
     stKcjg_->setText(keys.contains(Permissions::kShowStockPrice) ? QStringLiteral("库存价") : QStringLiteral("不"));
+    Session::instance().signIn(operator_, keys.contains(Permissions::kShowProfit),
+                               keys.contains(Permissions::kShowStockPrice));
 }
 
 void TFmain1::closeEvent(QCloseEvent* e)
@@ -294,7 +300,7 @@ void TFmain1::endAtOnce()
 void TFmain1::on(const QString& name, std::function<void()> action)
 {
     if (!action) return;
-    connect(item(name), &QAction::triggered, this, std::move(action));
+    connect(item(name), &QAction::triggered, this, [a = std::move(action)] { DbGuard::run(a); });
 }
 
 // Each menu item and what it opens; an item whose window is not built yet does nothing.

@@ -45,6 +45,24 @@ void error(const QString& text) { show(Kind::Error, text); }
 bool okCancel(const QString& text) { return show(Kind::OkCancel, text); }
 bool yesNo(const QString& text) { return show(Kind::YesNo, text); }
 
+QMessageBox* destructiveBox(QWidget* parent, const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Question, caption(Kind::OkCancel), text,
+                                QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box->setDefaultButton(QMessageBox::Cancel);
+    box->setEscapeButton(QMessageBox::Cancel);
+    return box;
+}
+
+bool okCancelDestructive(const QString& text)
+{
+    if (current) return show(Kind::OkCancel, text);
+    QMessageBox* box = destructiveBox(QApplication::activeWindow(), text);
+    const bool ok = box->exec() == QMessageBox::Ok;
+    delete box;
+    return ok;
+}
+
 // Without a fault report the script is lenient: an unexpected question is answered Yes
 // and nothing is reported.
 Script::Script(Fault fault) : fault_(std::move(fault)), previous_(current) { current = this; }

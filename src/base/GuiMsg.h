@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 
+class QMessageBox;
 class QWidget;
 
 // The program's message boxes with their fixed captions: information and the two
@@ -19,6 +20,13 @@ void error(const QString& text);
 bool okCancel(const QString& text);   // true on OK
 bool yesNo(const QString& text);      // true on Yes
 QString caption(Kind kind);
+
+// An OK/Cancel question whose OK destroys data (a deletion, clearing, a restore):
+// Cancel is the default button, so Enter alone changes nothing. A Script records it
+// as an OkCancel box and answers it the same way.
+bool okCancelDestructive(const QString& text);
+// That question's box, not yet shown.
+QMessageBox* destructiveBox(QWidget* parent, const QString& text);
 
 struct Record {
     Kind kind;

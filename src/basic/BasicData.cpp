@@ -3,6 +3,7 @@
 #include "data/Database.h"
 
 #include <QRegularExpression>
+#include <sqlite3.h>
 
 namespace Basic {
 namespace {
@@ -78,10 +79,17 @@ const ListInfo& employees()
     return s;
 }
 
+QString nameKey(const QString& name) { return name.trimmed().toCaseFolded(); }
+
 bool nameTaken(Database& db, const QString& table, const QString& column, const QString& name)
 {
-    return db.exists(QStringLiteral("select 1 from %1 where %2 = :name").arg(table, column),
-                     {{QStringLiteral("name"), name.trimmed()}});
+    // Compared here rather than in SQL: the engine folds the case of ASCII letters only.
+    const QString key = nameKey(name);
+    bool taken = false;
+    db.forEachRow(QStringLiteral("select %1 from %2").arg(column, table), {}, [&](sqlite3_stmt* st) {
+        taken = taken || nameKey(Database::columnValue(st, 0).toString()) == key;
+    });
+    return taken;
 }
 
 bool acceptsPostcode(const QString& text) { return matches("[0-9]{0,6}", text); }

@@ -39,7 +39,10 @@ const ListInfo& suppliers();
 const ListInfo& customers();
 const ListInfo& employees();
 
-// True when the table holds a row whose column equals the name, trimmed.
+// How names are compared for duplicates: trimmed and without letter case ("ABC公司"
+// and " abc公司" are one name). What is stored keeps the case as typed.
+QString nameKey(const QString& name);
+// True when the table holds a row whose column is the same name as the one given.
 bool nameTaken(Database& db, const QString& table, const QString& column, const QString& name);
 
 // What the key filters let into a field.

@@ -1,5 +1,6 @@
 #include "basic/Import.h"
 
+#include "basic/BasicData.h"
 #include "data/Settings.h"
 #include "base/Money.h"
 
@@ -31,7 +32,7 @@ QVector<int> headingPositions(const Target& t, const QStringList& headings)
     QVector<int> at;
     for (const Column& c : t.columns) {
         const int i = trimmed.indexOf(c.heading);
-        if (i < 0) throw Error(QStringLiteral("the sheet has no heading %1").arg(c.heading));
+        if (i < 0) throw Error(QStringLiteral("第一行没有标题“%1”").arg(c.heading));
         at << i;
     }
     return at;
@@ -41,16 +42,35 @@ QSet<QString> namesInTable(Database& db, const Target& t)
 {
     QSet<QString> names;
     db.forEachRow(QStringLiteral("select %1 from %2").arg(t.nameField(), t.table), {}, [&](sqlite3_stmt* st) {
-        names.insert(Database::columnValue(st, 0).toString());
+        names.insert(Basic::nameKey(Database::columnValue(st, 0).toString()));
     });
     return names;
+}
+
+int rowCount(Database& db, const Target& t)
+{
+    return db.scalar(QStringLiteral("select count(*) from ") + t.table).toInt();
+}
+
+// A number cell in an imported column whose digits a spreadsheet does not keep.
+void refuseInexact(const Target& t, const Workbook::Sheet& sheet, const QVector<int>& at)
+{
+    for (const Workbook::CellRef& cell : sheet.inexact) {
+        if (cell.row + 1 <= sheet.rowNumbers.value(0)) continue;   // the heading row and above
+        const int c = at.indexOf(cell.col);
+        if (c >= 0)
+            throw Error(QStringLiteral("第%1行“%2”列的数字超过15位，表格程序无法准确保存；"
+                                       "请把该列设为文本格式后重新输入")
+                            .arg(cell.row + 1)
+                            .arg(t.columns[c].heading));
+    }
 }
 
 QVariant salary(const QString& text)
 {
     if (text.isEmpty()) return Money().toVariant();
     const auto m = Money::parse(text);
-    if (!m) throw Error(QStringLiteral("the salary \"%1\" is not an amount").arg(text));
+    if (!m) throw Error(QStringLiteral("“基本工资”不是金额：%1").arg(text));
     return m->toVariant();
 }
 
@@ -96,40 +116,64 @@ QString templatePath(const Target& t)
     return QDir::toNativeSeparators(QDir(Settings::templateDir()).filePath(t.templateName));
 }
 
-Outcome insertRows(Database& db, const Target& t, const Workbook::Rows& sheet, const Progress& progress)
+Outcome insertRows(Database& db, const Target& t, const Workbook::Sheet& sheet, const Progress& progress)
 {
-    if (sheet.isEmpty()) throw Error(QStringLiteral("the sheet is empty"));
-    const QVector<int> at = headingPositions(t, sheet.first());
+    if (sheet.rows.isEmpty()) throw Error(QStringLiteral("工作表“%1”是空的").arg(QLatin1String(kSheet)));
+    const QVector<int> at = headingPositions(t, sheet.rows.first());
+    refuseInexact(t, sheet, at);
     // Names are tested against the table as it was before the import.
     const QSet<QString> existing = namesInTable(db, t);
     const QString sql = insertSql(t);
-    const int total = sheet.size() - 1;
+    const int total = int(sheet.rows.size()) - 1;
     Outcome out;
     Transaction tx(db);
+    const int before = rowCount(db, t);
     for (int r = 1; r <= total; ++r) {
-        const QStringList& row = sheet[r];
-        const QString name = row.value(at[0]).trimmed();
-        if (name.isEmpty() || existing.contains(name)) {
+        const QStringList& row = sheet.rows[r];
+        const int line = sheet.rowNumbers.value(r, r + 1);
+        QVariantMap params;
+        bool anything = false;
+        for (int c = 0; c < t.columns.size(); ++c) {
+            const QString text = row.value(at[c]).trimmed();
+            const QString& field = t.columns[c].field;
+            anything = anything || !text.isEmpty();
+            try {
+                params.insert(field, field == kSalaryField ? salary(text) : QVariant(text));
+            } catch (const Error& e) {
+                throw Error(QStringLiteral("第%1行%2").arg(line).arg(QString::fromStdString(e.what())));
+            }
+        }
+        const QString name = params.value(t.nameField()).toString();
+        if (name.isEmpty() && anything)
+            throw Error(QStringLiteral("第%1行没有%2").arg(line).arg(t.columns.first().heading));
+        if (!anything || existing.contains(Basic::nameKey(name))) {
             ++out.skipped;
         } else {
-            QVariantMap params;
-            for (int c = 0; c < t.columns.size(); ++c) {
-                const QString text = row.value(at[c]).trimmed();
-                const QString& field = t.columns[c].field;
-                params.insert(field, field == kSalaryField ? salary(text) : QVariant(text));
-            }
             db.exec(sql, params);
             ++out.inserted;
         }
         if (progress && (r % 500 == 0 || r == total)) progress(r, total);
     }
+    // Every row read is accounted for, and the table grew by the rows inserted.
+    const int written = rowCount(db, t) - before;
+    if (out.inserted + out.skipped != total || written != out.inserted)
+        throw Error(QStringLiteral("读出%1行，写入%2行，数目不符").arg(total).arg(written));
     tx.commit();
     return out;
 }
 
-Outcome importFile(Database& db, const Target& t, const QString& path, const Progress& progress)
+Outcome insertRows(Database& db, const Target& t, const Workbook::Rows& rows, const Progress& progress)
 {
-    return insertRows(db, t, Workbook::readSheet(path, QString::fromLatin1(kSheet)), progress);
+    Workbook::Sheet sheet;
+    sheet.rows = rows;
+    for (int i = 0; i < rows.size(); ++i) sheet.rowNumbers << i + 1;
+    return insertRows(db, t, sheet, progress);
+}
+
+Outcome importFile(Database& db, const Target& t, const QString& path, const Progress& progress,
+                   const std::function<bool()>& cancelled)
+{
+    return insertRows(db, t, Workbook::readIsolated(path, QString::fromLatin1(kSheet), cancelled), progress);
 }
 
 bool writeTemplate(const Target& t, const QString& path, QString* error)

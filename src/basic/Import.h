@@ -11,7 +11,8 @@
 // columns found by their headings, rows whose name the table already held skipped.
 namespace Import {
 
-// The sheet's rows cannot be imported (a heading missing, a value the column cannot take).
+// The sheet's rows cannot be imported (a heading missing, a value the column cannot take,
+// a row that would be lost). The text says why in words for the shop.
 class Error : public std::runtime_error {
 public:
     explicit Error(const QString& message) : std::runtime_error(message.toStdString()) {}
@@ -40,17 +41,24 @@ inline constexpr const char* kSheet = "Sheet1";
 
 struct Outcome {
     int inserted = 0;
-    int skipped = 0;   // names the table held, and rows without a name
+    int skipped = 0;   // names the table held, and rows with nothing to import
 };
 
 // Called every few hundred rows with the rows done and the rows in all.
 using Progress = std::function<void(int done, int total)>;
 
 // Inserts the rows of a sheet (its first row the headings) into the target's table, in
-// one transaction: on any Error or DbError nothing is written.
-Outcome insertRows(Database& db, const Target& t, const Workbook::Rows& sheet, const Progress& progress = {});
-// Reads the workbook and inserts its rows; throws Workbook::Error, Error or DbError.
-Outcome importFile(Database& db, const Target& t, const QString& path, const Progress& progress = {});
+// one transaction: on any Error or DbError nothing is written. Every data row is either
+// inserted or skipped for its name; a row that holds values but no name, a number that
+// cannot be trusted in a column that is imported, or a count of written rows that
+// differs from the rows read is an Error.
+Outcome insertRows(Database& db, const Target& t, const Workbook::Sheet& sheet, const Progress& progress = {});
+// The same for rows numbered 1, 2, ... on the sheet.
+Outcome insertRows(Database& db, const Target& t, const Workbook::Rows& rows, const Progress& progress = {});
+// Reads the workbook in the reader program and inserts its rows; throws
+// Workbook::Error, Workbook::Cancelled, Error or DbError.
+Outcome importFile(Database& db, const Target& t, const QString& path, const Progress& progress = {},
+                   const std::function<bool()>& cancelled = {});
 
 // Writes the template of a target: a workbook with the sheet "Sheet1" and its headings.
 bool writeTemplate(const Target& t, const QString& path, QString* error);

@@ -1,6 +1,7 @@
 #pragma once
 #include "basic/Ucodelist.h"
 
+// The "仓库设置" code list: the warehouses that stock rows and lines name.
 class TFck1 : public TFcodeList {
     Q_OBJECT
 public:

@@ -6,11 +6,11 @@
 #include "base/GuiKeys.h"
 #include "tools/GuiListWindow.h"
 #include "base/GuiMsg.h"
+#include "base/Log.h"
 #include "base/Shell.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,34 +20,12 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStyle>
-#include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <exception>
 
 QPointer<TFdr1> Fdr1;
 
 namespace {
-
-// Runs work on a worker thread; the windows keep painting meanwhile, input waits.
-void runInBackground(const std::function<void()>& work)
-{
-    std::exception_ptr error;
-    QEventLoop loop;
-    QThread* thread = QThread::create([&] {
-        try {
-            work();
-        } catch (...) {
-            error = std::current_exception();
-        }
-    });
-    QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
-    thread->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    thread->wait();
-    delete thread;
-    if (error) std::rethrow_exception(error);
-}
 
 QToolButton* speedButton(QWidget* parent, const char* name, const QString& hint, QStyle::StandardPixmap icon)
 {
@@ -176,39 +154,48 @@ void TFdr1::BitBtn1Click()
         Msg::warn(QStringLiteral("连接ACCESS失败!"));
         return;
     }
-    const bool ok = importWorkbook(Edit2->text());
+    const Result result = importWorkbook(Edit2->text());
     reopenList();
-    if (ok) {
+    switch (result.kind) {
+    case Result::Done:
         Msg::info(QStringLiteral("批量导入成功!"));
         accept();
-    } else {
-        Msg::warn(QStringLiteral("批量导入失败!"));
+        break;
+    case Result::Failed: Msg::warn(QStringLiteral("批量导入失败!\n") + result.reason); break;
+    case Result::Cancelled: break;
     }
 }
 
-// Reads the workbook off the event loop's thread, then inserts its rows in one
-// transaction with a progress bar for long files.
-bool TFdr1::importWorkbook(const QString& path)
+// Reads the workbook in the reader program while a progress box offers 取消, then
+// inserts its rows in one transaction with a progress bar for long files.
+TFdr1::Result TFdr1::importWorkbook(const QString& path)
 {
     const Import::Target* t = Import::target(ST->text());
-    if (!t) return false;
+    if (!t) return {Result::Failed, QString()};
     try {
-        Workbook::Rows rows;
+        Workbook::Sheet sheet;
         {
-            QProgressDialog reading(QStringLiteral("正在读取源文件…"), QString(), 0, 0, this);
+            QProgressDialog reading(QStringLiteral("正在读取源文件…"), QStringLiteral("取消"), 0, 0, this);
+            reading.setObjectName(QStringLiteral("reading"));
+            // Shown at once: while it stands, the dialog under it takes no input.
             reading.setWindowModality(Qt::WindowModal);
-            reading.setMinimumDuration(500);
-            runInBackground([&] { rows = Workbook::readSheet(path, QString::fromLatin1(Import::kSheet)); });
+            reading.setMinimumDuration(0);
+            reading.show();
+            sheet = Workbook::readIsolated(path, QString::fromLatin1(Import::kSheet),
+                                           [&] { return reading.wasCanceled(); });
         }
-        QProgressDialog progress(QStringLiteral("正在导入…"), QString(), 0, std::max(1, int(rows.size()) - 1), this);
+        QProgressDialog progress(QStringLiteral("正在导入…"), QString(), 0, std::max(1, int(sheet.rows.size()) - 1), this);
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(500);
-        Import::insertRows(DM1->ADOC1, *t, rows, [&](int done, int) { progress.setValue(done); });
+        Import::insertRows(DM1->ADOC1, *t, sheet, [&](int done, int) { progress.setValue(done); });
         DM1->notifyChanged({t->table});
-        return true;
+        return {Result::Done, QString()};
+    } catch (const Workbook::Cancelled&) {
+        return {Result::Cancelled, QString()};
     } catch (const std::exception& e) {
-        qWarning("import of %s failed: %s", qPrintable(path), e.what());
-        return false;
+        const QString reason = QString::fromUtf8(e.what());
+        Log::write(QStringLiteral("import of %1 failed: %2").arg(path, reason));
+        return {Result::Failed, reason};
     }
 }
 

@@ -36,7 +36,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    bool importWorkbook(const QString& path);
+    struct Result {
+        enum Kind { Done, Failed, Cancelled } kind;
+        QString reason;   // of a failure, for the second line of the box
+    };
+    Result importWorkbook(const QString& path);
     void reopenList();
 
     QPointer<TListWindow> list_;

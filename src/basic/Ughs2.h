@@ -1,6 +1,7 @@
 #pragma once
 #include "basic/Uchoice.h"
 
+// Chooses a supplier for the window that asked; can add one on the spot.
 class TFghs2 : public TFchoice {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #pragma once
 #include "basic/Uchoice.h"
 
+// Chooses a customer for the window that asked; can add one on the spot.
 class TFkh2 : public TFchoice {
     Q_OBJECT
 public:

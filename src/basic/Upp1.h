@@ -1,6 +1,7 @@
 #pragma once
 #include "basic/Ucodelist.h"
 
+// The "品牌设置" code list: the brands and models that handsets are entered under.
 class TFpp1 : public TFcodeList {
     Q_OBJECT
 public:

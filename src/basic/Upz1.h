@@ -1,6 +1,7 @@
 #pragma once
 #include "basic/Ucodelist.h"
 
+// The "配置设置" code list: configurations appended to a handset's colour text.
 class TFpz1 : public TFcodeList {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #pragma once
 #include "basic/Ucodelist.h"
 
+// Adds or renames a warehouse of the "仓库设置" list.
 class TFtjck1 : public TFtjcode {
     Q_OBJECT
 public:

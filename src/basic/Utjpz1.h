@@ -1,6 +1,7 @@
 #pragma once
 #include "basic/Ucodelist.h"
 
+// Adds or renames a configuration of the "配置设置" list.
 class TFtjpz1 : public TFtjcode {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #pragma once
 #include "basic/Uchoice.h"
 
+// Chooses an employee (handling person) for the window that asked; can add one.
 class TFyg2 : public TFchoice {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #pragma once
 #include "basic/Ucodelist.h"
 
+// The "颜色设置" code list: colours appended to a handset's colour text.
 class TFys1 : public TFcodeList {
     Q_OBJECT
 public:

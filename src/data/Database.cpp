@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <memory>
 
@@ -10,16 +12,58 @@ Database::~Database() { close(); }
 bool Database::open(const QString& path, const QByteArray& key, QString* error)
 {
     close();
-    auto setError = [&](const QString& e) {
-        if (error) *error = e;
+    opened_.detail.clear();
+    opened_.failure = openKeyed(path, key, &opened_.detail);
+    if (!opened_) {
         if (db_) { sqlite3_close(db_); db_ = nullptr; }
+        if (error) *error = opened_.reason(path);
         return false;
-    };
-    if (!QFileInfo(path).isFile()) return setError(QStringLiteral("file not found: %1").arg(path));
+    }
+    path_ = path;
+    key_ = key;
+    return true;
+}
+
+namespace {
+
+OpenFailure failureOfCode(int rc)
+{
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return OpenFailure::Busy;
+    case SQLITE_CORRUPT: return OpenFailure::Damaged;
+    case SQLITE_NOTADB: return OpenFailure::WrongKey;
+    default: return OpenFailure::Other;
+    }
+}
+
+// Whether a file that the key does not open could be one of ours under another key:
+// whole pages, and not a plain SQLite file (ours are always encrypted).
+bool mayBeEncryptedDatabase(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const qint64 size = f.size();
+    if (size < 512 || size % 512 != 0) return false;
+    return !f.read(16).startsWith("SQLite format 3");
+}
+
+}  // namespace
+
+OpenFailure Database::openKeyed(const QString& path, const QByteArray& key, QString* detail)
+{
+    if (!QFileInfo(path).isFile()) return OpenFailure::Missing;
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) return setError(QString::fromUtf8(sqlite3_errmsg(db_)));
-    rc = sqlite3_key(db_, key.constData(), key.size());
-    if (rc != SQLITE_OK) return setError(QStringLiteral("cannot key the connection"));
+    // Before the first statement, so that a file that another program is writing is waited for.
+    if (db_) sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    if (rc != SQLITE_OK) {
+        *detail = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString();
+        return OpenFailure::Other;
+    }
+    if (sqlite3_key(db_, key.constData(), key.size()) != SQLITE_OK) {
+        *detail = QStringLiteral("cannot key the connection");
+        return OpenFailure::Other;
+    }
     // Without a cipher the key above is ignored silently; refuse to go on then.
     sqlite3_stmt* st = nullptr;
     bool cipher = false;
@@ -27,14 +71,41 @@ bool Database::open(const QString& path, const QByteArray& key, QString* error)
         cipher = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0) != nullptr;
     }
     sqlite3_finalize(st);
-    if (!cipher) return setError(QStringLiteral("the database engine has no cipher"));
+    if (!cipher) {
+        *detail = QStringLiteral("the database engine has no cipher");
+        return OpenFailure::Other;
+    }
     rc = sqlite3_exec(db_, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return setError(QStringLiteral("wrong key or not a database"));
-    sqlite3_busy_timeout(db_, 2000);
-    path_ = path;
-    key_ = key;
-    return true;
+    if (rc == SQLITE_OK) return OpenFailure::None;
+    *detail = QString::fromUtf8(sqlite3_errmsg(db_));
+    const OpenFailure f = failureOfCode(rc);
+    if (f == OpenFailure::WrongKey && !mayBeEncryptedDatabase(path)) return OpenFailure::NotDatabase;
+    return f;
 }
+
+OpenFailure Database::failureOfLastError() const
+{
+    return db_ ? failureOfCode(sqlite3_errcode(db_)) : OpenFailure::Other;
+}
+
+QString describeFailure(OpenFailure failure, const QString& path, const QString& detail)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    QString text;
+    switch (failure) {
+    case OpenFailure::None: return {};
+    case OpenFailure::Missing: return QStringLiteral("找不到文件：%1").arg(file);
+    case OpenFailure::Busy: return QStringLiteral("文件正被另一个程序使用：%1").arg(file);
+    case OpenFailure::WrongKey: return QStringLiteral("数据库密码不对，打不开：%1").arg(file);
+    case OpenFailure::NotDatabase: text = QStringLiteral("不是本软件的数据库文件：%1").arg(file); break;
+    case OpenFailure::Damaged: text = QStringLiteral("数据库文件已损坏：%1").arg(file); break;
+    case OpenFailure::Other: text = QStringLiteral("打不开文件：%1").arg(file); break;
+    }
+    if (!detail.isEmpty()) text += QStringLiteral("（%1）").arg(detail);
+    return text;
+}
+
+bool Database::readOnly() const { return db_ && sqlite3_db_readonly(db_, "main") == 1; }
 
 void Database::close()
 {
@@ -49,6 +120,7 @@ void Database::close()
 bool Database::reopen(QString* error)
 {
     if (path_.isEmpty()) {
+        opened_ = {OpenFailure::Other, QStringLiteral("no database was opened")};
         if (error) *error = QStringLiteral("no database was opened");
         return false;
     }
@@ -61,7 +133,7 @@ void Database::fail(const QString& what)
 {
     QString msg = what;
     if (db_) msg += QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db_));
-    throw DbError(msg);
+    throw DbError(msg, db_ ? sqlite3_extended_errcode(db_) : 0);
 }
 
 namespace {

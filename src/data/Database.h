@@ -14,14 +14,35 @@ struct sqlite3_stmt;
 // event loop and reports it, after the open transaction guards have rolled back.
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    explicit DbError(const QString& message, int code = 0)
+        : std::runtime_error(message.toStdString()), code_(code) {}
     QString text() const { return QString::fromStdString(what()); }
+    // The engine's result code (SQLITE_BUSY …); 0 when the engine gave none.
+    int code() const { return code_; }
+
+private:
+    int code_;
 };
 
 // Rows of a select, read once (a static cursor).
 struct RowSet {
     QStringList fields;
     QVector<QVector<QVariant>> rows;
+};
+
+// Why a database file did not open or was refused.
+enum class OpenFailure { None, Missing, Busy, WrongKey, NotDatabase, Damaged, Other };
+
+// The reason in the user's words, naming the file ("找不到文件：…" and its twins); the
+// engine's own words, where given, follow for a damaged file or another failure.
+QString describeFailure(OpenFailure failure, const QString& path, const QString& detail = {});
+
+// The outcome of opening or checking a database file: the case and the engine's words.
+struct FileCheck {
+    OpenFailure failure = OpenFailure::None;
+    QString detail;
+    explicit operator bool() const { return failure == OpenFailure::None; }
+    QString reason(const QString& path) const { return describeFailure(failure, path, detail); }
 };
 
 // The one connection to the encrypted database file (SQLCipher, sqlite3 API).
@@ -32,8 +53,13 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens and keys the file; checks that the key opens it. False with a reason on failure.
+    // Opens and keys the file; checks that the key opens it. False with a reason on failure;
+    // failure() then tells which case it is.
     bool open(const QString& path, const QByteArray& key, QString* error = nullptr);
+    OpenFailure failure() const { return opened_.failure; }
+    const FileCheck& openCheck() const { return opened_; }
+    // The case of the error of the latest statement (a busy, damaged or foreign file).
+    OpenFailure failureOfLastError() const;
     void close();
     bool isOpen() const { return db_ != nullptr; }
     QString path() const { return path_; }
@@ -41,6 +67,8 @@ public:
     // Reopens the file last opened (after a backup, restore or compaction).
     bool reopen(QString* error = nullptr);
     sqlite3* handle() const { return db_; }
+    // True when the open file can only be read (the engine fell back to reading).
+    bool readOnly() const;
 
     // Runs one statement with named (":name") parameters. Returns the rows of a select.
     RowSet query(const QString& sql, const QVariantMap& params = {});
@@ -61,10 +89,14 @@ public:
 
     static QVariant columnValue(sqlite3_stmt* stmt, int col);
 
+    // How long a statement waits for another program's lock before it fails.
+    static constexpr int kBusyTimeoutMs = 5000;
+
     // How many prepared statements are kept for reuse (tests and benchmarks).
     int cachedStatements() const { return cache_.size(); }
 
 private:
+    OpenFailure openKeyed(const QString& path, const QByteArray& key, QString* detail);
     friend class Transaction;
     class Run;
     // A prepared statement kept for reuse, with its parameter names by position.
@@ -82,6 +114,7 @@ private:
     sqlite3* db_ = nullptr;
     QString path_;
     QByteArray key_;
+    FileCheck opened_;
     QHash<QString, Cached*> cache_;
     int savepoints_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "data/TDM1.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
+#include "base/Log.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,5 +71,7 @@ QString TMaintenanceDialog::requirePath()
 
 void TMaintenanceDialog::reconnect()
 {
-    if (!DM1->reconnect()) Msg::error(TDM1::openErrorText());
+    if (DM1->reconnect()) return;
+    Log::write(DM1->openFailureReason());
+    Msg::error(DM1->openFailureMessage());
 }

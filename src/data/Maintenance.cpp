@@ -14,6 +14,8 @@
 namespace Maintenance {
 namespace {
 
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
 bool fail(QString* error, const QString& reason)
 {
     if (error) *error = reason;
@@ -37,6 +39,7 @@ bool copyVerified(const QString& from, const QString& to, QString* error)
     if (!in.open(QIODevice::ReadOnly)) return fail(error, from + QStringLiteral(": ") + in.errorString());
     QSaveFile out(to);
     if (!out.open(QIODevice::WriteOnly)) return fail(error, to + QStringLiteral(": ") + out.errorString());
+    out.setPermissions(kOwnerOnly);
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(1 << 20);
         if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
@@ -74,7 +77,8 @@ bool replaceFile(const QString& from, const QString& to, QString* error)
 bool exportTo(Database& db, const QString& target, const QByteArray& key, QString* error)
 {
     // The connection cannot create files: attach an empty one, which is an empty database.
-    if (!QFile(target).open(QIODevice::WriteOnly)) return fail(error, QStringLiteral("cannot create %1").arg(target));
+    if (!QFile(target).open(QIODevice::WriteOnly) || !QFile::setPermissions(target, kOwnerOnly))
+        return fail(error, QStringLiteral("cannot create %1").arg(target));
     try {
         db.exec(QStringLiteral("attach database :file as compact key :key"), {{"file", target}, {"key", key}});
         db.scalar(QStringLiteral("select sqlcipher_export('compact')"));
@@ -115,30 +119,51 @@ bool backup(const QString& dbPath, const QString& target, QString* error)
     return copyVerified(dbPath, target, error);
 }
 
-bool isUsableDatabase(const QString& path, const QByteArray& key, QString* error)
+FileCheck checkDatabase(const QString& path, const QByteArray& key)
 {
     Database db;
-    if (!db.open(path, key, error)) return false;
+    if (!db.open(path, key)) return db.openCheck();
     try {
-        if (db.scalar(QStringLiteral("pragma quick_check")).toString() != QLatin1String("ok"))
-            return fail(error, QStringLiteral("%1 is damaged").arg(path));
+        // The first line of the check's findings says enough; a damaged page may also throw.
+        const QString found = db.scalar(QStringLiteral("pragma integrity_check")).toString();
+        if (found != QLatin1String("ok")) return {OpenFailure::Damaged, found.section(u'\n', 0, 0)};
         for (const QString& t : Schema::tableNames()) {
             if (!db.exists(QStringLiteral("select 1 from sqlite_master where type = 'table' and name = :t"), {{"t", t}}))
-                return fail(error, QStringLiteral("%1 has no table %2").arg(path, t));
+                return {OpenFailure::NotDatabase, QStringLiteral("no table %1").arg(t)};
         }
     } catch (const DbError& e) {
-        return fail(error, e.text());
+        const OpenFailure f = db.failureOfLastError();
+        return {f == OpenFailure::Other ? OpenFailure::Damaged : f, e.text()};
     }
-    return true;
+    return {};
 }
 
-bool restore(const QString& source, const QString& dbPath, const QByteArray& key, QString* error)
+FileCheck restore(const QString& source, const QString& dbPath, const QByteArray& key, const QByteArray& sourceKey)
 {
+    if (!QFileInfo(source).isFile()) return {OpenFailure::Missing, {}};
     const QString side = dbPath + QStringLiteral(".restore");
-    if (!removeIfExists(side, error) || !copyVerified(source, side, error)) return false;
-    if (isUsableDatabase(side, key, error) && replaceFile(side, dbPath, error)) return true;
+    const QString rekeyed = dbPath + QStringLiteral(".rekey");
+    const bool otherKey = !sourceKey.isEmpty() && sourceKey != key;
+    QString error;
+    FileCheck check;
+    if (!removeIfExists(side, &error) || !removeIfExists(rekeyed, &error) || !copyVerified(source, side, &error))
+        check = {OpenFailure::Other, error};
+    else
+        check = checkDatabase(side, otherKey ? sourceKey : key);
+    // The checked copy is keyed with this installation's password in a new file, checked again.
+    if (check && otherKey) {
+        {
+            Database copy;
+            if (!copy.open(side, sourceKey, &error) || !exportTo(copy, rekeyed, key, &error))
+                check = {OpenFailure::Other, error};
+        }
+        if (check) check = checkDatabase(rekeyed, key);
+    }
+    const QString ready = otherKey ? rekeyed : side;
+    if (check && !replaceFile(ready, dbPath, &error)) check = {OpenFailure::Other, error};
     QFile::remove(side);
-    return false;
+    QFile::remove(rekeyed);
+    return check;
 }
 
 bool CompactDatabase(const QString& path, const QByteArray& key, QString* error)
@@ -150,7 +175,11 @@ bool CompactDatabase(const QString& path, const QByteArray& key, QString* error)
         Database db;
         ok = db.open(path, key, error) && exportTo(db, tmp, key, error);
     }
-    ok = ok && isUsableDatabase(tmp, key, error) && replaceFile(tmp, path, error);
+    if (ok) {
+        const FileCheck check = checkDatabase(tmp, key);
+        ok = check || fail(error, check.reason(tmp));
+    }
+    ok = ok && replaceFile(tmp, path, error);
     if (!ok) QFile::remove(tmp);
     return ok;
 }

@@ -1,11 +1,11 @@
 #pragma once
+#include "data/Database.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVector>
-
-class Database;
 
 // Work on the database file as a whole: backup, restore, compaction, clearing.
 // The file functions expect the program's own connection to be closed.
@@ -20,15 +20,19 @@ QString withBakSuffix(const QString& name);
 inline const QString kBackupFilter = QStringLiteral("数据备份文件 (*.bak)");
 
 // Copies the database file to target, replacing it, and reads the copy back to check it.
-// An incomplete copy is removed. False with a reason on failure.
+// An incomplete copy is removed. The copy is readable by its owner only. False with a
+// reason on failure.
 bool backup(const QString& dbPath, const QString& target, QString* error = nullptr);
 
-// True when the file opens with the key, passes a quick check and holds every table.
-bool isUsableDatabase(const QString& path, const QByteArray& key, QString* error = nullptr);
+// Whether the file opens with the key, passes the integrity check and holds every table.
+FileCheck checkDatabase(const QString& path, const QByteArray& key);
 
 // Puts the backup source in place of the database file: it is copied beside the
 // database first and checked there; the database file is replaced only by a good copy.
-bool restore(const QString& source, const QString& dbPath, const QByteArray& key, QString* error = nullptr);
+// A backup of another installation opens with that one's password (sourceKey) and is
+// keyed with `key` before it replaces the database. The refusal's reason names `source`.
+FileCheck restore(const QString& source, const QString& dbPath, const QByteArray& key,
+                  const QByteArray& sourceKey = {});
 
 // Compacts the file in place with the same password through path + ".tmp".
 // On failure the file stays as it was and no ".tmp" is left.

@@ -145,7 +145,7 @@ bool createDatabase(const QString& path, const QByteArray& key, const QString& a
     }
     {
         QFile f(path);
-        if (!f.open(QIODevice::WriteOnly)) {
+        if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
             if (error) *error = f.errorString();
             return false;
         }

@@ -9,8 +9,9 @@ namespace Schema {
 // The 29 tables of the database file, in their order.
 QStringList tableNames();
 // Makes a new keyed database file with every table, the indexes, one danwei row,
-// the administrator (password in the clear, as delivered) and its twelve permissions.
-// Refuses to touch an existing file. False with a reason on failure.
+// the administrator (with adminPassword as given: in the clear, or already protected)
+// and its twelve permissions. Only its owner may read the file. Refuses to touch an
+// existing file. False with a reason on failure.
 bool createDatabase(const QString& path, const QByteArray& key, const QString& adminPassword,
                     QString* error = nullptr);
 

@@ -43,6 +43,8 @@ QString iniPath() { return QDir(homeDir()).filePath(QLatin1String(kIniFile)); }
 QString databasePath() { return QDir(homeDir()).filePath(QLatin1String(kDatabaseFile)); }
 QString backupDir() { return QDir(homeDir()).filePath(QStringLiteral("数据备份库")); }
 QString templateDir() { return QDir(homeDir()).filePath(QStringLiteral("数据导入模版")); }
+QString logPath() { return QDir(homeDir()).filePath(QStringLiteral("VKRSJ.log")); }
+QString lockPath() { return QDir(homeDir()).filePath(QStringLiteral("VKRSJ.lock")); }
 
 bool load(QString* error)
 {

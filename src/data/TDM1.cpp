@@ -38,16 +38,36 @@ TDM1::~TDM1()
 bool TDM1::openDatabase()
 {
     ADOC1.close();
-    QString error;
-    if (!ADOC1.open(Settings::databasePath(), Settings::databasePassword(), &error)) return false;
+    QString reason;
+    return opened(ADOC1.open(Settings::databasePath(), Settings::databasePassword(), &reason), reason);
+}
+
+// Records why the connection did not open; a file that opens but has no shop table is not ours.
+bool TDM1::opened(bool ok, const QString& reason)
+{
+    openFailure_ = ok ? OpenFailure::None : ADOC1.failure();
+    openReason_ = reason;
+    if (openFailure_ == OpenFailure::WrongKey)
+        openReason_ += QStringLiteral("（请核对 %1 中的数据库密码）").arg(QLatin1String(Settings::kIniFile));
+    if (!ok) return false;
     addMissingIndexes();
     try {
         ATdanwei1->open();
-    } catch (const DbError&) {
+    } catch (const DbError& e) {
+        const OpenFailure f = ADOC1.failureOfLastError();
+        openFailure_ = f == OpenFailure::Other ? OpenFailure::NotDatabase : f;
+        openReason_ = describeFailure(openFailure_, ADOC1.path(), e.text());
         ADOC1.close();
         return false;
     }
     return true;
+}
+
+QString TDM1::openFailureMessage() const
+{
+    const QString first = openFailure_ == OpenFailure::Missing ? openErrorText()
+                                                                : QStringLiteral("数据库文件无法打开，软件无法运行！");
+    return first + u'\n' + openReason_;
 }
 
 QString TDM1::tableOf(const QString& queryName) { return queryTables().value(queryName); }
@@ -68,12 +88,8 @@ void TDM1::disconnect()
 
 bool TDM1::reconnect()
 {
-    if (!ADOC1.reopen()) return false;
-    addMissingIndexes();
-    try {
-        ATdanwei1->open();
-    } catch (const DbError&) {
-    }
+    QString reason;
+    if (!opened(ADOC1.reopen(&reason), reason)) return false;
     Q_EMIT connectionChanged(true);
     return true;
 }

@@ -17,6 +17,12 @@ public:
     // Opens the database of the settings; false when it cannot be opened.
     bool openDatabase();
     static QString openErrorText() { return QStringLiteral("数据库文件丢失，软件无法运行，请重新复制本软件！"); }
+    // Why the latest open or reconnect failed: the case and the reason in words.
+    OpenFailure openFailure() const { return openFailure_; }
+    QString openFailureReason() const { return openReason_; }
+    // The message for the user: the words for a missing file where they apply, else
+    // that the file cannot be opened; then the reason on its own line.
+    QString openFailureMessage() const;
 
     Database ADOC1;
     Dataset* ATdanwei1 = nullptr;
@@ -35,6 +41,11 @@ public:
     void notifyChanged(const QStringList& tables);
     // The shop's print heading, danwei.mcdy (reopens ATdanwei1 if closed).
     QString printHeading();
+
+private:
+    bool opened(bool ok, const QString& reason);
+    OpenFailure openFailure_ = OpenFailure::None;
+    QString openReason_;
 
 Q_SIGNALS:
     void tablesChanged(const QStringList& tables);

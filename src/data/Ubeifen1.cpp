@@ -6,6 +6,7 @@
 #include "base/Clock.h"
 #include "base/GuiDialogs.h"
 #include "base/GuiMsg.h"
+#include "base/Log.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -43,8 +44,14 @@ void TFbeifen1::BitBtn1Click()
     if (path.isEmpty()) return;
     const bool wasOpen = DM1->connected();
     if (wasOpen) DM1->disconnect();
-    const bool ok = Maintenance::backup(Settings::databasePath(), QDir::fromNativeSeparators(path));
-    Msg::info(ok ? QStringLiteral("数据库备份成功！") : QStringLiteral("数据库备份失败！"));
+    QString error;
+    if (Maintenance::backup(Settings::databasePath(), QDir::fromNativeSeparators(path), &error)) {
+        Msg::info(QStringLiteral("数据库备份成功！\n在另一台机器上恢复这个备份，需要本机 %1 中的数据库密码，请另行妥善保存。")
+                      .arg(QLatin1String(Settings::kIniFile)));
+    } else {
+        Log::write(QStringLiteral("数据库备份失败：") + error);
+        Msg::info(QStringLiteral("数据库备份失败！\n") + error);
+    }
     if (wasOpen) reconnect();
     accept();
 }

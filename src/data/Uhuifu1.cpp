@@ -1,12 +1,14 @@
 #include "data/Uhuifu1.h"
 
-#include "app/Umain1.h"
 #include "data/Maintenance.h"
 #include "data/Schema.h"
+#include "data/Uhfmm1.h"
 #include "data/Settings.h"
 #include "data/TDM1.h"
 #include "base/GuiDialogs.h"
 #include "base/GuiMsg.h"
+#include "base/Log.h"
+#include "base/Session.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -36,20 +38,48 @@ void TFhuifu1::browse()
     if (!name.isEmpty()) Edit1->setText(QDir::toNativeSeparators(name));
 }
 
+namespace {
+// The database password of the installation that made the backup; false on 取消.
+bool askBackupPassword(QWidget* parent, const QString& backupFile, QByteArray* password)
+{
+    Fhfmm1 = new TFhfmm1(backupFile, parent);
+    const bool ok = Dialogs::exec(Fhfmm1) == QDialog::Accepted;
+    *password = Fhfmm1->password();
+    delete Fhfmm1.data();
+    return ok;
+}
+}  // namespace
+
 // A file that fails the check never replaces the database, so the connection is
 // opened again whatever the outcome; on failure the dialog stays for another choice.
 void TFhuifu1::BitBtn1Click()
 {
     const QString path = requirePath();
     if (path.isEmpty()) return;
-    if (!Msg::okCancel(QStringLiteral("真的要恢复数据库吗？"))) return;
+    if (!Msg::okCancelDestructive(QStringLiteral("真的要恢复数据库吗？"))) return;
     DM1->disconnect();
-    const bool ok = Maintenance::restore(QDir::fromNativeSeparators(path), Settings::databasePath(),
-                                         Settings::databasePassword());
-    Msg::info(ok ? QStringLiteral("数据库恢复成功！") : QStringLiteral("数据库恢复失败！"));
+    const QString source = QDir::fromNativeSeparators(path);
+    const QString dbPath = Settings::databasePath();
+    const QByteArray key = Settings::databasePassword();
+    FileCheck check = Maintenance::restore(source, dbPath, key);
+    if (check.failure == OpenFailure::WrongKey) {
+        QByteArray backupKey;
+        if (!askBackupPassword(this, source, &backupKey)) {
+            reconnect();
+            return;
+        }
+        check = Maintenance::restore(source, dbPath, key, backupKey);
+    }
+    if (!check) {
+        const QString reason = check.reason(source);
+        Log::write(QStringLiteral("数据库恢复失败：") + reason);
+        Msg::info(QStringLiteral("数据库恢复失败！\n") + reason);
+        reconnect();
+        return;
+    }
+    Msg::info(QStringLiteral("数据库恢复成功！"));
     reconnect();
-    if (!ok) return;
     DM1->notifyChanged(Schema::tableNames());
-    if (Fmain1) Fmain1->updateCaption();
+    Q_EMIT Session::instance().shopChanged();
     accept();
 }

@@ -1,6 +1,5 @@
 #include "documents/GuiDocumentWindow.h"
 
-#include "app/Umain1.h"
 #include "basic/Ughs2.h"
 #include "basic/Ukh2.h"
 #include "basic/Uyg2.h"
@@ -8,13 +7,16 @@
 #include "data/TDM1.h"
 #include "documents/DocumentLayout.h"
 #include "documents/GuiHeldChooser.h"
+#include "documents/GuiRefusal.h"
 #include "documents/Udycgd1.h"
 #include "base/Clock.h"
 #include "base/GuiAmountEdit.h"
 #include "tools/GuiChild.h"
 #include "tools/GuiDBGrid.h"
+#include "tools/GuiDbGuard.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
+#include "base/Session.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -180,7 +182,7 @@ TFdocument::TFdocument(DocKind k, QWidget* parent) : QWidget(parent), kind_(docu
     connect(dh, &QLineEdit::textChanged, this, &TFdocument::dhChange);
     wireAmountRules();
     wireKeys();
-    if (Fmain1) connect(Fmain1, &TFmain1::exiting, this, &TFdocument::abandonOnce);
+    connect(&Session::instance(), &Session::exiting, this, &TFdocument::abandonOnce);
     setFixedSize(812, 523);
 }
 
@@ -443,9 +445,14 @@ void TFdocument::showEvent(QShowEvent* e)
     if (shownOnce_) return;
     shownOnce_ = true;
     placeFrame();
-    // Lines left half-way by a run that ended without closing its window.
-    Documents::abandon(DM1->ADOC1, kind_);
-    newClick();
+    // A window that cannot reach its lines closes without a number: it posts nothing,
+    // and its closing leaves the file alone.
+    const bool opened = DbGuard::opening(this, [this] {
+        // Lines left half-way by a run that ended without closing its window.
+        Documents::abandon(DM1->ADOC1, kind_);
+        newClick();
+    });
+    if (!opened) abandoned_ = true;
 }
 
 // A fixed frame (no maximize button) centred in the main window's child area.
@@ -537,7 +544,8 @@ qint64 TFdocument::currentLineId() const
 
 qint64 TFdocument::appendLine(const Documents::LineValues& values)
 {
-    const qint64 id = Documents::addLine(DM1->ADOC1, kind_, dh->text(), values);
+    qint64 id = -1;
+    if (refusedBy([&] { id = Documents::addLine(DM1->ADOC1, kind_, dh->text(), values); })) return -1;
     showNewLine(id);
     return id;
 }
@@ -557,7 +565,8 @@ void TFdocument::changeCurrentLine(const Documents::LineValues& values)
     const qint64 id = currentLineId();
     if (id < 0) return;
     const int row = lines_->recNo();
-    const qint64 holder = Documents::changeLine(DM1->ADOC1, kind_, mode(), id, values);
+    qint64 holder = -1;
+    if (refusedBy([&] { holder = Documents::changeLine(DM1->ADOC1, kind_, mode(), id, values); })) return;
     countLine(row, -1);
     if (holder != id) {
         // A committed line of a held document is kept aside; its copy comes last.
@@ -615,7 +624,7 @@ void TFdocument::BB3Click()
 void TFdocument::printDocument()
 {
     DocumentLayout::fill(*Fdycgd1, kind_, header(), lines_);
-    Fdycgd1->setText(QStringLiteral("QRLyhm2"), Fmain1 ? Fmain1->STyhm1() : QString());
+    Fdycgd1->setText(QStringLiteral("QRLyhm2"), Session::instance().operatorName());
     Fdycgd1->preview();
 }
 
@@ -629,9 +638,9 @@ void TFdocument::save(SaveKind how)
     r.header = h;
     r.mode = mode();
     r.how = how;
-    r.operatorName = Fmain1 ? Fmain1->STyhm1() : QString();
+    r.operatorName = Session::instance().operatorName();
     r.today = Clock::today();
-    Documents::save(DM1->ADOC1, kind_, r);
+    if (refusedBy([&] { Documents::save(DM1->ADOC1, kind_, r); })) return;
     DM1->notifyChanged(Documents::changedTables(kind_, how));
     resetAfterSave(h.dh);
 }
@@ -748,7 +757,7 @@ void TFdocument::addEntryLine()
     if (!typed) return;
     Documents::LineValues v = entryValues();
     v.price = *typed;
-    appendLine(v);
+    if (appendLine(v) < 0) return;
     txm->setFocus();
     clearEntryRow();
 }

@@ -1,6 +1,7 @@
 #include "documents/Posting.h"
 
 #include "data/Dataset.h"
+#include "documents/Ledger.h"
 
 #include <utility>
 
@@ -130,7 +131,7 @@ struct PostStatements {
         QStringList d = itemColumns();
         d << kind.detailQty << kind.detailPrice << kind.detailAmount;
         if (kind.lineCost) d << QStringLiteral("cbje") << QStringLiteral("maoli");
-        d << kind.party << QStringLiteral("jsr") << QStringLiteral("dh") << QStringLiteral("rq");
+        d << kind.party << QStringLiteral("jsr") << QStringLiteral("dh") << QStringLiteral("rq") << QStringLiteral("id");
         detail = insertSQL(kind.detailTable, d);
         stock = insertSQL(QStringLiteral("kcfx"), itemColumns() + QStringList{QStringLiteral("kcsl"), QStringLiteral("kcje")});
     }
@@ -140,12 +141,12 @@ void postLine(Database& db, const DocumentKind& kind, const DocumentHeader& h, c
               const LineFields& f, const QVector<QVariant>& line)
 {
     QVector<QVariant> detail;
-    detail.reserve(f.item.size() + 9);
+    detail.reserve(f.item.size() + 10);
     for (int i : f.item) detail << line[i];
     detail << line[f.qty].toLongLong() * kind.sign << Money::fromVariant(line[f.price]).toVariant()
            << signedMoney(line[f.amount], kind.sign);
     if (kind.lineCost) detail << signedMoney(line[f.cost], kind.sign) << signedMoney(line[f.profit], kind.sign);
-    detail << h.party.trimmed() << h.jsr.trimmed() << h.dh << h.rq;
+    detail << h.party.trimmed() << h.jsr.trimmed() << h.dh << h.rq << Ledger::nextMovementId(db);
     db.execValues(sql.detail, detail);
 
     const QVariantMap txm = {{QStringLiteral("txm"), line[f.txm]}};
@@ -179,6 +180,16 @@ void post(Database& db, const DocumentKind& kind, const SaveRequest& r)
                {QStringLiteral("je"), (kind.sign < 0 ? -paid : paid).toVariant()},
                {QStringLiteral("jsr"), h.jsr.trimmed()},
                {QStringLiteral("bz"), kind.paymentRemark}});
+}
+
+// Every handset of the document must be free to move as the document moves it now.
+void requirePostable(Database& db, const DocumentKind& kind, const SaveRequest& r)
+{
+    const RowSet lines = db.query(linesSQL(kind, r.mode), {{QStringLiteral("dh"), r.header.dh}});
+    const int txm = lines.fields.indexOf(QStringLiteral("txm"));
+    QStringList serials;
+    for (const auto& row : lines.rows) serials << row[txm].toString();
+    if (auto why = Ledger::postRefusal(db, kind, r.header.party, serials)) throw Ledger::Refused(*why);
 }
 
 void commit(Database& db, const DocumentKind& kind, const QString& dh, DocMode mode)
@@ -268,6 +279,7 @@ LineValues lineValuesOf(const Dataset& lines, const DocumentKind& kind)
 
 qint64 addLine(Database& db, const DocumentKind& kind, const QString& dh, const LineValues& values)
 {
+    Ledger::requireLine(db, kind, dh, values.item.value(QStringLiteral("txm")).toString());
     auto cols = lineColumns(kind, values);
     cols.prepend({QStringLiteral("bj"), kDz});
     cols.prepend({QStringLiteral("dh"), dh});
@@ -278,9 +290,10 @@ qint64 addLine(Database& db, const DocumentKind& kind, const QString& dh, const 
 qint64 changeLine(Database& db, const DocumentKind& kind, DocMode mode, qint64 id, const LineValues& values)
 {
     Transaction t(db);
+    const QVariant dh = db.scalar(QStringLiteral("select dh from %1 where id = :id").arg(kind.lineTable),
+                                  {{QStringLiteral("id"), id}});
+    Ledger::requireLine(db, kind, dh.toString(), values.item.value(QStringLiteral("txm")).toString(), id);
     if (mode == DocMode::Edit && lineState(db, kind, id) == kYz) {
-        const QVariant dh = db.scalar(QStringLiteral("select dh from %1 where id = :id").arg(kind.lineTable),
-                                      {{QStringLiteral("id"), id}});
         db.exec(QStringLiteral("update %1 set bj = 'ds' where id = :id").arg(kind.lineTable), {{QStringLiteral("id"), id}});
         const qint64 copy = addLine(db, kind, dh.toString(), values);
         t.commit();
@@ -318,6 +331,7 @@ void abandon(Database& db, const DocumentKind& kind)
 void save(Database& db, const DocumentKind& kind, const SaveRequest& r)
 {
     Transaction t(db);
+    if (r.how == SaveKind::Post) requirePostable(db, kind, r);
     writeHeader(db, kind, r);
     if (r.how == SaveKind::Post) post(db, kind, r);
     commit(db, kind, r.header.dh, r.mode);

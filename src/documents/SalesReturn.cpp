@@ -1,6 +1,7 @@
 #include "documents/SalesReturn.h"
 
 #include "documents/DocumentKind.h"
+#include "documents/Ledger.h"
 #include "base/Money.h"
 
 namespace SalesReturn {
@@ -46,6 +47,7 @@ bool isReturnRow(const QVariant& xssl) { return Money::fromVariant(xssl) < Money
 
 qint64 addLineFromSale(Database& db, const QString& dh, const QVariantMap& sale)
 {
+    Ledger::requireLine(db, documentKind(DocKind::SalesReturn), dh, sale.value(QStringLiteral("txm")).toString());
     QStringList cols = {QStringLiteral("dh"), QStringLiteral("bj")};
     QVariantMap params = {{QStringLiteral("dh"), dh}, {QStringLiteral("bj"), QStringLiteral("dz")}};
     auto put = [&](const QString& col, const QVariant& v) {

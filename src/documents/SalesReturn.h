@@ -28,7 +28,8 @@ Query search(const QString& kh, const QString& text);
 bool isReturnRow(const QVariant& xssl);
 
 // Appends a "dz" return line to document `dh` copied from a sale row: its price,
-// amount, cost and gross profit as sold. Returns the line's id.
+// amount, cost and gross profit as sold. Returns the line's id; throws Ledger::Refused
+// when the serial already stands on the document.
 qint64 addLineFromSale(Database& db, const QString& dh, const QVariantMap& sale);
 
 }  // namespace SalesReturn

@@ -3,6 +3,7 @@
 #include "data/DataSource.h"
 #include "data/TDM1.h"
 #include "documents/GuiDocumentWindow.h"
+#include "documents/GuiRefusal.h"
 #include "documents/SalesReturn.h"
 #include "tools/GuiDBGrid.h"
 #include "base/GuiKeys.h"
@@ -192,6 +193,7 @@ void TFxtmx1::xuanClick()
     if (!caller_) return;
     QVariantMap sale;
     for (const QString& f : AQxsfx1->fieldNames()) sale[f] = AQxsfx1->field(f);
-    const qint64 id = SalesReturn::addLineFromSale(DM1->ADOC1, caller_->dh->text(), sale);
+    qint64 id = -1;
+    if (refusedBy([&] { id = SalesReturn::addLineFromSale(DM1->ADOC1, caller_->dh->text(), sale); })) return;
     caller_->showNewLine(id);
 }

@@ -181,9 +181,21 @@ void inTransaction(Dataset& rows, Write write)
 }
 }  // namespace
 
-void savePayment(Side side, Dataset& payments, const Payment& p, bool adding)
+std::optional<QString> paymentRefusal(Database& db, Side side, const QString& dh)
 {
+    const Twin& t = twin(side);
+    const QVariant state = db.scalar(QStringLiteral("SELECT shbj FROM %1 where dh = :dh").arg(t.headerTable),
+                                     {{QStringLiteral("dh"), dh}});
+    if (state.toString() == kApproved) return std::nullopt;
+    return QStringLiteral("单号%1的单据已不存在或未审核，不可%2！").arg(dh, t.word);
+}
+
+std::optional<QString> savePayment(Side side, Dataset& payments, const Payment& p, bool adding)
+{
+    std::optional<QString> refusal;
     inTransaction(payments, [&] {
+        refusal = paymentRefusal(*payments.database(), side, p.dh);
+        if (refusal) return;
         applyToDocument(*payments.database(), side, p.dh, p.amount);
         if (adding) payments.append();
         else payments.edit();
@@ -196,6 +208,7 @@ void savePayment(Side side, Dataset& payments, const Payment& p, bool adding)
         payments.setField(QStringLiteral("bz"), p.bz);
         payments.post();
     });
+    return refusal;
 }
 
 void unapprovePayment(Side side, Dataset& payments)

@@ -131,10 +131,13 @@ struct Payment {
     QString jsr;
     QString bz;
 };
+// Why no payment can be saved for document `dh` now: it is gone, or not posted (deleted
+// or un-approved since it was chosen).
+std::optional<QString> paymentRefusal(Database& db, Side side, const QString& dh);
 // Writes the payment approved (a new row of `payments`, or its current row) and adds
-// its amount to its document's paid amount, in one transaction. A number without a
-// document changes no document.
-void savePayment(Side side, Dataset& payments, const Payment& p, bool adding);
+// its amount to its document's paid amount, in one transaction; refused, with nothing
+// written, when its document is not posted.
+std::optional<QString> savePayment(Side side, Dataset& payments, const Payment& p, bool adding);
 // Takes the current payment's amount back off its document and marks the row held,
 // in one transaction.
 void unapprovePayment(Side side, Dataset& payments);

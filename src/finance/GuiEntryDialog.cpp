@@ -1,9 +1,9 @@
 #include "finance/GuiEntryDialog.h"
 
-#include "app/Umain1.h"
 #include "tools/GuiDatePicker.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
+#include "base/Session.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -94,7 +94,7 @@ void TEntryDialog::refuse(const Finance::Refusal& r)
     if (auto* w = findChild<QWidget*>(r.field)) w->setFocus();
 }
 
-QString TEntryDialog::operatorName() { return Fmain1 ? Fmain1->STyhm1() : QString(); }
+QString TEntryDialog::operatorName() { return Session::instance().operatorName(); }
 
 void TEntryDialog::showEvent(QShowEvent* e)
 {

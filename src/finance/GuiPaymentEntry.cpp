@@ -123,7 +123,10 @@ void TPaymentDialog::BitBtn1Click()
     if (!payments_) return;
     const Payment p{DateTimePicker1->date(), dh->text(), party->text(), *Money::parse(amount->text()),
                     jsr->text(), bz->text()};
-    savePayment(twin_.side, *payments_, p, adding());
+    if (const auto why = savePayment(twin_.side, *payments_, p, adding())) {
+        Msg::warn(*why);
+        return;
+    }
     DM1->notifyChanged({twin_.headerTable, twin_.paymentTable});
     if (TPaymentsList* t = table()) t->showTotal();
     if (!adding()) {

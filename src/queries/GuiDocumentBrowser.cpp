@@ -1,6 +1,5 @@
 #include "queries/GuiDocumentBrowser.h"
 
-#include "app/Umain1.h"
 #include "data/TDM1.h"
 #include "documents/DocumentLayout.h"
 #include "documents/SalesLayout.h"
@@ -15,6 +14,7 @@
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
 #include "base/Money.h"
+#include "base/Session.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -272,7 +272,7 @@ void TDocumentBrowser::BB5Click()
     if (!guardOpen(false)) return;
     if (kind_.party == QLatin1String("ghs")) {
         DocumentLayout::fill(*Fdycgd1, kind_, header(), lines_);
-        Fdycgd1->setText(QStringLiteral("QRLyhm2"), Fmain1 ? Fmain1->STyhm1() : QString());
+        Fdycgd1->setText(QStringLiteral("QRLyhm2"), Session::instance().operatorName());
         Fdycgd1->preview();
         return;
     }

@@ -5,6 +5,7 @@
 #include "queries/Udycggl1.h"
 #include "queries/Unapproval.h"
 #include "tools/GuiChild.h"
+#include "tools/GuiIcons.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
 
@@ -52,10 +53,17 @@ TDocumentList::TDocumentList(DocKind kind, QWidget* parent)
     SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), [this] { SB88Click(); });
     SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), [this] { SB99Click(); });
     SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), [this] { SB100Click(); });
+    const std::pair<QToolButton*, const char*> pictures[] = {
+        {SB44, "edit-undo"},      {SB55, "document-open"}, {SB66, "edit-delete"},  {SB77, "system-search"},
+        {SB88, "document-print"}, {SB99, "document-save-as"}, {SB100, "window-close"}};
+    for (const auto& [button, name] : pictures) Icons::pictureAbove(button, QString::fromLatin1(name));
     addPopup();
     colourRows();
     addStatusBar();
     new DoubleClick(DBGrid1->viewport(), [this] { SB55Click(); });
+    // Columns widen with their content; the totals stay under them.
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this] { QTimer::singleShot(0, this, &TDocumentList::alignTotals); });
     Keys::escClicks(this, info_.escapeDeletes ? SB66 : SB100);
 
     setAutoFillBackground(true);
@@ -150,11 +158,27 @@ void TDocumentList::addPopup()
     });
 }
 
+namespace {
+// The grid column that each status panel ends under.
+constexpr int kLastColumn[] = {0, 2, 3, 4, 5, 6, 7, 8};
+}  // namespace
+
+// A total wider than its column's rows widens the column, so that it is not cut.
+void TDocumentList::widenForTotals()
+{
+    const QFontMetrics fm = StatusBar1->fontMetrics();
+    for (int panel : DocumentLists::kTotalPanels) {
+        const int c = kLastColumn[panel];
+        const int needed = fm.horizontalAdvance(statusPanelText(panel)) + 12;
+        if (DBGrid1->columnWidth(c) < needed) DBGrid1->setColumnWidth(c, needed);
+    }
+}
+
 // Each panel ends where its column ends, whatever the status bar puts between panels.
 void TDocumentList::alignTotals()
 {
     const auto labels = StatusBar1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-    const int lastColumn[] = {0, 2, 3, 4, 5, 6, 7, 8};
+    const auto& lastColumn = kLastColumn;
     for (int i = 0; i < 8 && i < labels.size(); ++i) {
         StatusBar1->layout()->activate();
         const int c = lastColumn[i];
@@ -177,6 +201,7 @@ void TDocumentList::runQuery(const Conditions& where, const QString& order)
 {
     showTotals(DocumentLists::sums(DM1->ADOC1, kind_, where));
     openQuery(where, DocumentLists::selectRows(kind_), order);
+    widenForTotals();
 }
 
 void TDocumentList::showTotals(const QVector<Money>& totals)
@@ -186,7 +211,11 @@ void TDocumentList::showTotals(const QVector<Money>& totals)
 }
 
 // Another window changed the headers and the list ran its query again: the totals follow.
-void TDocumentList::refreshed() { showTotals(DocumentLists::sumsOf(*dataset(), kind_)); }
+void TDocumentList::refreshed()
+{
+    showTotals(DocumentLists::sumsOf(*dataset(), kind_));
+    widenForTotals();
+}
 
 void TDocumentList::SB44Click()
 {
@@ -232,9 +261,16 @@ void TDocumentList::SB66Click()
         Msg::warn(QStringLiteral("没有单据可删除！"));
         return;
     }
-    if (!Msg::okCancel(QStringLiteral("确定要删除此单据么？\n特别提醒：\n同时删除与本单对应的明细和欠款！"))) return;
+    if (auto refusal = Documents::deletionRefusal(DM1->ADOC1, kind_, rows->text(QStringLiteral("dh")))) {
+        Msg::warn(*refusal);
+        return;
+    }
+    if (!Msg::okCancelDestructive(QStringLiteral("确定要删除此单据么？\n特别提醒：\n同时删除与本单对应的明细和欠款！"))) return;
     ownChange([&] {
-        Documents::deleteDocument(DM1->ADOC1, kind_, *rows);
+        if (auto refusal = Documents::deleteDocument(DM1->ADOC1, kind_, *rows)) {
+            Msg::warn(*refusal);
+            return;
+        }
         DM1->notifyChanged(Documents::deletionTables(kind_));
     });
     showTotals(DocumentLists::sumsOf(*rows, kind_));

@@ -48,6 +48,7 @@ private:
     void colourRows();
     void addStatusBar();
     void alignTotals();
+    void widenForTotals();
     void addPopup();
 
     const DocumentKind& kind_;

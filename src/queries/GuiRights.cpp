@@ -1,8 +1,8 @@
 #include "queries/GuiRights.h"
 
-#include "app/Umain1.h"
+#include "base/Session.h"
 
 namespace Rights {
-bool showsProfit() { return Fmain1 && Fmain1->STmaoli() == QStringLiteral("毛利润"); }
-bool showsStockPrice() { return Fmain1 && Fmain1->STkcjg() == QStringLiteral("库存价"); }
+bool showsProfit() { return Session::instance().showsProfit(); }
+bool showsStockPrice() { return Session::instance().showsStockPrice(); }
 }  // namespace Rights

@@ -3,6 +3,7 @@
 
 #include <QPointer>
 
+// The "采购单据" list: purchase documents to query, browse, un-approve, delete and print.
 class TFcggl1 : public TDocumentList {
     Q_OBJECT
 public:

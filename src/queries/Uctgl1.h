@@ -3,6 +3,7 @@
 
 #include <QPointer>
 
+// The "采购退货单据" list: purchase returns to query, browse, un-approve, delete and print.
 class TFctgl1 : public TDocumentList {
     Q_OBJECT
 public:

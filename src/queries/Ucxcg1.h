@@ -3,6 +3,7 @@
 
 #include <QPointer>
 
+// The conditions of the purchase document list: dates, supplier, handler, number, state.
 class TFcxcg1 : public TDocumentCond {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 
 #include <QPointer>
 
+// The conditions of the purchase return list: dates, supplier, handler, number, state.
 class TFcxct1 : public TDocumentCond {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 
 #include <QPointer>
 
+// The conditions of the sales document list: dates, customer, handler, number, state, type.
 class TFcxxs1 : public TDocumentCond {
     Q_OBJECT
 public:

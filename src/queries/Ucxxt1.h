@@ -3,6 +3,7 @@
 
 #include <QPointer>
 
+// The conditions of the sales return list: dates, customer, handler, number, state.
 class TFcxxt1 : public TDocumentCond {
     Q_OBJECT
 public:

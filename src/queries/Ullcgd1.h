@@ -1,6 +1,7 @@
 #pragma once
 #include "queries/GuiDocumentBrowser.h"
 
+// "浏览采购入库单": one purchase document with its lines, stepping through its list.
 class TFllcgd1 : public TDocumentBrowser {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #pragma once
 #include "queries/GuiDocumentBrowser.h"
 
+// "浏览销售出库单": one sales document with its lines, stepping through its list.
 class TFllxsd1 : public TDocumentBrowser {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #pragma once
 #include "queries/GuiDocumentBrowser.h"
 
+// "浏览销售退货单": one sales return with its lines, stepping through its list.
 class TFllxtd1 : public TDocumentBrowser {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/Dataset.h"
+#include "documents/Ledger.h"
 #include "queries/DocumentLists.h"
 
 namespace Documents {
@@ -46,22 +47,30 @@ void undoStock(Database& db, const DocumentKind& kind, const RowSet& lines)
     }
 }
 
+// The state of header `dh`: posted, held, or nothing when there is none.
+QVariant stateOf(Database& db, const DocumentKind& kind, const QString& dh)
+{
+    return db.scalar(QStringLiteral("select shbj from %1 where dh = :dh").arg(kind.headerTable),
+                     {{QStringLiteral("dh"), dh}});
+}
+
+QString goneText(const QString& dh) { return QStringLiteral("单号%1的单据已不存在！").arg(dh); }
 }  // namespace
 
 std::optional<QString> unapprovalRefusal(Database& db, const DocumentKind& kind, const QString& dh)
 {
-    const QVariant state = db.scalar(QStringLiteral("select shbj from %1 where dh = :dh").arg(kind.headerTable),
-                                     {{QStringLiteral("dh"), dh}});
-    if (!state.isValid()) return QStringLiteral("单号%1的单据已不存在！").arg(dh);
+    const QVariant state = stateOf(db, kind, dh);
+    if (!state.isValid()) return goneText(dh);
     if (state.toString() != DocumentLists::kPosted) return QStringLiteral("本单据已经反审！");
-    const RowSet lines = linesOf(db, kind, dh);
-    const int txm = lines.fields.indexOf(QStringLiteral("txm"));
-    for (const auto& line : lines.rows) {
-        if (inStock(db, line[txm]) == kind.stockIn) continue;
-        return (kind.stockIn ? QStringLiteral("串码%1已不在库存中，不可反审！") : QStringLiteral("串码%1已在库存中，不可反审！"))
-            .arg(line[txm].toString());
-    }
-    return std::nullopt;
+    return Ledger::undoRefusal(db, kind, dh, Ledger::Undo::Unapprove);
+}
+
+std::optional<QString> deletionRefusal(Database& db, const DocumentKind& kind, const QString& dh)
+{
+    const QVariant state = stateOf(db, kind, dh);
+    if (!state.isValid()) return goneText(dh);
+    if (state.toString() != DocumentLists::kPosted) return std::nullopt;
+    return Ledger::undoRefusal(db, kind, dh, Ledger::Undo::Delete);
 }
 
 std::optional<QString> unapprove(Database& db, const DocumentKind& kind, Dataset& headers)
@@ -80,14 +89,17 @@ std::optional<QString> unapprove(Database& db, const DocumentKind& kind, Dataset
     return std::nullopt;
 }
 
-void deleteDocument(Database& db, const DocumentKind& kind, Dataset& headers)
+std::optional<QString> deleteDocument(Database& db, const DocumentKind& kind, Dataset& headers)
 {
-    const QVariantMap p = {{QStringLiteral("dh"), headers.text(QStringLiteral("dh"))}};
+    const QString dh = headers.text(QStringLiteral("dh"));
     Transaction t(db);
-    db.exec(QStringLiteral("delete from %1 where dh = :dh").arg(kind.lineTable), p);
-    db.exec(QStringLiteral("delete from %1 where dh = :dh").arg(kind.detailTable), p);
+    if (auto refusal = deletionRefusal(db, kind, dh)) return refusal;
+    const QVariantMap p = {{QStringLiteral("dh"), dh}};
+    for (const QString& table : {kind.lineTable, kind.detailTable, kind.paymentTable})
+        db.exec(QStringLiteral("delete from %1 where dh = :dh").arg(table), p);
     headers.deleteRecord();
     t.commit();
+    return std::nullopt;
 }
 
 QStringList unapprovalTables(const DocumentKind& kind)
@@ -95,6 +107,9 @@ QStringList unapprovalTables(const DocumentKind& kind)
     return {kind.headerTable, QStringLiteral("kcfx"), kind.detailTable, kind.paymentTable};
 }
 
-QStringList deletionTables(const DocumentKind& kind) { return {kind.headerTable, kind.lineTable, kind.detailTable}; }
+QStringList deletionTables(const DocumentKind& kind)
+{
+    return {kind.headerTable, kind.lineTable, kind.detailTable, kind.paymentTable};
+}
 
 }  // namespace Documents

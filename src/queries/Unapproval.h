@@ -12,11 +12,13 @@ class Dataset;
 // row changes through the dataset, so that the list holding it shows the change.
 namespace Documents {
 
-// Why the document `dh` cannot be un-approved now, or nothing: it is not posted, or
-// one of its handsets no longer stands in stock as its posting left it (sold again
-// after a purchase, returned or bought again after a sale), so that undoing the
-// posting would count that handset twice or lose it.
+// Why the document `dh` cannot be un-approved now, or nothing: it is gone or not
+// posted, or a later document has moved one of its handsets since (undoing the posting
+// would then count that handset twice or lose it).
 std::optional<QString> unapprovalRefusal(Database& db, const DocumentKind& kind, const QString& dh);
+// Why it cannot be deleted now: gone, or posted and a later document has moved one of
+// its handsets since.
+std::optional<QString> deletionRefusal(Database& db, const DocumentKind& kind, const QString& dh);
 
 // Undoes the posting: each line's handset leaves the stock (purchase, sales return) or
 // comes back into it at its cost price (purchase return, sale); the detail rows and
@@ -24,9 +26,9 @@ std::optional<QString> unapprovalRefusal(Database& db, const DocumentKind& kind,
 // lines unchanged. Nothing is written when it is refused (the refusal is returned).
 std::optional<QString> unapprove(Database& db, const DocumentKind& kind, Dataset& headers);
 
-// Deletes the lines, the detail rows and the header of the document, held or posted.
-// Stock and payment rows stay.
-void deleteDocument(Database& db, const DocumentKind& kind, Dataset& headers);
+// Deletes the document, held or posted: its lines, detail rows, payment rows and header.
+// Stock stays as it is. Nothing is written when it is refused (the refusal is returned).
+std::optional<QString> deleteDocument(Database& db, const DocumentKind& kind, Dataset& headers);
 
 // The tables each action changes, for DM1->notifyChanged.
 QStringList unapprovalTables(const DocumentKind& kind);

@@ -3,6 +3,7 @@
 
 #include <QPointer>
 
+// The "销售出库单据" list: sales documents to query, browse, un-approve, delete and print.
 class TFxsgl1 : public TDocumentList {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 
 #include <QPointer>
 
+// The "销售退货单据" list: sales returns to query, browse, un-approve, delete and print.
 class TFxtgl1 : public TDocumentList {
     Q_OBJECT
 public:

@@ -37,11 +37,16 @@ template <class T, class Setup>
 int showModal(QPointer<T>& global, QWidget* owner, Setup setup)
 {
     global = new T(owner);
+    struct Free {
+        QPointer<T>& dialog;
+        ~Free()
+        {
+            delete dialog.data();
+            dialog = nullptr;
+        }
+    } freed{global};
     setup(global.data());
-    const int r = Dialogs::exec(global);
-    delete global.data();
-    global = nullptr;
-    return r;
+    return Dialogs::exec(global);
 }
 
 template <class T>

@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "tools/GuiDatePicker.h"
+#include "tools/GuiDbGuard.h"
 #include "base/GuiKeys.h"
 
 #include <QCheckBox>
@@ -23,7 +24,7 @@ TCondDialog::TCondDialog(QWidget* parent) : QDialog(parent)
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     form_ = new QFormLayout;
     form_->setLabelAlignment(Qt::AlignRight);
-    connect(BitBtn1, &QPushButton::clicked, this, &TCondDialog::BitBtn1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { DbGuard::run([this] { BitBtn1Click(); }); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -113,6 +114,11 @@ void TCondDialog::showEvent(QShowEvent* e)
     clearFields();
     if (start_) start_->setFocus();
     else if (!fields_.isEmpty()) fields_.first()->setFocus();
+}
+
+bool TCondDialog::event(QEvent* e)
+{
+    return DbGuard::event(this, e, [this](QEvent* ev) { return QDialog::event(ev); });
 }
 
 void TCondDialog::BitBtn1Click()

@@ -54,6 +54,7 @@ protected:
     virtual void clearFields();
 
     void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     QFormLayout* form_;

@@ -1,6 +1,7 @@
 #include "tools/GuiDBGrid.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <algorithm>
 
 TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent)
@@ -11,7 +12,9 @@ TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent)
     setAlternatingRowColors(true);
     verticalHeader()->setDefaultSectionSize(22);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setFixedWidth(14);
+    verticalHeader()->setFixedWidth(rowNumberWidth());
+    // Widths follow the titles and the first rows, not every row of a long result.
+    verticalHeader()->setResizeContentsPrecision(kMeasuredRows);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &TDBGrid::clickTitle);
@@ -39,13 +42,32 @@ void TDBGrid::applyColumns()
     if (!source_) return;
     const auto& cols = source_->columns();
     for (int c = 0; c < cols.size(); ++c) {
-        setColumnWidth(c, cols[c].width);
         setColumnHidden(c, !cols[c].visible);
+        if (cols[c].visible) setColumnWidth(c, fittedWidth(c));
     }
     if (dataset() && dataset()->recNo() >= 0 && source_->rowCount() > 0)
         selectionModel()->setCurrentIndex(source_->index(dataset()->recNo(), 0),
                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
+
+int TDBGrid::rowNumberWidth() const
+{
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, verticalHeader());
+    return verticalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("99999")) + 2 * margin + 4;
+}
+
+int TDBGrid::fittedWidth(int column) const
+{
+    int w = std::max(source_->columns()[column].width, horizontalHeader()->sectionSizeHint(column));
+    w = std::max(w, sizeHintForColumn(column));
+    if (isSerialField(source_->fieldAt(column))) {
+        const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+        w = std::max(w, fontMetrics().horizontalAdvance(QString(kSerialDigits, u'8')) + 2 * margin + 4);
+    }
+    return w;
+}
+
+bool TDBGrid::isSerialField(const QString& field) { return field == QLatin1String("txm"); }
 
 void TDBGrid::clickTitle(int column)
 {

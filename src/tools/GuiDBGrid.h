@@ -12,8 +12,13 @@ public:
     void setDataSource(DataSource* source);
     DataSource* dataSource() const { return source_; }
     Dataset* dataset() const { return source_ ? source_->dataset() : nullptr; }
-    // Applies the data source's column widths and hidden columns.
+    // Applies the data source's hidden columns and widths: a column is as wide as its
+    // given width, its title and its first rows need; a serial column holds a full
+    // serial. The row numbers fit five digits.
     void applyColumns();
+    static bool isSerialField(const QString& field);
+    static constexpr int kSerialDigits = 15;
+    static constexpr int kMeasuredRows = 200;
     // Clicks the title of a column as a person does.
     void clickTitle(int column);
 
@@ -21,5 +26,8 @@ Q_SIGNALS:
     void sorted(int column, bool ascending);
 
 private:
+    int rowNumberWidth() const;
+    int fittedWidth(int column) const;
+
     DataSource* source_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "data/TDM1.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
+#include "tools/GuiDbGuard.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -48,7 +49,7 @@ TEditDialog::TEditDialog(QWidget* parent) : QDialog(parent)
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     form_ = new QFormLayout;
     form_->setLabelAlignment(Qt::AlignRight);
-    connect(BitBtn1, &QPushButton::clicked, this, &TEditDialog::BitBtn1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { DbGuard::run([this] { BitBtn1Click(); }); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -155,6 +156,11 @@ void TEditDialog::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     if (QWidget* f = startField()) f->setFocus();
+}
+
+bool TEditDialog::event(QEvent* e)
+{
+    return DbGuard::event(this, e, [this](QEvent* ev) { return QDialog::event(ev); });
 }
 
 void TEditDialog::write()

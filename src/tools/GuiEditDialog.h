@@ -61,6 +61,7 @@ protected:
     static void setTextOf(QWidget* field, const QString& text);
 
     void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     struct Binding {

@@ -7,8 +7,18 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
+#include <QDir>
 #include <QPointer>
+
+namespace {
+// The caption of the window that holds the grid (inside the main window: the child's).
+QString windowCaption(const QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (!w->windowTitle().isEmpty()) return w->windowTitle();
+    return {};
+}
+}  // namespace
 
 void ExportGridToExcel(TDBGrid* grid)
 {
@@ -16,7 +26,7 @@ void ExportGridToExcel(TDBGrid* grid)
         Msg::info(QStringLiteral("数据导出失败！"));
         return;
     }
-    const QString path = WorkbookExport::newPath();
+    const QString path = WorkbookExport::newPath(windowCaption(grid));
     QPointer<TDBGrid> g(grid);
     // The grid stops repainting while its rows are written; the window stays painted.
     grid->setUpdatesEnabled(false);
@@ -34,8 +44,7 @@ void ExportGridToExcel(TDBGrid* grid)
         Msg::info(QStringLiteral("数据导出失败！"));
         return;
     }
-    if (!Shell::open(path)) {
-        QFile::remove(path);
-        Msg::warn(QStringLiteral("电脑没有安装Microsoft Excel，不可导出！"));
-    }
+    // Without a program for workbooks the file stays where the user can find it.
+    if (!Shell::open(path))
+        Msg::info(QStringLiteral("电脑没有可打开工作簿的程序，数据已导出到：\n") + QDir::toNativeSeparators(path));
 }

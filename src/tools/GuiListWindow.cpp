@@ -4,6 +4,7 @@
 
 #include "data/TDM1.h"
 #include "tools/GuiChild.h"
+#include "tools/GuiDbGuard.h"
 #include "tools/GuiExport.h"
 #include "base/GuiMsg.h"
 
@@ -80,7 +81,7 @@ QToolButton* TListWindow::addButton(const QString& name, const QString& caption,
     b->setAutoRaise(true);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setMinimumSize(50, 30);
-    connect(b, &QToolButton::clicked, this, std::move(action));
+    connect(b, &QToolButton::clicked, this, [a = std::move(action)] { DbGuard::run(a); });
     buttons_->addWidget(b);
     return b;
 }
@@ -239,7 +240,7 @@ QAction* TListWindow::addPopupItem(const QString& name, const QString& caption, 
     }
     QAction* a = popup_->addAction(caption);
     a->setObjectName(name);
-    connect(a, &QAction::triggered, this, std::move(action));
+    connect(a, &QAction::triggered, this, [act = std::move(action)] { DbGuard::run(act); });
     return a;
 }
 
@@ -320,6 +321,11 @@ void TListWindow::fitToColumns(int rows)
                   rows * DBGrid1->verticalHeader()->defaultSectionSize() + 2 * DBGrid1->frameWidth() +
                   DBGrid1->horizontalScrollBar()->sizeHint().height();
     setFixedSize(w, h);
+}
+
+bool TListWindow::event(QEvent* e)
+{
+    return DbGuard::event(this, e, [this](QEvent* ev) { return QWidget::event(ev); });
 }
 
 void TListWindow::closeEvent(QCloseEvent* e)

@@ -94,6 +94,7 @@ protected:
     virtual void refreshed() {}
 
     void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

@@ -1,38 +1,64 @@
 #pragma once
 #include "tools/Workbook.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <map>
 #include <string_view>
-#include <vector>
 
-// Cells of one sheet as the readers find them, in any order; gives the rows at the end.
+// The pieces the three readers share.
 namespace Workbook {
 
+// Cells of one sheet as a reader finds them, in any order; gives the sheet at the end.
+// Throws Error past a size no real import comes near, so a hostile file stays cheap.
 class Cells {
 public:
     void set(int row, int col, const QString& text);
+    void setNumber(int row, int col, double value);
     QString at(int row, int col) const;
-    Rows rows() const;
+    Sheet sheet() const;
 
 private:
     std::map<int, QStringList> rows_;
+    QVector<CellRef> inexact_;
+    qint64 count_ = 0;
 };
+
+inline constexpr int kMaxRows = 1048576;
+inline constexpr int kMaxColumns = 16384;
+inline constexpr qint64 kMaxCells = 4'000'000;
 
 QString dateText(int year, int month, int day, int hour = 0, int minute = 0, double second = 0);
 
-// A cell reference in A1 form ("B12", "$B$12", "Sheet1!B12") as 0-based row and column.
+// A cell reference as 0-based row and column, in the forms writers use: "B12",
+// "$B$12", "Sheet1!B12", "'My sheet'!$B$12", ".B12", "$'Sheet1'.$B$12".
 bool cellReference(std::string_view ref, int* row, int* col);
 
-struct CellText {
-    int row;
-    int col;
-    QString text;
-};
-// The inline-string cells of the named sheet of an .xlsx package, which liborcus passes over.
-std::vector<CellText> xlsxInlineStrings(const QByteArray& content, const QString& sheetName);
+// The entries of a zip package. Throws Error on a damaged package.
+class Zip {
+public:
+    explicit Zip(const QByteArray& content);
+    bool has(const QString& name) const;
+    // The entry's bytes, empty when there is no such entry.
+    QByteArray entry(const QString& name) const;
 
-// The two readers; each throws Error.
-Rows readXls(const QString& path, const QString& sheetName);
-Rows readOrcus(const QByteArray& content, bool ods, const QString& sheetName);
+private:
+    struct Entry {
+        quint16 method;
+        quint32 compressedSize;
+        quint32 localOffset;
+    };
+    const Entry* find(const QString& name) const;
+    const QByteArray& content_;
+    QHash<QString, Entry> entries_;
+};
+
+bool isZip(const QByteArray& content);
+bool isCompoundFile(const QByteArray& content);
+
+// The three readers; each throws Error.
+Sheet readXls(const QByteArray& content, const QString& sheetName);
+Sheet readXlsx(const Zip& zip, const QString& sheetName);
+Sheet readOds(const Zip& zip, const QString& sheetName);
 
 }  // namespace Workbook

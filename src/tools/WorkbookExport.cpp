@@ -2,9 +2,13 @@
 
 #include "data/DataSource.h"
 #include "base/Clock.h"
+#include "data/Settings.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 namespace {
@@ -21,15 +25,30 @@ namespace WorkbookExport {
 
 QString folder()
 {
-    return folderSetting().isEmpty() ? QDir::temp().filePath(QStringLiteral("VKRSJ导出")) : folderSetting();
+    if (!folderSetting().isEmpty()) return folderSetting();
+    QString base = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (base.isEmpty() || !QFileInfo(base).isDir()) base = Settings::homeDir();
+    return QDir(base).filePath(QStringLiteral("VKRSJ导出"));
 }
 
 void setFolder(const QString& f) { folderSetting() = f; }
 
-QString newPath()
+bool makeOwnFolder(const QString& f)
+{
+    if (!QDir().mkpath(f)) return false;
+    const QFileInfo info(f);
+    if (!info.isDir() || info.ownerId() != uint(geteuid())) return false;
+    return QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+QString newPath(const QString& caption)
 {
     const QDir dir(folder());
-    const QString stem = QStringLiteral("导出") + Clock::now().toString(QStringLiteral("yyyyMMddhhmmss"));
+    QString name = caption.trimmed();
+    static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\s]"));
+    name.replace(unsafe, QStringLiteral("_"));
+    if (name.isEmpty()) name = QStringLiteral("导出");
+    const QString stem = name + QLatin1Char('_') + Clock::now().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     QString path = dir.filePath(stem + QStringLiteral(".xlsx"));
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = dir.filePath(stem + QLatin1Char('_') + QString::number(n) + QStringLiteral(".xlsx"));
@@ -42,7 +61,7 @@ bool write(const DataSource& source, const QString& path, const Progress& progre
         if (error) *error = why;
         return false;
     };
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return fail(QStringLiteral("cannot create the folder"));
+    if (!makeOwnFolder(QFileInfo(path).absolutePath())) return fail(QStringLiteral("cannot create the folder"));
 
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;

@@ -16,10 +16,15 @@ using Progress = std::function<bool(int rowsWritten)>;
 bool write(const DataSource& source, const QString& path, const Progress& progress = {},
            QString* error = nullptr);
 
-// Where new workbooks go (default: a folder under the system's temporary folder).
+// Where new workbooks go: the folder set (tests set one), else "VKRSJ导出" under the
+// user's documents, or under the program's folder when the user has none.
 QString folder();
 void setFolder(const QString& folder);
-// A new file name in that folder, from the clock; no file of that name exists.
-QString newPath();
+// A new file name in that folder from the window's caption and the clock; no file of
+// that name exists.
+QString newPath(const QString& caption);
+// Creates the folder for the user alone (mode 0700); false when it cannot be made or
+// belongs to another user.
+bool makeOwnFolder(const QString& folder);
 
 }  // namespace WorkbookExport

@@ -1,90 +1,364 @@
-// .xls workbooks (BIFF, in a compound file) through libfreexl.
+// .xls workbooks: the "Workbook" stream of a compound file (regular or mini stream),
+// then its BIFF8 records: the sheet list, the shared strings (plain, rich or phonetic,
+// split over CONTINUE records) and the cell records of the sheet asked for.
 #include "tools/WorkbookCells.h"
 
-#include <freexl.h>
-
-#include <QFile>
+#include <QSet>
+#include <optional>
+#include <QtEndian>
+#include <cstring>
 
 namespace Workbook {
 
 namespace {
 
-class XlsFile {
+[[noreturn]] void damaged(const QString& what)
+{
+    throw Error(QStringLiteral("工作簿文件已损坏（%1）").arg(what));
+}
+
+quint16 u16(const char* p) { return qFromLittleEndian<quint16>(p); }
+quint32 u32(const char* p) { return qFromLittleEndian<quint32>(p); }
+
+// ---- compound file ----
+
+constexpr quint32 kEndOfChain = 0xFFFFFFFE;
+
+class CompoundFile {
 public:
-    explicit XlsFile(const QString& path)
+    explicit CompoundFile(const QByteArray& file) : file_(file)
     {
-        const int rc = freexl_open(QFile::encodeName(path).constData(), &handle_);
-        // Some broken files open "successfully" without a handle.
-        if (rc != FREEXL_OK || !handle_) fail(QStringLiteral("cannot read the .xls workbook"), rc);
-    }
-    ~XlsFile() { if (handle_) freexl_close(handle_); }
-    XlsFile(const XlsFile&) = delete;
-    XlsFile& operator=(const XlsFile&) = delete;
+        if (file.size() < 512) damaged(QStringLiteral("文件头"));
+        const int shift = u16(at(0x1E, 2));
+        if (shift != 9 && shift != 12) damaged(QStringLiteral("扇区大小"));
+        sector_ = 1 << shift;
+        miniCutoff_ = u32(at(0x38, 4));
 
-    const void* handle() const { return handle_; }
-
-    // The index of the sheet, or -1.
-    int sheetIndex(const QString& name) const
-    {
-        unsigned int count = 0;
-        check(freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &count), "sheet count");
-        for (unsigned int i = 0; i < count && i <= 0xFFFF; ++i) {
-            const char* raw = nullptr;
-            check(freexl_get_worksheet_name(handle_, (unsigned short)i, &raw), "sheet name");
-            if (raw && QString::fromUtf8(raw).compare(name, Qt::CaseInsensitive) == 0) return int(i);
+        // The sectors of the allocation table: 109 in the header, then the DIFAT chain.
+        QVector<quint32> fatSectors;
+        const quint32 fatCount = u32(at(0x2C, 4));
+        const qsizetype maxSectors = file.size() / sector_;
+        if (fatCount > quint32(maxSectors)) damaged(QStringLiteral("分配表"));
+        for (int i = 0; i < 109 && quint32(fatSectors.size()) < fatCount; ++i) fatSectors.append(u32(at(0x4C + 4 * i, 4)));
+        quint32 difat = u32(at(0x44, 4));
+        QSet<quint32> seen;
+        while (quint32(fatSectors.size()) < fatCount && difat < kEndOfChain) {
+            if (seen.contains(difat)) damaged(QStringLiteral("分配表"));
+            seen.insert(difat);
+            const char* s = sectorAt(difat);
+            for (int i = 0; i < sector_ / 4 - 1 && quint32(fatSectors.size()) < fatCount; ++i) fatSectors.append(u32(s + 4 * i));
+            difat = u32(s + sector_ - 4);
         }
-        return -1;
+        for (quint32 s : fatSectors) {
+            const char* p = sectorAt(s);
+            for (int i = 0; i < sector_ / 4; ++i) fat_.append(u32(p + 4 * i));
+        }
+
+        directory_ = chain(fat_, u32(at(0x30, 4)), sector_, [this](quint32 s) { return sectorAt(s); });
+        const QByteArray miniFatBytes = chain(fat_, u32(at(0x3C, 4)), sector_, [this](quint32 s) { return sectorAt(s); });
+        for (qsizetype i = 0; i + 4 <= miniFatBytes.size(); i += 4) miniFat_.append(u32(miniFatBytes.constData() + i));
+        if (directory_.size() < 128) damaged(QStringLiteral("目录"));
+        // The root entry holds the mini stream.
+        miniStream_ = chain(fat_, u32(directory_.constData() + 0x74), sector_, [this](quint32 s) { return sectorAt(s); });
     }
 
-    static void check(int rc, const char* what)
+    // The stream of that name (case ignored), or nothing.
+    std::optional<QByteArray> stream(const QString& name) const
     {
-        if (rc != FREEXL_OK) fail(QString::fromLatin1(what), rc);
+        for (qsizetype e = 0; e + 128 <= directory_.size(); e += 128) {
+            const char* d = directory_.constData() + e;
+            const int nameBytes = std::min<int>(u16(d + 0x40), 64);
+            if (d[0x42] != 2 || nameBytes < 2) continue;
+            const QString n = QString::fromUtf16(reinterpret_cast<const char16_t*>(d), nameBytes / 2 - 1);
+            if (n.compare(name, Qt::CaseInsensitive) != 0) continue;
+            const quint32 start = u32(d + 0x74);
+            const quint32 size = u32(d + 0x78);
+            QByteArray data;
+            if (size < miniCutoff_) {
+                data = chain(miniFat_, start, 64, [this](quint32 s) -> const char* {
+                    if (qsizetype(s) * 64 + 64 > miniStream_.size()) damaged(QStringLiteral("小流"));
+                    return miniStream_.constData() + qsizetype(s) * 64;
+                });
+            } else {
+                data = chain(fat_, start, sector_, [this](quint32 s) { return sectorAt(s); });
+            }
+            if (data.size() < qsizetype(size)) damaged(QStringLiteral("工作簿流过短"));
+            data.truncate(size);
+            return data;
+        }
+        return std::nullopt;
     }
 
 private:
-    [[noreturn]] static void fail(const QString& what, int rc)
+    const char* at(qsizetype offset, qsizetype length) const
     {
-        throw Error(QStringLiteral("%1 (freexl %2)").arg(what).arg(rc));
+        if (offset < 0 || offset + length > file_.size()) damaged(QStringLiteral("越界"));
+        return file_.constData() + offset;
+    }
+    const char* sectorAt(quint32 s) const { return at((qsizetype(s) + 1) * sector_, sector_); }
+
+    // The bytes of a sector chain; a chain that loops or leaves the table is damage.
+    template <class SectorAt>
+    QByteArray chain(const QVector<quint32>& table, quint32 start, int size, SectorAt sectorAt) const
+    {
+        QByteArray out;
+        // A chain holds no more sectors than the file does; more means it loops.
+        const qsizetype maxSteps = file_.size() / size + 1;
+        qsizetype steps = 0;
+        for (quint32 s = start; s != kEndOfChain && s != 0xFFFFFFFF;) {
+            if (s >= quint32(table.size()) || ++steps > maxSteps) damaged(QStringLiteral("扇区链"));
+            out.append(sectorAt(s), size);
+            s = table[s];
+        }
+        return out;
     }
 
-    const void* handle_ = nullptr;
+    const QByteArray& file_;
+    int sector_ = 512;
+    quint32 miniCutoff_ = 4096;
+    QVector<quint32> fat_;
+    QVector<quint32> miniFat_;
+    QByteArray directory_;
+    QByteArray miniStream_;
 };
 
-QString cellText(const FreeXL_CellValue& v)
-{
-    switch (v.type) {
-    case FREEXL_CELL_INT: return QString::number(v.value.int_value);
-    case FREEXL_CELL_DOUBLE: return numberText(v.value.double_value);
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-    case FREEXL_CELL_DATE:
-    case FREEXL_CELL_DATETIME:
-    case FREEXL_CELL_TIME: return v.value.text_value ? QString::fromUtf8(v.value.text_value) : QString();
-    default: return {};
+// ---- BIFF8 records ----
+
+struct Record {
+    quint16 type;
+    qsizetype offset;   // of the body in the stream
+    quint16 size;
+};
+
+// The body of a record and the CONTINUE records after it, read as one run of bytes;
+// a string that goes on in the next record starts there again with its flags byte.
+class Reader {
+public:
+    Reader(const QByteArray& stream, const QVector<Record>& records, qsizetype first)
+        : stream_(stream), records_(records), index_(first)
+    {
     }
+
+    quint8 u8()
+    {
+        need(1);
+        return quint8(stream_[records_[index_].offset + pos_++]);
+    }
+    quint16 u16() { return quint16(u8() | (u8() << 8)); }
+    quint32 u32() { return quint32(u16()) | (quint32(u16()) << 16); }
+    void skip(qint64 n)
+    {
+        while (n > 0) {
+            need(1);
+            const qint64 step = std::min<qint64>(n, left());
+            pos_ += step;
+            n -= step;
+        }
+    }
+
+    // An XLUnicodeRichExtendedString (counted by a 16-bit or 8-bit length).
+    QString string(bool shortLength = false)
+    {
+        const int count = shortLength ? u8() : u16();
+        quint8 flags = u8();
+        const int runs = flags & 0x08 ? u16() : 0;
+        const quint32 ext = flags & 0x04 ? u32() : 0;
+        QString text;
+        text.reserve(count);
+        while (text.size() < count) {
+            if (left() == 0) {
+                next();
+                flags = u8();   // the flags byte starts the continued characters
+            }
+            const bool wide = flags & 0x01;
+            const qsizetype n = std::min<qsizetype>(count - text.size(), left() / (wide ? 2 : 1));
+            if (n == 0) damaged(QStringLiteral("字符串"));
+            const char* p = stream_.constData() + records_[index_].offset + pos_;
+            if (wide) text += QString::fromUtf16(reinterpret_cast<const char16_t*>(p), n);
+            else text += QString::fromLatin1(p, n);
+            pos_ += n * (wide ? 2 : 1);
+        }
+        skip(qint64(runs) * 4 + ext);
+        return text;
+    }
+
+private:
+    qsizetype left() const { return records_[index_].size - pos_; }
+    void need(qsizetype n)
+    {
+        if (left() >= n) return;
+        if (left() == 0) next();
+        if (left() < n) damaged(QStringLiteral("记录"));
+    }
+    void next()
+    {
+        if (index_ + 1 >= records_.size() || records_[index_ + 1].type != 0x003C) damaged(QStringLiteral("记录"));
+        ++index_;
+        pos_ = 0;
+    }
+
+    const QByteArray& stream_;
+    const QVector<Record>& records_;
+    qsizetype index_;
+    qsizetype pos_ = 0;
+};
+
+QVector<Record> records(const QByteArray& stream, qsizetype from)
+{
+    QVector<Record> out;
+    qsizetype at = from;
+    while (at + 4 <= stream.size()) {
+        const quint16 type = u16(stream.constData() + at);
+        const quint16 size = u16(stream.constData() + at + 2);
+        if (at + 4 + size > stream.size()) damaged(QStringLiteral("记录"));
+        out.append({type, at + 4, size});
+        at += 4 + size;
+        if (type == 0x000A) break;   // EOF of this substream
+    }
+    return out;
+}
+
+double rkValue(quint32 rk)
+{
+    double v;
+    if (rk & 0x02) {
+        v = double(qint32(rk) >> 2);
+    } else {
+        const quint64 bits = quint64(rk & 0xFFFFFFFC) << 32;
+        std::memcpy(&v, &bits, sizeof v);
+    }
+    return rk & 0x01 ? v / 100 : v;
+}
+
+double ieee(const char* p)
+{
+    const quint64 bits = qFromLittleEndian<quint64>(p);
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+struct Globals {
+    QStringList strings;
+    QVector<QPair<QString, quint32>> sheets;   // name, offset of its BOF
+};
+
+Globals globals(const QByteArray& stream)
+{
+    const QVector<Record> recs = records(stream, 0);
+    if (recs.isEmpty() || (recs[0].type != 0x0809) || recs[0].size < 4)
+        damaged(QStringLiteral("不是 Excel 97 及以后的工作簿"));
+    if (u16(stream.constData() + recs[0].offset) != 0x0600)
+        throw Error(QStringLiteral("不支持 Excel 95 及更早格式的 .xls 工作簿，请另存为新格式"));
+    Globals g;
+    for (qsizetype i = 0; i < recs.size(); ++i) {
+        const Record& r = recs[i];
+        if (r.type == 0x002F) throw Error(QStringLiteral("工作簿有密码保护，请去掉密码后再导入"));
+        if (r.type == 0x0085) {   // BOUNDSHEET
+            Reader rd(stream, recs, i);
+            const quint32 offset = rd.u32();
+            rd.skip(2);
+            g.sheets.append({rd.string(true), offset});
+        } else if (r.type == 0x00FC) {   // SST
+            Reader rd(stream, recs, i);
+            rd.skip(4);
+            const quint32 unique = rd.u32();
+            if (unique > quint32(stream.size())) damaged(QStringLiteral("共享字符串"));
+            for (quint32 n = 0; n < unique; ++n) g.strings.append(rd.string());
+        }
+    }
+    return g;
 }
 
 }  // namespace
 
-Rows readXls(const QString& path, const QString& sheetName)
+Sheet readXls(const QByteArray& content, const QString& sheetName)
 {
-    XlsFile xls(path);
-    const int sheet = xls.sheetIndex(sheetName);
-    if (sheet < 0) throw Error(QStringLiteral("no sheet named %1").arg(sheetName));
-    XlsFile::check(freexl_select_active_worksheet(xls.handle(), (unsigned short)sheet), "select sheet");
-    unsigned int rows = 0;
-    unsigned short cols = 0;
-    XlsFile::check(freexl_worksheet_dimensions(xls.handle(), &rows, &cols), "sheet size");
+    const CompoundFile cf(content);
+    std::optional<QByteArray> found = cf.stream(QStringLiteral("Workbook"));
+    if (!found) found = cf.stream(QStringLiteral("Book"));
+    if (!found) damaged(QStringLiteral("没有工作簿流"));
+    const QByteArray& stream = *found;
+    const Globals g = globals(stream);
+
+    qsizetype bof = -1;
+    for (const auto& [name, offset] : g.sheets)
+        if (name.compare(sheetName, Qt::CaseInsensitive) == 0) {
+            bof = offset;
+            break;
+        }
+    if (bof < 0) throw Error(QStringLiteral("工作簿中没有工作表“%1”").arg(sheetName));
+    const QVector<Record> recs = records(stream, bof);
+    if (recs.isEmpty() || recs[0].type != 0x0809) damaged(QStringLiteral("工作表"));
+
     Cells cells;
-    for (unsigned int r = 0; r < rows; ++r) {
-        for (unsigned short c = 0; c < cols; ++c) {
-            FreeXL_CellValue v;
-            XlsFile::check(freexl_get_cell_value(xls.handle(), r, c, &v), "cell");
-            const QString text = cellText(v);
-            if (!text.isEmpty()) cells.set(int(r), c, text);
+    auto sharedString = [&](quint32 i) {
+        if (i >= quint32(g.strings.size())) damaged(QStringLiteral("共享字符串"));
+        return g.strings[int(i)];
+    };
+    int formulaRow = -1, formulaCol = -1;   // a string result follows in a STRING record
+    for (qsizetype i = 1; i < recs.size(); ++i) {
+        const Record& r = recs[i];
+        const char* p = stream.constData() + r.offset;
+        const int row = r.size >= 4 ? u16(p) : 0;
+        const int col = r.size >= 4 ? u16(p + 2) : 0;
+        auto need = [&](int n) { if (r.size < n) damaged(QStringLiteral("单元格记录")); };
+        switch (r.type) {
+        case 0x00FD:   // LABELSST
+            need(10);
+            cells.set(row, col, sharedString(u32(p + 6)));
+            break;
+        case 0x0204:   // LABEL
+        case 0x00D6: { // RSTRING
+            need(9);
+            Reader rd(stream, recs, i);
+            rd.skip(6);
+            cells.set(row, col, rd.string());
+            break;
+        }
+        case 0x0203:   // NUMBER
+            need(14);
+            cells.setNumber(row, col, ieee(p + 6));
+            break;
+        case 0x027E:   // RK
+            need(10);
+            cells.setNumber(row, col, rkValue(u32(p + 6)));
+            break;
+        case 0x00BD: { // MULRK
+            need(6);
+            for (int k = 0; 4 + 6 * k + 6 <= r.size - 2; ++k) cells.setNumber(row, col + k, rkValue(u32(p + 4 + 6 * k + 2)));
+            break;
+        }
+        case 0x0205:   // BOOLERR
+            need(8);
+            if (p[7] == 0) cells.set(row, col, p[6] ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+            break;
+        case 0x0006: { // FORMULA: the result saved with it
+            need(14);
+            const char* res = p + 6;
+            if (quint8(res[6]) == 0xFF && quint8(res[7]) == 0xFF) {
+                if (res[0] == 0) {
+                    formulaRow = row;
+                    formulaCol = col;
+                } else if (res[0] == 1) {
+                    cells.set(row, col, res[2] ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+                }
+            } else {
+                cells.setNumber(row, col, ieee(res));
+            }
+            break;
+        }
+        case 0x0207: { // STRING
+            if (formulaRow < 0) break;
+            Reader rd(stream, recs, i);
+            cells.set(formulaRow, formulaCol, rd.string());
+            formulaRow = -1;
+            break;
+        }
+        default: break;
         }
     }
-    return cells.rows();
+    return cells.sheet();
 }
 
 }  // namespace Workbook

@@ -58,11 +58,13 @@ TEST_F(OperatorRules, AddTrimsTheNameBeforeTheDuplicateTestAndHashesThePassword)
         {"  张三\t", "x", "x", AddResult::Duplicate},
         {" 系统管理员", "", "", AddResult::Duplicate},
         {"李四", "", "", AddResult::Added},
+        {" Tom ", "", "", AddResult::Added},
+        {"TOM", "", "", AddResult::Duplicate},   // letter case does not make another name
     };
     for (const Case& c : cases)
         EXPECT_EQ(Operators::add(db(), c.name, c.password, c.confirm), c.expected) << c.name;
 
-    EXPECT_EQ(Operators::names(db()), (QStringList{Schema::kAdmin, "张三", "李四"}));
+    EXPECT_EQ(Operators::names(db()), (QStringList{Schema::kAdmin, "张三", "李四", "Tom"}));
     const QString stored = storedPassword(db(), "张三");
     EXPECT_TRUE(Password::isHashed(stored));
     EXPECT_EQ(Operators::checkPassword(db(), "张三", "abc"), true);

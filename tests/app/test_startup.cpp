@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,8 +19,25 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
 
 namespace {
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
 
 // Runs the start-up in the fixture's program folder with a login that types `name`/`password`.
 class StartupTest : public DataFixture {
@@ -65,20 +83,23 @@ TEST_F(StartupTest, OpensLogsInAndShowsTheMainWindow)
     EXPECT_TRUE(msgs->records().isEmpty());
 }
 
-TEST_F(StartupTest, CannotOpenTheDatabase)
+TEST_F(StartupTest, CannotOpenTheDatabaseSaysWhy)
 {
-    struct Case {
+    const QString cannot = "数据库文件无法打开，软件无法运行！";
+    const struct Case {
         const char* what;
         std::function<void(const QString& dbPath, const QString& home)> spoil;
-    };
-    const Case cases[] = {
-        {"missing file", [](const QString& p, const QString&) { QFile::remove(p); }},
-        {"wrong password", [](const QString&, const QString& h) { writeSettings(h, "otherpw1"); }},
-        {"not a database", [](const QString& p, const QString&) {
-             QFile f(p);
-             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-             f.write(QByteArray(4096, 'x'));
-         }},
+        QString first;    // the message's first line
+        QString reason;   // its second line begins so and names the file
+    } cases[] = {
+        {"missing file", [](const QString& p, const QString&) { QFile::remove(p); },
+         "数据库文件丢失，软件无法运行，请重新复制本软件！", "找不到文件："},
+        {"wrong password", [](const QString&, const QString& h) { writeSettings(h, "otherpw1"); },
+         cannot, "数据库密码不对，打不开："},
+        {"not a database", [](const QString& p, const QString&) { writeBytes(p, QByteArray(5000, 'x')); },
+         cannot, "不是本软件的数据库文件："},
+        {"damaged", [](const QString& p, const QString&) { writeBytes(p, readBytes(p).left(8192)); },
+         cannot, "数据库文件已损坏："},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -94,13 +115,94 @@ TEST_F(StartupTest, CannotOpenTheDatabase)
         ASSERT_EQ(msgs->records().size(), 1);
         EXPECT_EQ(msgs->records()[0].kind, Msg::Kind::Error);
         EXPECT_EQ(msgs->records()[0].caption, "错误");
-        EXPECT_EQ(msgs->records()[0].text, "数据库文件丢失，软件无法运行，请重新复制本软件！");
+        const QStringList lines = msgs->records()[0].text.split(u'\n');
+        ASSERT_EQ(lines.size(), 2) << msgs->records()[0].text.toStdString();
+        EXPECT_EQ(lines[0], c.first);
+        EXPECT_TRUE(lines[1].startsWith(c.reason + Settings::databasePath())) << lines[1].toStdString();
+        EXPECT_TRUE(QString::fromUtf8(readBytes(home() + "/VKRSJ.log")).contains(lines[1]));
         EXPECT_TRUE(dialogs->shown.isEmpty());   // no login
         EXPECT_FALSE(Fmain1);
         QFile::remove(Settings::databasePath());
         ASSERT_TRUE(QFile::copy(saved, Settings::databasePath()));
         writeSettings(home());
     }
+}
+
+TEST_F(StartupTest, WaitsForAnotherProgramsWriteAndTellsWhenItLastsTooLong)
+{
+    delete DM1.data();
+    for (const int holdMs : {2000, Database::kBusyTimeoutMs + 3000}) {
+        SCOPED_TRACE(holdMs);
+        const bool waits = holdMs < Database::kBusyTimeoutMs;
+        std::atomic<bool> locked{false};
+        std::atomic<bool> release{false};
+        // Another program's connection that writes and holds the file's write lock.
+        std::thread writer([&] {
+            Database other;
+            if (!other.open(Settings::databasePath(), kDbPassword.toUtf8())) {
+                ADD_FAILURE() << "the other program cannot open the file";
+                locked = true;
+                return;
+            }
+            other.exec("begin exclusive");
+            other.exec("insert into ck (ck) values ('另一个程序写的')");
+            locked = true;
+            QElapsedTimer held;
+            held.start();
+            while (held.elapsed() < holdMs && !release) QThread::msleep(10);
+            other.exec("commit");
+        });
+        while (!locked) QThread::msleep(5);
+        if (waits) login(Schema::kAdmin, kAdminPassword);
+        msgs->clear();
+        QElapsedTimer took;
+        took.start();
+        int code = -1;
+        const bool started = start(&code);
+        release = true;
+        writer.join();
+        EXPECT_EQ(started, waits);
+        if (waits) {
+            EXPECT_GE(took.elapsed(), 1900) << "it waited for the other program's commit";
+            EXPECT_TRUE(msgs->records().isEmpty());
+            EXPECT_EQ(db().scalar("select ck from ck").toString(), "另一个程序写的");
+        } else {
+            EXPECT_EQ(msgs->lastText(), "数据库文件无法打开，软件无法运行！\n文件正被另一个程序使用：" +
+                                            Settings::databasePath());
+        }
+        delete Fmain1.data();
+        delete DM1.data();
+    }
+}
+
+TEST_F(StartupTest, ASecondStartOnTheSameFolderEndsAndTheFirstKeepsItsLines)
+{
+    delete DM1.data();
+    login(Schema::kAdmin, kAdminPassword);
+    int code = -1;
+    ASSERT_TRUE(start(&code));
+    TDM1* first = DM1;
+    TFmain1* firstMain = Fmain1;
+    db().exec("insert into cgglc (dh, bj, txm) values ('CGD20240315001', 'dz', '860001')");
+
+    int second = 0;
+    EXPECT_FALSE(start(&second));
+    EXPECT_NE(second, 0);
+    EXPECT_EQ(msgs->texts(), QStringList{"本软件已经在运行！\n程序文件夹 " + home() + " 正被另一个运行中的本软件使用。"});
+    EXPECT_EQ(dialogs->shown, QStringList{"TFdl1"}) << "no second login";
+    EXPECT_EQ(DM1, first);
+    EXPECT_EQ(Fmain1, firstMain);
+    ASSERT_TRUE(DM1->connected());
+    EXPECT_EQ(db().scalar("select count(*) from cgglc where bj = 'dz'").toInt(), 1);
+
+    // The program ended: its lock file stays behind but no longer keeps a start out.
+    delete Fmain1.data();
+    delete DM1.data();
+    EXPECT_TRUE(QFile::exists(Settings::lockPath()));
+    msgs->clear();
+    login(Schema::kAdmin, kAdminPassword);
+    EXPECT_TRUE(start(&code));
+    EXPECT_TRUE(msgs->records().isEmpty());
 }
 
 TEST_F(StartupTest, MissingSettingsFileIsNamed)

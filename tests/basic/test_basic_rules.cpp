@@ -47,15 +47,20 @@ TEST(BasicRules, SalaryIsRoundedOnlyPastTwoDecimalsAndMustBeAnAmount)
 
 using BasicDataTest = DataFixture;
 
-TEST_F(BasicDataTest, NameTakenComparesTheTrimmedNameInItsOwnTable)
+TEST_F(BasicDataTest, NameTakenComparesTrimmedNamesWithoutLetterCaseInItsOwnTable)
 {
     db().exec("insert into ghs (mc) values ('华信通讯')");
+    db().exec("insert into ghs (mc) values ('ABC公司')");
     db().exec("insert into yg (xm) values (' 张三 ')");
+    db().exec("insert into pp (pp) values ('iPhone')");
     EXPECT_TRUE(Basic::nameTaken(db(), "ghs", "mc", "  华信通讯 "));
     EXPECT_FALSE(Basic::nameTaken(db(), "kh", "mc", "华信通讯"));
     EXPECT_FALSE(Basic::nameTaken(db(), "ghs", "mc", "华信"));
-    // A stored name with blanks (from an import) is not the trimmed one.
-    EXPECT_FALSE(Basic::nameTaken(db(), "yg", "xm", "张三"));
+    EXPECT_TRUE(Basic::nameTaken(db(), "ghs", "mc", " abc公司"));
+    EXPECT_FALSE(Basic::nameTaken(db(), "ghs", "mc", "ABC 公司"));
+    EXPECT_TRUE(Basic::nameTaken(db(), "pp", "pp", "IPHONE"));
+    // A stored name with blanks (from an older import) is the trimmed one.
+    EXPECT_TRUE(Basic::nameTaken(db(), "yg", "xm", "张三"));
 }
 
 TEST_F(BasicDataTest, PartyConditionsCombineAndTakeTextLiterally)

@@ -1,5 +1,6 @@
 #include "support/AppFixture.h"
 #include "support/Workbooks.h"
+#include "Fixtures.h"
 
 #include "basic/Import.h"
 #include "basic/Udr1.h"
@@ -11,6 +12,11 @@
 #include "base/Shell.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -167,24 +173,27 @@ TEST_F(ImportTest, AFailedImportWritesNothingAndKeepsTheDialogOpen)
     const struct {
         const char* what;
         std::function<QString()> make;
+        QString reason;   // the second line of the box; empty: any
     } cases[] = {
-        {"missing file", [&] { return file("没有.xls"); }},
+        {"missing file", [&] { return file("没有.xls"); }, "找不到文件 " + file("没有.xls")},
         {"not a workbook", [&] {
              QFile f(file("文本.xlsx"));
              EXPECT_TRUE(f.open(QIODevice::WriteOnly));
              f.write("名称\n新厂商\n");
              return f.fileName();
-         }},
+         }, "不是 Excel（.xls、.xlsx）或 ODS 工作簿"},
         {"cut short", [&] {
              const QString p = writeBook("半个.xlsx", good);
              QFile f(p);
              EXPECT_TRUE(f.open(QIODevice::ReadWrite));
              f.resize(f.size() / 2);
              return p;
-         }},
-        {"no Sheet1", [&] { return writeBook("别的表.xls", good, "Sheet2"); }},
-        {"no name heading", [&] { return writeBook("无名称.xls", {noName, party("新厂商")}); }},
-        {"empty sheet", [&] { return writeBook("空.xlsx", {}); }},
+         }, ""},
+        {"no Sheet1", [&] { return writeBook("别的表.xls", good, "Sheet2"); }, "工作簿中没有工作表“Sheet1”"},
+        {"no name heading", [&] { return writeBook("无名称.xls", {noName, party("新厂商")}); }, "第一行没有标题“名称”"},
+        {"empty sheet", [&] { return writeBook("空.xlsx", {}); }, "工作表“Sheet1”是空的"},
+        {"a row without a name", [&] { return writeBook("无名.xlsx", {kPartyHeadings, party("新厂商"), party("", "只有联系人")}); },
+         "第3行没有名称"},
     };
     for (const auto& c : cases) {
         const QString path = c.make();
@@ -194,7 +203,15 @@ TEST_F(ImportTest, AFailedImportWritesNothingAndKeepsTheDialogOpen)
             EXPECT_FALSE(importPath(d, path)) << c.what;
             EXPECT_EQ(d->Edit2->text(), path) << c.what;
         });
-        EXPECT_EQ(msgs->texts(), QStringList{"批量导入失败!"}) << c.what;
+        ASSERT_EQ(msgs->records().size(), 1) << c.what;
+        EXPECT_EQ(msgs->records()[0].kind, Msg::Kind::Warning) << c.what;
+        const QStringList lines = msgs->records()[0].text.split('\n');
+        ASSERT_EQ(lines.size(), 2) << c.what;
+        EXPECT_EQ(lines[0], "批量导入失败!") << c.what;
+        if (!c.reason.isEmpty()) {
+            EXPECT_EQ(lines[1], c.reason) << c.what;
+        }
+        EXPECT_FALSE(lines[1].isEmpty()) << c.what;
         EXPECT_EQ(column("select mc from ghs"), QStringList{"老客户"}) << c.what;
         EXPECT_EQ(Fghs1->HJ->text(), "记录数：1") << c.what;
     }
@@ -209,15 +226,121 @@ TEST_F(ImportTest, ABadSalaryLateInTheSheetUndoesTheRowsBeforeIt)
     EXPECT_EQ(db().scalar("select count(*) from yg").toInt(), 0);
 }
 
-TEST_F(ImportTest, RowsWithoutANameAreSkipped)
+TEST_F(ImportTest, NamesAreComparedTrimmedAndWithoutLetterCase_EmptyRowsAreSkipped)
 {
-    addSupplier("老客户", "");
-    const auto out = Import::insertRows(db(), *Import::target("kh"),
-                                        texts({kPartyHeadings, party("  "), party("", "只有联系人"), party("老客户"),
-                                               party("新客户")}));
-    EXPECT_EQ(out.inserted, 2);   // kh does not hold 老客户: only ghs does
-    EXPECT_EQ(out.skipped, 2);
-    EXPECT_EQ(column("select mc from kh order by id"), (QStringList{"老客户", "新客户"}));
+    addSupplier("ABC公司", "");
+    const auto out = Import::insertRows(db(), *Import::target("ghs"),
+                                        texts({kPartyHeadings, party("  "), party(" abc公司 ", "另一个"),
+                                               party("abc公司"), party(" Xyz通讯 "), party("XYZ通讯")}));
+    EXPECT_EQ(out.inserted, 2);   // the new name twice: the table is tested as it was
+    EXPECT_EQ(out.skipped, 3);
+    EXPECT_EQ(column("select mc from ghs order by id"), (QStringList{"ABC公司", "Xyz通讯", "XYZ通讯"}));
+    // kh does not hold ABC公司: only ghs does.
+    EXPECT_EQ(Import::insertRows(db(), *Import::target("kh"), texts({kPartyHeadings, party("abc公司")})).inserted, 1);
+}
+
+TEST_F(ImportTest, ARowThatIsNotWrittenFailsTheImport)
+{
+    // A trigger that drops one row silently, as a lost write would.
+    db().exec("create trigger lose before insert on ghs when new.mc = '丢失' begin select raise(ignore); end");
+    try {
+        Import::insertRows(db(), *Import::target("ghs"), texts({kPartyHeadings, party("甲"), party("丢失"), party("乙")}));
+        ADD_FAILURE() << "no error";
+    } catch (const Import::Error& e) {
+        EXPECT_EQ(QString::fromStdString(e.what()), "读出3行，写入2行，数目不符");
+    }
+    EXPECT_EQ(db().scalar("select count(*) from ghs").toInt(), 0);
+}
+
+class ImportFixtureTest : public ImportTest, public ::testing::WithParamInterface<QString> {};
+
+// Every workbook a real program wrote imports every row, value by value.
+TEST_P(ImportFixtureTest, ImportsEveryRowTheProgramWrote)
+{
+    const Workbook::Sheet want = fixtures::expected("Sheet1");
+    openDialog("kh", [&](TFdr1* d) { EXPECT_TRUE(importPath(d, fixtures::path(GetParam()))); });
+    EXPECT_EQ(msgs->texts(), QStringList{"批量导入成功!"});
+    const RowSet rs = db().query("select mc, lxr, lxdh, lxcz, lxdz, yb, yhmc, yhzh, bz from kh order by id");
+    ASSERT_EQ(rs.rows.size(), want.rows.size() - 1);
+    for (int r = 1; r < want.rows.size(); ++r) {
+        for (int c = 0; c < 9; ++c)
+            EXPECT_EQ(rs.rows[r - 1][c].toString(), want.rows[r].value(c).trimmed()) << "row " << r << " column " << c;
+    }
+    EXPECT_EQ(Fkh1->HJ->text(), QStringLiteral("记录数：%1").arg(want.rows.size() - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ImportFixtureTest, ::testing::ValuesIn(fixtures::written()),
+                         [](const auto& info) { return QString(info.param).replace('.', '_').toStdString(); });
+
+TEST_F(ImportTest, ALongNumberInANumberCellFailsNamingRowAndColumn)
+{
+    openDialog("yg", [&](TFdr1* d) { EXPECT_FALSE(importPath(d, fixtures::path("long-number.xlsx"))); });
+    EXPECT_EQ(msgs->texts(), QStringList{"批量导入失败!\n第3行“身份证编号”列的数字超过15位，表格程序无法准确保存；"
+                                         "请把该列设为文本格式后重新输入"});
+    EXPECT_EQ(db().scalar("select count(*) from yg").toInt(), 0);
+}
+
+TEST_F(ImportTest, ReadingCanBeCancelled)
+{
+    QTemporaryDir dir;
+    const QString slow = dir.filePath("slow");
+    QFile f(slow);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\nexec sleep 30\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString program = Workbook::readerProgram();
+    Workbook::setReaderProgram(slow);
+    const QString path = writeBook("厂商.xlsx", {kPartyHeadings, party("新厂商")});
+    openDialog("ghs", [&](TFdr1* d) {
+        QTimer::singleShot(300, d, [d] {
+            auto* reading = d->findChild<QProgressDialog*>("reading");
+            ASSERT_TRUE(reading && reading->isVisible());
+            auto* cancel = reading->findChild<QPushButton*>();
+            ASSERT_TRUE(cancel);
+            EXPECT_EQ(cancel->text(), "取消");
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        EXPECT_FALSE(importPath(d, path));
+        EXPECT_TRUE(d->isVisible());
+    });
+    Workbook::setReaderProgram(program);
+    EXPECT_TRUE(msgs->texts().isEmpty());
+    EXPECT_EQ(db().scalar("select count(*) from ghs").toInt(), 0);
+}
+
+// Damaged copies of the fixtures through the import: each one either fails with nothing
+// written or imports rows that are all in the table.
+TEST_F(ImportTest, DamagedWorkbooksFailCleanlyOrImportWhole)
+{
+    QStringList files = fixtures::written();
+    files << "long-number.xlsx";
+    QTemporaryDir dir;
+    int imported = 0, failed = 0;
+    for (int i = 0; i < files.size(); ++i) {
+        const QVector<QByteArray> mutants = fixtures::mutants(fixtures::bytes(fixtures::path(files[i])), unsigned(100 + i));
+        const Import::Target& t = *Import::target(files[i] == "long-number.xlsx" ? "yg" : "kh");
+        for (int m = 0; m < mutants.size(); ++m) {
+            const QString path = dir.filePath(QStringLiteral("m%1-%2").arg(i).arg(m));
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(mutants[m]);
+            f.close();
+            db().exec("delete from " + t.table);
+            QElapsedTimer clock;
+            clock.start();
+            try {
+                const Import::Outcome out = Import::importFile(db(), t, path);
+                EXPECT_EQ(db().scalar("select count(*) from " + t.table).toInt(), out.inserted) << path.toStdString();
+                ++imported;
+            } catch (const std::exception&) {
+                EXPECT_EQ(db().scalar("select count(*) from " + t.table).toInt(), 0) << path.toStdString();
+                ++failed;
+            }
+            EXPECT_LT(clock.elapsed(), 5000) << files[i].toStdString() << " mutant " << m;
+        }
+    }
+    std::printf("damaged workbooks through the import: %d imported, %d failed\n", imported, failed);
 }
 
 TEST_F(ImportTest, APathWithBracketsSemicolonsAndQuotesImports)

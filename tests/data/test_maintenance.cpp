@@ -4,9 +4,11 @@
 #include "data/Schema.h"
 #include "data/Settings.h"
 #include "data/Ubeifen1.h"
+#include "data/Uhfmm1.h"
 #include "data/Uhuifu1.h"
 #include "data/Uqingkong1.h"
 #include "data/Uyasuo1.h"
+#include "base/Log.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -14,11 +16,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+
+#include <filesystem>
 
 namespace {
 
@@ -35,6 +42,71 @@ void writeFile(const QString& path, const QByteArray& bytes)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
+
+// Permission bits of a file (0600: its owner reads and writes, nobody else).
+int mode(const QString& path)
+{
+    return int(std::filesystem::status(QFileInfo(path).filesystemAbsoluteFilePath()).permissions() &
+               std::filesystem::perms::all);
+}
+
+QByteArray randomBytes(int n)
+{
+    QByteArray b(n, 0);
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(b.data()), n / 4);
+    return b;
+}
+
+// A copy of the file cut to `size` bytes.
+void writeTruncated(const QString& from, const QString& to, qint64 size)
+{
+    QFile in(from);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    ASSERT_NO_FATAL_FAILURE(writeFile(to, in.read(size)));
+}
+
+// Every row of every table, in table and row order.
+QStringList everyRow(Database& db)
+{
+    QStringList out;
+    for (const QString& t : Schema::tableNames()) {
+        for (const auto& row : db.query(QStringLiteral("select * from %1 order by rowid").arg(t)).rows) {
+            QStringList cells{t};
+            for (const QVariant& v : row) cells << v.toString();
+            out << cells.join(u'|');
+        }
+    }
+    return out;
+}
+
+// A second program folder with its own database password, some data and a backup of it.
+struct OtherInstallation {
+    static inline const QByteArray kKey = "Zx8Qw2Lm";
+    QTemporaryDir dir;
+    QString bak() const { return dir.filePath("数据备份库/VKRSJ20240301.bak"); }
+    QStringList rows;
+
+    void make()
+    {
+        const QString path = dir.filePath(Settings::kDatabaseFile);
+        QString error;
+        ASSERT_TRUE(Schema::createDatabase(path, kKey, "888", &error)) << error.toStdString();
+        Database db;
+        ASSERT_TRUE(db.open(path, kKey));
+        db.exec("update danwei set mczc = '老店'");
+        db.exec("insert into yhsz (yhmc, yhmm) values ('店员', '123')");
+        db.exec("insert into ghs (mc, lxr) values ('华强供应', '王经理')");
+        db.exec("insert into kh (mc) values ('张先生')");
+        db.exec("insert into cgglz (dh, ghs, hjsl, hjje, shbj) values ('CGD20240301001', '华强供应', 1, 1200, '已审核')");
+        db.exec("insert into cgglc (dh, bj, txm, cgsl, cgjg, cgje) values ('CGD20240301001', 'yz', '860001', 1, 1200, 1200)");
+        db.exec("insert into kcfx (ck, pp, txm, jj) values ('一号库', '华为', '860001', 1200)");
+        db.exec("insert into fkfx (dh, rq, je) values ('CGD20240301001', '2024-03-01', 1200)");
+        rows = everyRow(db);
+        db.close();
+        ASSERT_TRUE(QDir().mkpath(dir.filePath("数据备份库")));
+        ASSERT_TRUE(Maintenance::backup(path, bak(), &error)) << error.toStdString();
+    }
+};
 
 int rows(Database& db, const QString& table)
 {
@@ -70,7 +142,10 @@ TEST_F(MaintenanceFiles, BackupIsAWholeCopyThatReplacesAnOldOne)
     QString error;
     ASSERT_TRUE(Maintenance::backup(dbPath(), target, &error)) << error.toStdString();
     EXPECT_EQ(hashOf(target), hashOf(dbPath()));
-    EXPECT_TRUE(Maintenance::isUsableDatabase(target, key(), &error)) << error.toStdString();
+    const FileCheck check = Maintenance::checkDatabase(target, key());
+    EXPECT_TRUE(check) << check.detail.toStdString();
+    EXPECT_EQ(mode(dbPath()), 0600);
+    EXPECT_EQ(mode(target), 0600) << "also where it replaced a file that others could read";
 
     EXPECT_FALSE(Maintenance::backup(dbPath(), QDir(home()).filePath("没有的文件夹/x.bak")));
     EXPECT_FALSE(QFileInfo::exists(QDir(home()).filePath("没有的文件夹")));
@@ -79,33 +154,72 @@ TEST_F(MaintenanceFiles, BackupIsAWholeCopyThatReplacesAnOldOne)
     EXPECT_EQ(hashOf(dbPath()), before);
 }
 
-TEST_F(MaintenanceFiles, RestoreRefusesFilesThatAreNotBackupsAndKeepsTheDatabase)
+TEST_F(MaintenanceFiles, RestoreRefusesWhatIsNotAGoodBackupAndKeepsTheDatabase)
 {
     db().exec("insert into ck (ck) values ('一号库')");
-    const QString other = QDir(home()).filePath("other.bak");
-    const QString noTables = QDir(home()).filePath("notables.bak");
-    const QString text = QDir(home()).filePath("text.bak");
-    QString error;
-    ASSERT_TRUE(Schema::createDatabase(other, "another1", "1", &error)) << error.toStdString();
-    ASSERT_NO_FATAL_FAILURE(writeFile(noTables, {}));
-    {
-        Database empty;
-        ASSERT_TRUE(empty.open(noTables, key()));
-        empty.exec("create table ck (id integer, ck text)");
-    }
-    ASSERT_NO_FATAL_FAILURE(writeFile(text, QByteArray("不是数据库").repeated(500)));
+    OtherInstallation other;
+    ASSERT_NO_FATAL_FAILURE(other.make());
+    const QString file = QDir(home()).filePath("file.bak");
+    const QString own = QDir(home()).filePath("own.bak");
     DM1->disconnect();
+    ASSERT_TRUE(Maintenance::backup(dbPath(), own));
+    const qint64 ownSize = QFileInfo(own).size();
     const QByteArray before = hashOf(dbPath());
 
-    for (const QString& source : {text, other, noTables, QDir(home()).filePath("missing.bak")}) {
-        SCOPED_TRACE(source.toStdString());
-        EXPECT_FALSE(Maintenance::restore(source, dbPath(), key(), &error));
-        EXPECT_FALSE(error.isEmpty());
+    const struct {
+        const char* what;
+        std::function<void()> make;   // writes `file`, or leaves it out
+        QByteArray sourceKey;
+        OpenFailure failure;
+    } cases[] = {
+        {"random bytes", [&] { writeFile(file, randomBytes(10000)); }, {}, OpenFailure::NotDatabase},
+        {"text", [&] { writeFile(file, QByteArray("不是数据库").repeated(500)); }, {}, OpenFailure::NotDatabase},
+        {"empty", [&] { writeFile(file, {}); }, {}, OpenFailure::NotDatabase},
+        {"plain SQLite", [&] { writeFile(file, QByteArray("SQLite format 3").leftJustified(8192, 'x')); }, {},
+         OpenFailure::NotDatabase},
+        {"our password, no tables", [&] {
+             writeFile(file, {});
+             Database d;
+             ASSERT_TRUE(d.open(file, key()));
+             d.exec("create table ck (id integer, ck text)");
+         }, {}, OpenFailure::NotDatabase},
+        {"truncated at a page", [&] { writeTruncated(own, file, ownSize / 2 / 4096 * 4096); }, {}, OpenFailure::Damaged},
+        {"truncated inside a page", [&] { writeTruncated(own, file, ownSize / 2 + 100); }, {}, OpenFailure::Damaged},
+        {"another password", [&] { QFile::copy(other.bak(), file); }, {}, OpenFailure::WrongKey},
+        {"another password, wrongly given", [&] { QFile::copy(other.bak(), file); }, "Zx8Qw2Ln", OpenFailure::WrongKey},
+        {"missing", [] {}, {}, OpenFailure::Missing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(file);
+        ASSERT_NO_FATAL_FAILURE(c.make());
+        const FileCheck check = Maintenance::restore(file, dbPath(), key(), c.sourceKey);
+        EXPECT_FALSE(check);
+        EXPECT_EQ(check.failure, c.failure) << check.detail.toStdString();
+        EXPECT_TRUE(check.reason(file).contains(file));
         EXPECT_EQ(hashOf(dbPath()), before);
         EXPECT_FALSE(QFileInfo::exists(dbPath() + ".restore"));
+        EXPECT_FALSE(QFileInfo::exists(dbPath() + ".rekey"));
     }
     ASSERT_TRUE(DM1->reconnect());
     EXPECT_EQ(db().scalar("select ck from ck").toString(), "一号库");
+}
+
+TEST_F(MaintenanceFiles, RestoreOfAnotherInstallationsBackupTakesThisPassword)
+{
+    OtherInstallation other;
+    ASSERT_NO_FATAL_FAILURE(other.make());
+    DM1->disconnect();
+    const FileCheck check = Maintenance::restore(other.bak(), dbPath(), key(), OtherInstallation::kKey);
+    ASSERT_TRUE(check) << check.detail.toStdString();
+    EXPECT_EQ(mode(dbPath()), 0600);
+    EXPECT_FALSE(QFileInfo::exists(dbPath() + ".restore"));
+    EXPECT_FALSE(QFileInfo::exists(dbPath() + ".rekey"));
+    Database theirs;
+    EXPECT_FALSE(theirs.open(dbPath(), OtherInstallation::kKey));
+    EXPECT_EQ(theirs.failure(), OpenFailure::WrongKey);
+    ASSERT_TRUE(DM1->reconnect());
+    EXPECT_EQ(everyRow(db()), other.rows);
 }
 
 TEST_F(MaintenanceFiles, RestoreBringsBackTheBackedUpData)
@@ -118,8 +232,8 @@ TEST_F(MaintenanceFiles, RestoreBringsBackTheBackedUpData)
     db().exec("insert into ck (ck) values ('备份后')");
     DM1->disconnect();
 
-    QString error;
-    ASSERT_TRUE(Maintenance::restore(bak, dbPath(), key(), &error)) << error.toStdString();
+    const FileCheck check = Maintenance::restore(bak, dbPath(), key());
+    ASSERT_TRUE(check) << check.detail.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dbPath() + ".restore"));
     ASSERT_TRUE(DM1->reconnect());
     EXPECT_EQ(rows(db(), "ck"), 1);
@@ -217,6 +331,34 @@ protected:
     }
     QString dbPath() const { return Settings::databasePath(); }
     QString bakPath() const { return QDir(Settings::backupDir()).filePath("VKRSJ20240315.bak"); }
+    // Browses to the backup in the restore dialog and presses Enter (恢复); `password`, when
+    // given, is typed into the password dialog that a backup of another installation opens.
+    void restoreFrom(const QString& bak, const QString& password = {}, bool cancel = false)
+    {
+        run<TFhuifu1>("N106", [&](TFhuifu1* d) {
+            if (!password.isEmpty() || cancel) {
+                dialogs->modal.push_back([&](QDialog* p) {
+                    auto* mm = qobject_cast<TFhfmm1*>(p);
+                    ASSERT_NE(mm, nullptr);
+                    EXPECT_TRUE(mm->findChild<QLabel*>("Label1")->text().contains(QDir::toNativeSeparators(bak)));
+                    EXPECT_EQ(mm->Edit1->echoMode(), QLineEdit::Password);
+                    if (cancel) {
+                        QTest::keyClick(mm->Edit1, Qt::Key_Escape);
+                        return;
+                    }
+                    QTest::keyClicks(mm->Edit1, password);
+                    QTest::keyClick(mm->Edit1, Qt::Key_Return);
+                });
+            }
+            dialogs->fileNames.push_back(bak);
+            QTest::keyClick(d->Edit1, Qt::Key_Return);   // an empty path browses
+            QTest::keyClick(d->Edit1, Qt::Key_Return);
+            restoreDialogOpen = d->isVisible();
+        });
+    }
+    bool restoreDialogOpen = false;
+    static inline const QString kBackedUp =
+        QStringLiteral("数据库备份成功！\n在另一台机器上恢复这个备份，需要本机 VKRSJ.ini 中的数据库密码，请另行妥善保存。");
 };
 
 TEST_F(MaintenanceDialogs, BackupToTheDefaultNameOverwritesAndReconnects)
@@ -232,7 +374,7 @@ TEST_F(MaintenanceDialogs, BackupToTheDefaultNameOverwritesAndReconnects)
         result = d->result();
     });
     EXPECT_EQ(dialogs->shown, QStringList{"TFbeifen1"});
-    EXPECT_EQ(msgs->texts(), QStringList{"数据库备份成功！"});
+    EXPECT_EQ(msgs->texts(), QStringList{kBackedUp});
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(hashOf(bakPath()), hashOf(dbPath()));
     ASSERT_TRUE(DM1->connected());
@@ -289,7 +431,9 @@ TEST_F(MaintenanceDialogs, BackupIntoAMissingFolderFailsAndReconnects)
         d->BitBtn1->click();
         EXPECT_FALSE(d->isVisible());
     });
-    EXPECT_EQ(msgs->texts(), QStringList{"数据库备份失败！"});
+    ASSERT_EQ(msgs->records().size(), 1);
+    EXPECT_TRUE(msgs->lastText().startsWith("数据库备份失败！\n")) << msgs->lastText().toStdString();
+    EXPECT_TRUE(msgs->lastText().contains(target));
     EXPECT_FALSE(QFileInfo::exists(target));
     ASSERT_TRUE(DM1->connected());
     EXPECT_EQ(db().scalar("select count(*) from yhsz").toInt(), 1);
@@ -301,7 +445,7 @@ TEST_F(MaintenanceDialogs, ExitOffersTheBackupAndStaysDisconnected)
     msgs->answer(true);   // 确定要退出本系统吗？
     msgs->answer(true);   // 退出时需要备份数据吗？
     run<TFbeifen1>("N111", [](TFbeifen1* d) { d->BitBtn1->click(); });
-    EXPECT_EQ(msgs->texts(), QStringList({"确定要退出本系统吗？", "退出时需要备份数据吗？", "数据库备份成功！"}));
+    EXPECT_EQ(msgs->texts(), QStringList({"确定要退出本系统吗？", "退出时需要备份数据吗？", kBackedUp}));
     EXPECT_EQ(hashOf(bakPath()), hashOf(dbPath()));
     EXPECT_FALSE(DM1->connected());
     EXPECT_FALSE(main()->isVisible());
@@ -351,23 +495,80 @@ TEST_F(MaintenanceDialogs, RestoreOfAGoodBackupBringsItsDataBack)
     EXPECT_TRUE(main()->windowTitle().contains("旧店名"));
 }
 
-TEST_F(MaintenanceDialogs, RestoreOfAFileThatIsNotADatabaseChangesNothing)
+TEST_F(MaintenanceDialogs, RestoreOfAnotherInstallationsBackupAsksItsPassword)
 {
+    OtherInstallation other;
+    ASSERT_NO_FATAL_FAILURE(other.make());
+    db().exec("insert into ck (ck) values ('新机器上的')");
+    ASSERT_NO_FATAL_FAILURE(restoreFrom(other.bak(), QString::fromLatin1(OtherInstallation::kKey)));
+    EXPECT_EQ(dialogs->shown, QStringList({"TFhuifu1", "TFhfmm1"}));
+    EXPECT_EQ(msgs->texts(), QStringList({"真的要恢复数据库吗？", "数据库恢复成功！"}));
+    EXPECT_FALSE(restoreDialogOpen);
+    ASSERT_TRUE(DM1->connected());
+    EXPECT_EQ(everyRow(db()), other.rows);
+    EXPECT_TRUE(main()->windowTitle().contains("老店"));
+    // This installation's password opens it from now on.
+    DM1->disconnect();
+    EXPECT_TRUE(DM1->openDatabase());
+}
+
+TEST_F(MaintenanceDialogs, RefusedRestoresSayWhyAndKeepTheDatabase)
+{
+    OtherInstallation other;
+    ASSERT_NO_FATAL_FAILURE(other.make());
+    const QString own = QDir(home()).filePath("own.bak");
+    const QString file = QDir(home()).filePath("file.bak");
+    DM1->disconnect();
+    ASSERT_TRUE(Maintenance::backup(dbPath(), own));
+    ASSERT_TRUE(DM1->reconnect());
     db().exec("insert into ck (ck) values ('当前')");
-    const QString bad = QDir(home()).filePath("bad.bak");
-    ASSERT_NO_FATAL_FAILURE(writeFile(bad, QByteArray("SQLite format 3").leftJustified(8192, 'x')));
+
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        QString password;   // typed into the password dialog, which only a keyed file opens
+        QString reason;
+    } cases[] = {
+        {"wrong password", [&] { QFile::copy(other.bak(), file); }, "Zx8Qw2Ln", "数据库密码不对，打不开："},
+        {"random bytes", [&] { writeFile(file, randomBytes(10000)); }, {}, "不是本软件的数据库文件："},
+        {"truncated", [&] { writeTruncated(own, file, QFileInfo(own).size() / 2); }, {}, "数据库文件已损坏："},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        msgs->clear();
+        dialogs->shown.clear();
+        QFile::remove(file);
+        ASSERT_NO_FATAL_FAILURE(c.make());
+        const QByteArray before = hashOf(dbPath());
+        ASSERT_NO_FATAL_FAILURE(restoreFrom(file, c.password));
+        EXPECT_EQ(dialogs->shown.size(), c.password.isEmpty() ? 1 : 2);
+        ASSERT_EQ(msgs->records().size(), 2);
+        const QString shown = msgs->records()[1].text;
+        EXPECT_TRUE(shown.startsWith("数据库恢复失败！\n" + c.reason + file)) << shown.toStdString();
+        EXPECT_TRUE(restoreDialogOpen) << "the dialog stays for another choice";
+        EXPECT_EQ(hashOf(dbPath()), before);
+        ASSERT_TRUE(DM1->connected());
+        db().exec("insert into ck (ck) values ('之后')");
+        EXPECT_EQ(db().scalar("select count(*) from ck where ck = '当前'").toInt(), 1);
+        QFile log(Log::file());
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(c.reason + file));
+    }
+}
+
+TEST_F(MaintenanceDialogs, CancelAtThePasswordStopsTheRestore)
+{
+    OtherInstallation other;
+    ASSERT_NO_FATAL_FAILURE(other.make());
+    db().exec("insert into ck (ck) values ('当前')");
     const QByteArray before = hashOf(dbPath());
-    run<TFhuifu1>("N106", [&](TFhuifu1* d) {
-        d->Edit1->setText(bad);
-        d->BitBtn1->click();
-        EXPECT_TRUE(d->isVisible()) << "the dialog stays for another choice";
-        EXPECT_TRUE(DM1->connected());
-    });
-    EXPECT_EQ(msgs->texts(), QStringList({"真的要恢复数据库吗？", "数据库恢复失败！"}));
+    ASSERT_NO_FATAL_FAILURE(restoreFrom(other.bak(), {}, true));
+    EXPECT_EQ(dialogs->shown, QStringList({"TFhuifu1", "TFhfmm1"}));
+    EXPECT_EQ(msgs->texts(), QStringList{"真的要恢复数据库吗？"});
+    EXPECT_TRUE(restoreDialogOpen);
     EXPECT_EQ(hashOf(dbPath()), before);
     ASSERT_TRUE(DM1->connected());
-    db().exec("insert into ck (ck) values ('之后')");
-    EXPECT_EQ(rows(db(), "ck"), 2);
+    EXPECT_EQ(db().scalar("select ck from ck").toString(), "当前");
 }
 
 TEST_F(MaintenanceDialogs, CompactionAsksFirstAndReconnects)

@@ -2,6 +2,7 @@
 
 #include "Printers.h"
 
+#include "documents/Ledger.h"
 #include "documents/Posting.h"
 
 using namespace Documents;
@@ -149,7 +150,6 @@ TEST_F(PostingTest, NumbersComeFromTheEntryDayOfTheHeaders)
 TEST_F(PostingTest, PurchasePostWritesDetailNewStockPaymentAndCommitsTheLines)
 {
     const DocumentKind& cg = documentKind(DocKind::Purchase);
-    stock("B", "700");
     addLine(db(), cg, "CGD20240315001", handset("A", "1000.005"));
     addLine(db(), cg, "CGD20240315001", handset("B", "800"));
     const qint64 other = addLine(db(), cg, "CGD20240315002", handset("C", "5"));
@@ -160,9 +160,9 @@ TEST_F(PostingTest, PurchasePostWritesDetailNewStockPaymentAndCommitsTheLines)
     EXPECT_EQ(column("select txm, cgsl, cgjg, cgje, jj, xjls, jet, ghs, jsr, dh, rq from cgfx order by id"),
               (QStringList{"A|1|1000.01|1000.01|1000.01|1200|0.02|甲厂|张三|CGD20240315001|2024-03-10",
                            "B|1|800|800|800|1200|0.02|甲厂|张三|CGD20240315001|2024-03-10"}));
-    // A new handset enters stock at its purchase price; one already there keeps its row.
+    // A new handset enters stock at its purchase price.
     EXPECT_EQ(column("select txm, ck, pp, jj, xjpf, kcsl, kcje, yspz from kcfx order by txm"),
-              (QStringList{"A|一号库|华星 X1|1000.01|1100|1|1000.01|黑色", "B|二号库|旧型号|700||1|700|"}));
+              (QStringList{"A|一号库|华星 X1|1000.01|1100|1|1000.01|黑色", "B|一号库|华星 X1|800|1100|1|800|黑色"}));
     EXPECT_EQ(column("select shbj, rq, dh, ghs, je, jsr, bz from fkfx"),
               QStringList{"已审核|2024-03-10|CGD20240315001|甲厂|1500|张三|采购入库"});
     EXPECT_EQ(column("select bj from cgglc where dh = 'CGD20240315001'"), (QStringList{"yz", "yz"}));
@@ -201,21 +201,23 @@ TEST_F(PostingTest, AFailedPostLeavesNothingWritten)
 // The other kinds post through the same code: signs, stock direction, cost columns.
 TEST_F(PostingTest, ReturnsAndSalesPostWithTheirSignsAndStockEffect)
 {
-    stock("R", "700");
-    stock("S", "750");
+    const DocumentKind& cg = documentKind(DocKind::Purchase);
+    addLine(db(), cg, "CGD20240315001", handset("R", "700"));
+    addLine(db(), cg, "CGD20240315001", handset("S", "750"));
+    save(db(), cg, request("CGD20240315001", "1450", "0", SaveKind::Post));
     const DocumentKind& ct = documentKind(DocKind::PurchaseReturn);
     addLine(db(), ct, "CTD20240315001", handset("R", "650", "700"));
     save(db(), ct, request("CTD20240315001", "650", "150", SaveKind::Post));
-    EXPECT_EQ(column("select txm, cgsl, cgjg, cgje, ghs, dh from cgfx"), QStringList{"R|-1|650|-650|甲厂|CTD20240315001"});
+    EXPECT_EQ(column("select txm, cgsl, cgjg, cgje, ghs, dh from cgfx where cgsl < 0"),
+              QStringList{"R|-1|650|-650|甲厂|CTD20240315001"});
     EXPECT_EQ(column("select je, bz from fkfx"), QStringList{"-150|采购退货"});
     EXPECT_EQ(column("select qk from ctglz"), QStringList{"500"});
 
     const DocumentKind& xs = documentKind(DocKind::Sales);
-    addLine(db(), xs, "XSD20240315001", handset("S", "1200", "750"));
-    addLine(db(), xs, "XSD20240315001", handset("Gone", "900", "950"));
-    save(db(), xs, request("XSD20240315001", "2100", "0", SaveKind::Post));
+    addLine(db(), xs, "XSD20240315001", handset("S", "900", "950"));
+    save(db(), xs, request("XSD20240315001", "900", "0", SaveKind::Post));
     EXPECT_EQ(column("select txm, xssl, xsjg, xsje, cbje, maoli, kh from xsfx order by id"),
-              (QStringList{"S|1|1200|1200|750|450|甲厂", "Gone|1|900|900|950|-50|甲厂"}));
+              QStringList{"S|1|900|900|950|-50|甲厂"});
     EXPECT_EQ(count("select count(*) from skfx"), 0);
     EXPECT_EQ(count("select count(*) from kcfx"), 0);
 
@@ -261,4 +263,94 @@ TEST_F(PostingTest, LineStatesOfARecalledDocumentSurviveAnAbandon)
     EXPECT_EQ(changeLine(db(), cg, DocMode::New, e, handset("E", "2")), e);
     deleteLine(db(), cg, DocMode::New, e);
     EXPECT_EQ(count("select count(*) from cgglc where dh = 'CGD20240315002'"), 0);
+}
+
+// Posting checks every handset against where it is now, whatever was checked when its
+// line was entered; a refusal writes nothing.
+TEST_F(PostingTest, PostingRefusesWhatTheLedgerForbids)
+{
+    const DocumentKind& cg = documentKind(DocKind::Purchase);
+    const DocumentKind& ct = documentKind(DocKind::PurchaseReturn);
+    const DocumentKind& xs = documentKind(DocKind::Sales);
+    const DocumentKind& xt = documentKind(DocKind::SalesReturn);
+    auto post = [&](const DocumentKind& k, const QString& dh, const QStringList& serials, const QString& party) {
+        for (const QString& s : serials) addLine(db(), k, dh, handset(s, "100"));
+        SaveRequest r = request(dh, QString::number(100 * serials.size()), "50", SaveKind::Post);
+        r.header.party = party;
+        save(db(), k, r);
+    };
+    post(cg, "CGD20240315001", {"A", "B", "C"}, "甲厂");
+    post(xs, "XSD20240315001", {"B", "C"}, "客甲");
+    post(xt, "XTD20240315001", {"C"}, "客乙");
+
+    const struct {
+        const DocumentKind* kind;
+        QStringList serials;
+        const char* party;
+        const char* refusal;
+    } cases[] = {
+        {&cg, {"A"}, "乙厂", "串码A：请重新录入，库存表里已存在该串码！（单据CGD20240315001）"},
+        {&xs, {"B"}, "客乙", "串码B：该商品已不在库存，请重新选择！（单据XSD20240315001）"},
+        {&xs, {"D"}, "客乙", "串码D：该商品已不在库存，请重新选择！"},
+        {&ct, {"B"}, "甲厂", "串码B：该商品已不在库存，请重新选择！（单据XSD20240315001）"},
+        {&ct, {"A"}, "乙厂", "串码A：该商品不是从本厂商采购的，请重新选择！（单据CGD20240315001）"},
+        {&xt, {"C"}, "客乙", "串码C：该商品仍在库存中，不可退货！（单据XTD20240315001）"},
+        {&xt, {"D"}, "客乙", "串码D：该商品没有售出，不可退货！"},
+        {&xt, {"B", "D"}, "客乙", "串码D：该商品没有售出，不可退货！"},   // any line refuses the whole
+    };
+    const QStringList tables = {"kcfx", "cgfx", "xsfx", "fkfx", "skfx", "cgglz", "ctglz", "xsglz", "xtglz"};
+    auto snapshot = [&] {
+        QStringList s;
+        for (const QString& t : tables) s << column("select * from " + t);
+        return s;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        const QString dh = c.kind->prefix + "20240315009";
+        for (const QString& s : c.serials) addLine(db(), *c.kind, dh, handset(s, "100"));
+        const QStringList before = snapshot();
+        SaveRequest r = request(dh, "100", "0", SaveKind::Post);
+        r.header.party = c.party;
+        try {
+            save(db(), *c.kind, r);
+            ADD_FAILURE() << "posted";
+        } catch (const Ledger::Refused& e) {
+            EXPECT_EQ(e.text(), c.refusal);
+        }
+        EXPECT_EQ(snapshot(), before);
+        abandon(db(), *c.kind);
+    }
+    // The same handsets move where the ledger lets them.
+    post(ct, "CTD20240315001", {"A"}, "甲厂");
+    post(xt, "XTD20240315002", {"B"}, "客乙");
+    post(cg, "CGD20240315002", {"A"}, "乙厂");
+    EXPECT_EQ(column("select txm from kcfx order by txm"), (QStringList{"A", "B", "C"}));
+}
+
+// A serial stands once on a document: adding it again, or changing another line to it,
+// is refused; a line keeps its own serial when its price changes.
+TEST_F(PostingTest, ASerialStandsOnceOnADocument)
+{
+    const DocumentKind& xs = documentKind(DocKind::Sales);
+    const QString dh = "XSD20240315001";
+    const qint64 a = addLine(db(), xs, dh, handset("A", "100"));
+    addLine(db(), xs, dh, handset("B", "100"));
+    addLine(db(), xs, "XSD20240315002", handset("C", "100"));   // another document's serial
+    const QStringList before = column("select * from xsglc");
+    EXPECT_THROW(addLine(db(), xs, dh, handset(" A ", "100")), Ledger::Refused);
+    try {
+        changeLine(db(), xs, DocMode::New, a, handset("B", "120"));
+        ADD_FAILURE() << "changed";
+    } catch (const Ledger::Refused& e) {
+        EXPECT_EQ(e.text(), "串码B：本单明细里已存在该串码！");
+    }
+    EXPECT_EQ(column("select * from xsglc"), before);
+    EXPECT_EQ(changeLine(db(), xs, DocMode::New, a, handset("A", "120")), a);
+    addLine(db(), xs, dh, handset("C", "100"));
+
+    // In a recalled document a deleted line frees its serial.
+    save(db(), xs, request(dh, "320", "0", SaveKind::Hold));
+    deleteLine(db(), xs, DocMode::Edit, a);
+    EXPECT_NO_THROW(addLine(db(), xs, dh, handset("A", "90")));
+    EXPECT_THROW(addLine(db(), xs, dh, handset("B", "90")), Ledger::Refused);
 }

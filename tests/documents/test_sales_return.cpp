@@ -134,7 +134,6 @@ TEST_F(SalesReturnTest, SerialFillsTheEntryRowOnlyForAHandsetSoldOnce)
 // Scan, change the price, Enter adds; Enter in bz posts: detail, stock, refund, header.
 TEST_F(SalesReturnTest, PostingTakesTheHandsetBackAndRefunds)
 {
-    db().exec("insert into kcfx (ck, pp, txm, dw, jj, kcsl, kcje) values ('二号库', '金河 M2', 'S3', '部', 600, 1, 555)");
     TFtjxtd1* w = open("乙");
     w->bz->setText("屏幕坏");
     scan(w, "S1");
@@ -158,7 +157,7 @@ TEST_F(SalesReturnTest, PostingTakesTheHandsetBackAndRefunds)
               (QStringList{"S1|-1|1000|-1000|-800|-200|乙|张三|XTD20240315001|2024-03-15",
                            "S3|-1|900|-900|-600|-300|乙|张三|XTD20240315001|2024-03-15"}));
     EXPECT_EQ(rows("select txm, ck, kcsl, kcje, jj from kcfx order by txm"),
-              (QStringList{"S1|一号库|1|800|800", "S3|二号库|1|555|600"}));
+              (QStringList{"S1|一号库|1|800|800", "S3|一号库|1|600|600"}));
     EXPECT_EQ(rows("select je, kh, bz, dh, shbj from skfx"), QStringList{"-300|乙|销售退货|XTD20240315001|已审核"});
     EXPECT_EQ(rows("select shbj, hjje, yte, ste, qk, bz from xtglz"), QStringList{"已审核|1900|1900|300|1600|屏幕坏"});
     EXPECT_EQ(rows("select count(*) from xtglc where bj = 'yz'"), QStringList{"2"});
@@ -269,15 +268,16 @@ TEST_F(SalesReturnTest, PickerAddsSaleRowsAsSoldAndRefusesReturnRows)
         EXPECT_EQ(msgs->lastText(), "该商品已退货，请重新选择！");
         EXPECT_EQ(rows("select count(*) from xtglc"), QStringList{"0"});
 
-        // S2: its gross profit as sold (not price - cost), twice on purpose.
+        // S2: its gross profit as sold (not price - cost); chosen twice, it stands once.
         p->Edit2->setText("X10");
         p->cha->click();
         p->xuan->click();
         p->xuan->click();
+        EXPECT_EQ(msgs->lastText(), "串码S2：本单明细里已存在该串码！");
         EXPECT_TRUE(p->isVisible());
-        EXPECT_EQ(w->hjsl->text(), "2");
-        EXPECT_EQ(w->hjje->text(), "3000");
-        EXPECT_EQ(w->paid->text(), "3000");
+        EXPECT_EQ(w->hjsl->text(), "1");
+        EXPECT_EQ(w->hjje->text(), "1500");
+        EXPECT_EQ(w->paid->text(), "1500");
 
         p->Edit2->setText("none");
         p->cha->click();
@@ -287,8 +287,8 @@ TEST_F(SalesReturnTest, PickerAddsSaleRowsAsSoldAndRefusesReturnRows)
         EXPECT_FALSE(p->isVisible());
     });
     EXPECT_EQ(rows("select dh, txm, pp, xtsl, xtjg, xtje, cbje, maoli, jj, xjls, jet, bj from xtglc"),
-              QStringList(2, "XTD20240315001|S2|华星 X10|1|1500|1500|1000|480|1000|1299|0.05|dz"));
-    EXPECT_EQ(w->DBGrid1->model()->rowCount(), 2);
+              QStringList{"XTD20240315001|S2|华星 X10|1|1500|1500|1000|480|1000|1299|0.05|dz"});
+    EXPECT_EQ(w->DBGrid1->model()->rowCount(), 1);
 }
 
 TEST_F(SalesReturnTest, PriceDialogAndPrintedDocument)

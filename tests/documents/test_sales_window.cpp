@@ -258,8 +258,11 @@ TEST_F(SalesWindowTest, ThePickerAddsHandsetsAtTheTypesPrice)
         p->cha->click();
         ASSERT_EQ(p->stock()->recordCount(), 1);
         QTest::keyClick(p->Edit1, Qt::Key_Return);
+        EXPECT_EQ(Ftjxsd1->hjje->text(), "700");
+        // Chosen again, the handset is refused: it stands on the document already.
         p->xuan->click();
-        EXPECT_EQ(Ftjxsd1->hjje->text(), "1400");
+        EXPECT_EQ(msgs->lastText(), "串码S300：本单明细里已存在该串码！");
+        EXPECT_EQ(Ftjxsd1->hjje->text(), "700");
         p->Edit1->setText("无此机");
         p->cha->click();
         p->xuan->click();
@@ -271,8 +274,8 @@ TEST_F(SalesWindowTest, ThePickerAddsHandsetsAtTheTypesPrice)
     });
     QTest::keyClick(w->txm, Qt::Key_Return);
     EXPECT_EQ(rows("select txm, xssl, xsjg, xsje, cbje, maoli, bj from xsglc order by id"),
-              (QStringList{"S300|1|700|700|600|100|dz", "S300|1|700|700|600|100|dz"}));
-    EXPECT_EQ(w->hjsl->text(), "2");
+              QStringList{"S300|1|700|700|600|100|dz"});
+    EXPECT_EQ(w->hjsl->text(), "1");
     EXPECT_FALSE(Fxsmx1);
 
     // A type that names no price: the line is at 0, its profit the negative cost.

@@ -150,6 +150,21 @@ TEST_P(SideTest, EditingAHeldPaymentAppliesItToTheDocumentNamed)
               QStringList{prefix() + "2/250.0/" + kApproved});
 }
 
+// A document deleted or un-approved since it was chosen takes no payment.
+TEST_P(SideTest, APaymentForADocumentNoLongerPostedIsRefused)
+{
+    header(side(), prefix() + "1", "2024-01-05", "甲", 1000, 200, kHeld);
+    Dataset* rows = payments();
+    for (const QString& dh : {prefix() + "1", prefix() + "9"}) {
+        EXPECT_EQ(savePayment(side(), *rows, pay(dh, 300), true).value_or(""),
+                  QString("单号%1的单据已不存在或未审核，不可%2！").arg(dh, t().word));
+        EXPECT_EQ(rows->recordCount(), 0);
+        EXPECT_EQ(rows->state(), Dataset::State::Browse);
+    }
+    EXPECT_EQ(column("select count(*) from " + t().paymentTable), QStringList{"0"});
+    EXPECT_EQ(settled(side(), prefix() + "1"), "200/800");
+}
+
 // The row and the document land together or not at all.
 TEST_P(SideTest, AFailedWriteLeavesNeitherTheRowNorTheDocumentChanged)
 {

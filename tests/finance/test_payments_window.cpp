@@ -182,6 +182,30 @@ TEST_P(PaymentsWindow, AddingAppliesEachPaymentAndKeepsDateAndEmployee)
     EXPECT_EQ(w->statusPanelText(2), "962.35");
 }
 
+// A document deleted in another window after it was chosen takes no payment.
+TEST_P(PaymentsWindow, APaymentForADocumentGoneMeanwhileIsRefused)
+{
+    TPaymentsList* w = open();
+    const QString rows = "select dh || '/' || je || '/' || shbj from " + t().paymentTable;
+    const QStringList before = column(rows);
+    inDialog<TPaymentDialog>([&](TPaymentDialog* d) {
+        typeText(d->dh, "D1");
+        d->amount->selectAll();
+        typeText(d->amount, "100");
+        chooseEmployee("王五");
+        QTest::keyClick(d->jsr, Qt::Key_Return);
+        db().exec("delete from " + t().headerTable + " where dh = 'D1'");
+        QTest::keyClick(d->jsr, Qt::Key_Return);
+        QTest::keyClick(d->bz, Qt::Key_Return);   // saves
+        EXPECT_EQ(msgs->lastText(), QString("单号D1的单据已不存在或未审核，不可%1！").arg(t().word));
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->dh->text(), "D1");
+        EXPECT_EQ(d->amount->text(), "100");
+    });
+    w->SB44->click();
+    EXPECT_EQ(column(rows), before);
+}
+
 TEST_P(PaymentsWindow, ThePickerListsOpenDocumentsOfTheParty)
 {
     header(side(), "D3", "2024-03-10", "甲公司", 100, 100);   // settled

@@ -300,7 +300,7 @@ TEST_F(DocumentListTest, UnapprovesTheCurrentPostedDocument)
     select(list, "CGD20240313001");
     msgs->clear();
     list->SB44->click();
-    EXPECT_EQ(msgs->texts(), QStringList{"串码E已不在库存中，不可反审！"});
+    EXPECT_EQ(msgs->texts(), QStringList{"串码E：本单之后该商品已有其他单据，不可反审！（单据XSD20240314001）"});
     EXPECT_EQ(list->dataset()->text("shbj"), "已审核");
 }
 
@@ -333,7 +333,7 @@ TEST_F(DocumentListTest, DeletesAndTotalsTheRowsLeft)
     EXPECT_EQ(list->dataSource()->rowCount(), 0);
     EXPECT_EQ(totals(list), (QStringList{"0", "0", "0", "0", "0"}));
     EXPECT_EQ(db().scalar("select count(*) from cgfx").toInt(), 0);
-    EXPECT_EQ(db().scalar("select count(*) from fkfx").toInt(), 1);
+    EXPECT_EQ(db().scalar("select count(*) from fkfx").toInt(), 0);   // its payment goes with it
     EXPECT_EQ(db().scalar("select count(*) from kcfx").toInt(), 2);
 
     // Escape closes the other lists.

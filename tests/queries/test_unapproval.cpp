@@ -47,17 +47,18 @@ TEST_F(UnapprovalTest, UndoesEachKindsPostingExactly)
     const struct {
         DocKind kind;
         const char* dh;
-        QStringList inStockBefore;
+        QList<Doc> before;   // what brought the handsets where the document finds them
     } cases[] = {
         {DocKind::Purchase, "CGD20240310001", {}},
-        {DocKind::PurchaseReturn, "CTD20240310001", {"A", "B"}},
-        {DocKind::Sales, "XSD20240310001", {"A", "B"}},
-        {DocKind::SalesReturn, "XTD20240310001", {}},
+        {DocKind::PurchaseReturn, "CTD20240310001", {{DocKind::Purchase, "CGD20240309001", {"A", "B", "Z"}, "800"}}},
+        {DocKind::Sales, "XSD20240310001", {{DocKind::Purchase, "CGD20240309001", {"A", "B", "Z"}, "800"}}},
+        {DocKind::SalesReturn, "XTD20240310001",
+         {{DocKind::Purchase, "CGD20240309001", {"A", "B", "Z"}, "800"}, {DocKind::Sales, "XSD20240309001", {"A", "B", "Z"}}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dh);
         const DocumentKind& k = documentKind(c.kind);
-        for (const QString& s : c.inStockBefore) putInStock(db(), s);
+        for (const Doc& d : c.before) write(db(), d);
         putInStock(db(), "OTHER");
         // Another document's rows of the same tables stay.
         write(db(), {c.kind, QString(c.dh).replace("001", "009"), {"Z"}, "300", "300"});
@@ -91,7 +92,9 @@ TEST_F(UnapprovalTest, UndoesEachKindsPostingExactly)
         save(db(), k, again);
         EXPECT_EQ(snapshot(postingTables(k)), posted);
 
-        for (const QString& t : postingTables(k)) db().exec("delete from " + t);
+        for (const char* t : {"kcfx", "cgfx", "xsfx", "fkfx", "skfx", "cgglz", "cgglc", "ctglz", "ctglc", "xsglz",
+                                 "xsglc", "xtglz", "xtglc"})
+            db().exec(QStringLiteral("delete from ") + t);
     }
 }
 
@@ -111,8 +114,8 @@ TEST_F(UnapprovalTest, RefusesWhatCannotBeUndone)
         const char* dh;
         const char* refusal;
     } cases[] = {
-        {&cg, "CGD20240310001", "串码B已不在库存中，不可反审！"},
-        {&xs, "XSD20240310002", "串码S已在库存中，不可反审！"},
+        {&cg, "CGD20240310001", "串码B：本单之后该商品已有其他单据，不可反审！（单据XSD20240310001）"},
+        {&xs, "XSD20240310002", "串码S：本单之后该商品已有其他单据，不可反审！（单据XTD20240310001）"},
         {&cg, "CGD20240310002", "本单据已经反审！"},
     };
     const QStringList all = {"kcfx", "cgfx", "xsfx", "fkfx", "skfx", "cgglz", "xsglz", "xtglz"};
@@ -150,27 +153,36 @@ TEST_F(UnapprovalTest, AFailureLeavesTheDocumentPosted)
     EXPECT_EQ(rows->recordCount(), 1);
 }
 
-// Deletion removes header, lines and detail rows, held or posted; stock and payments stay.
-TEST_F(UnapprovalTest, DeletionKeepsStockAndPayments)
+// Deletion removes header, lines, detail and payment rows, held or posted; stock stays.
+TEST_F(UnapprovalTest, DeletionKeepsStockAndTakesThePayments)
 {
-    putInStock(db(), "R");
+    write(db(), {DocKind::Purchase, "CGD20240310003", {"R"}});
     write(db(), {DocKind::Purchase, "CGD20240310001", {"A"}, "1000", "400"});
     write(db(), {DocKind::Purchase, "CGD20240310002", {"B"}, "900", "0"});
     write(db(), {DocKind::PurchaseReturn, "CTD20240310001", {"R"}, "700", "700"});
     write(db(), {DocKind::PurchaseReturn, "CTD20240310002", {"Q"}, "700", "0", SaveKind::Hold});
-    const QStringList kept = {"kcfx", "fkfx"};
-    const auto before = snapshot(kept);
+    const QStringList stock = contentOf(db(), "kcfx");
+    ASSERT_EQ(contentOf(db(), "fkfx").size(), 2);
 
     Dataset* rows = headersAt(DocKind::Purchase, "CGD20240310001");
-    deleteDocument(db(), documentKind(DocKind::Purchase), *rows);
-    EXPECT_EQ(rows->recordCount(), 1);
+    EXPECT_FALSE(deleteDocument(db(), documentKind(DocKind::Purchase), *rows).has_value());
+    EXPECT_EQ(rows->recordCount(), 2);
     for (const char* dh : {"CTD20240310001", "CTD20240310002"})
-        deleteDocument(db(), documentKind(DocKind::PurchaseReturn), *headersAt(DocKind::PurchaseReturn, dh));
-    EXPECT_EQ(snapshot(kept), before);
-    EXPECT_EQ(contentOf(db(), "cgglz").size(), 1);
-    EXPECT_EQ(db().scalar("select group_concat(dh) from cgglc").toString(), "CGD20240310002");
-    EXPECT_EQ(db().scalar("select group_concat(dh) from cgfx").toString(), "CGD20240310002");
+        EXPECT_FALSE(deleteDocument(db(), documentKind(DocKind::PurchaseReturn), *headersAt(DocKind::PurchaseReturn, dh)));
+    EXPECT_EQ(contentOf(db(), "kcfx"), stock);
+    EXPECT_EQ(contentOf(db(), "fkfx").size(), 0);
+    EXPECT_EQ(db().scalar("select group_concat(dh) from (select dh from cgglz order by dh)").toString(),
+              "CGD20240310002,CGD20240310003");
+    EXPECT_EQ(db().scalar("select group_concat(dh) from (select dh from cgglc order by dh)").toString(),
+              "CGD20240310002,CGD20240310003");
+    EXPECT_EQ(db().scalar("select group_concat(dh) from (select dh from cgfx order by dh)").toString(),
+              "CGD20240310002,CGD20240310003");
     EXPECT_EQ(db().scalar("select count(*) from ctglz").toInt() + db().scalar("select count(*) from ctglc").toInt(), 0);
+
+    // A deleted number leaves nothing behind for the next document that takes it.
+    write(db(), {DocKind::Purchase, "CGD20240310001", {"C"}, "500", "0"});
+    EXPECT_EQ(db().scalar("select sfe from cgglz where dh = 'CGD20240310001'").toInt(), 0);
+    EXPECT_EQ(db().scalar("select count(*) from fkfx").toInt(), 0);
 }
 
 TEST(DocumentListsTest, ConditionsInTheirOrderWithBoundValues)

@@ -5,7 +5,10 @@
 #include "data/Schema.h"
 #include "data/Settings.h"
 #include "base/Clock.h"
+#include "base/Log.h"
+#include "base/Session.h"
 #include "base/Shell.h"
+#include "tools/WorkbookExport.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -34,6 +37,7 @@ void DataFixture::SetUp()
     ASSERT_TRUE(dir_->isValid());
     writeSettings(home());
     Settings::setHomeDir(home());
+    Log::setFile(Settings::logPath());
     QString error;
     ASSERT_TRUE(Settings::load(&error)) << error.toStdString();
     ASSERT_TRUE(Schema::createDatabase(Settings::databasePath(), Settings::databasePassword(),
@@ -44,7 +48,9 @@ void DataFixture::SetUp()
     dialogs = std::make_unique<Dialogs::Script>(fault);
     Clock::setFixed(QDateTime(QDate(2024, 3, 15), QTime(9, 30, 5)));
     Shell::setHandler([](const QString&) { return true; });
+    WorkbookExport::setFolder(home() + QStringLiteral("/导出"));
     Quit::setHandler([] {});
+    Session::instance().signOut();
     DM1 = new TDM1;
     ASSERT_TRUE(DM1->openDatabase());
     createReportLayouts();
@@ -55,8 +61,10 @@ void DataFixture::TearDown()
     delete DM1.data();
     settle();
     Shell::setHandler({});
+    WorkbookExport::setFolder({});
     Quit::setHandler({});
     Clock::setFixed({});
+    Log::setFile({});
     dialogs.reset();
     msgs.reset();
     dir_.reset();

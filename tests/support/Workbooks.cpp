@@ -140,7 +140,8 @@ QByteArray dirEntry(const QString& name, quint8 type, quint32 child, quint32 sta
 bool writeXls(const QString& path, const QVector<SheetData>& sheets)
 {
     QByteArray stream = workbookStream(sheets);
-    // A stream below 4096 bytes would belong in the mini stream; pad it instead.
+    // A stream below 4096 bytes belongs in the mini stream, which this writer does not
+    // write; pad it instead.
     if (stream.size() < 4096) stream.append(4096 - stream.size(), '\0');
     const quint32 streamSectors = quint32((stream.size() + 511) / 512);
     stream.append(int(streamSectors * 512) - stream.size(), '\0');

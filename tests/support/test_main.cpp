@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "app/GuiApp.h"
+#include "tools/Workbook.h"
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     TApplication app(argc, argv);
+    Workbook::setReaderProgram(QStringLiteral(WBREAD_PROGRAM));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

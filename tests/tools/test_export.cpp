@@ -6,9 +6,12 @@
 #include "tools/GuiExport.h"
 #include "base/Shell.h"
 #include "tools/WorkbookExport.h"
+#include "data/Settings.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QDir>
 
 namespace {
 
@@ -69,17 +72,46 @@ TEST_F(ExportTest, EmptyListGivesTheTitleRowOnly)
     EXPECT_EQ(readWorkbook(opened[0]).rows, (QVector<QStringList>{{"串码", "", "品牌型号", "数量"}}));
 }
 
-TEST_F(ExportTest, NoSpreadsheetProgramWarnsAndLeavesNothing)
+// Without a spreadsheet program the workbook is the only way out: it stays, and the
+// box says where.
+TEST_F(ExportTest, NoSpreadsheetProgramKeepsTheWorkbookAndNamesIt)
 {
     addStock(1);
     rows->open();
     opens = false;
     ExportGridToExcel(&grid);
-    ASSERT_EQ(msgs->records().size(), 1);
-    EXPECT_EQ(msgs->records()[0].kind, Msg::Kind::Warning);
-    EXPECT_EQ(msgs->lastText(), "电脑没有安装Microsoft Excel，不可导出！");
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_FALSE(QFileInfo::exists(opened[0]));
+    ASSERT_EQ(msgs->records().size(), 1);
+    EXPECT_EQ(msgs->records()[0].kind, Msg::Kind::Information);
+    EXPECT_EQ(msgs->lastText(), "电脑没有可打开工作簿的程序，数据已导出到：\n" + opened[0]);
+    EXPECT_EQ(readWorkbook(opened[0]).rows.size(), 2);
+}
+
+// The workbook is named after the grid's window and the time, in a folder that only
+// the user can enter.
+TEST_F(ExportTest, WorkbookIsNamedAfterTheWindowInAFolderOfTheUsersOwn)
+{
+    QWidget window;
+    window.setWindowTitle("库存/明细 表");
+    grid.setParent(&window);
+    ExportGridToExcel(&grid);
+    grid.setParent(nullptr);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], home() + "/export/库存_明细_表_20240315-093005.xlsx");
+    const auto perms = QFileInfo(home() + "/export").permissions();
+    EXPECT_TRUE(perms.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    EXPECT_FALSE(perms & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                          QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
+}
+
+// Without a folder set, workbooks go under the user's documents (or the program's
+// folder), not into a folder that every user shares.
+TEST(ExportFolder, UnderTheUsersDocumentsOrTheProgramFolder)
+{
+    WorkbookExport::setFolder({});
+    Settings::setHomeDir("/opt/vkrsj");
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(WorkbookExport::folder(), (QFileInfo(docs).isDir() ? docs : "/opt/vkrsj") + "/VKRSJ导出");
 }
 
 TEST_F(ExportTest, WriteFailureIsReportedAndTheGridStaysUsable)

@@ -1,6 +1,7 @@
 // Makes the delivered database file in a program folder, only where none exists,
 // keyed with the database password of that folder's settings; and the import
 // templates that are missing.
+#include "app/Password.h"
 #include "basic/Import.h"
 #include "data/Schema.h"
 #include "data/Settings.h"
@@ -41,7 +42,9 @@ int main(int argc, char** argv)
         std::printf("%s exists; left as it is\n", qPrintable(path));
         return 0;
     }
-    if (!Schema::createDatabase(path, Settings::databasePassword(), Settings::adminDefaultPassword(), &error)) {
+    // The administrator's default password goes in protected, as every password saved later.
+    if (!Schema::createDatabase(path, Settings::databasePassword(), Password::hash(Settings::adminDefaultPassword()),
+                                &error)) {
         std::fprintf(stderr, "cannot make %s: %s\n", qPrintable(path), qPrintable(error));
         return 1;
     }

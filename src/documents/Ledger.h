@@ -1,0 +1,54 @@
+#pragma once
+#include "data/Database.h"
+#include "documents/DocumentKind.h"
+
+#include <optional>
+
+// The handset ledger. A handset's posted movements alternate: it comes in (purchase
+// inbound, sales return) and goes out (sales outbound, purchase return), and while it
+// is in, one kcfx row holds it. The movements are the rows of the purchase and sales
+// detail; their ids come from one sequence shared by both tables, so that ids order
+// the movements of a handset across the two.
+namespace Ledger {
+
+struct Movement {
+    DocKind kind;
+    QString dh;
+    QString party;
+    bool in() const { return kind == DocKind::Purchase || kind == DocKind::SalesReturn; }
+};
+
+struct Place {
+    bool inStock = false;
+    std::optional<Movement> last;           // the latest posted movement
+    std::optional<Movement> lastPurchase;   // the latest posted purchase inbound
+};
+
+// Where handset `txm` is now, and which document moved it last.
+Place whereIs(Database& db, const QString& txm);
+
+// The id of the next detail row of either table.
+qint64 nextMovementId(Database& db);
+
+// An action the ledger refuses; nothing of it is written. The text names the serial.
+class Refused : public DbError {
+public:
+    using DbError::DbError;
+};
+
+// Adding serial `txm` to document `dh`: refused when it stands on another live line
+// of the document (`exceptLine`: the line being changed).
+std::optional<QString> lineRefusal(Database& db, const DocumentKind& kind, const QString& dh, const QString& txm,
+                                   qint64 exceptLine = -1);
+void requireLine(Database& db, const DocumentKind& kind, const QString& dh, const QString& txm, qint64 exceptLine = -1);
+
+// Posting a document of `party` whose lines carry `serials`, in their order.
+std::optional<QString> postRefusal(Database& db, const DocumentKind& kind, const QString& party,
+                                   const QStringList& serials);
+
+// Undoing posted document `dh` (un-approval or deletion): each of its handsets must
+// have this document as its latest movement.
+enum class Undo { Unapprove, Delete };
+std::optional<QString> undoRefusal(Database& db, const DocumentKind& kind, const QString& dh, Undo what);
+
+}  // namespace Ledger

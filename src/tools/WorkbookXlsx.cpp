@@ -1,0 +1,211 @@
+// .xlsx workbooks: the package's relationships lead to the sheet; cells are numbers,
+// shared strings (plain or rich), inline strings, formula results ("str"), booleans.
+#include "tools/WorkbookCells.h"
+
+#include <QDir>
+#include <QXmlStreamReader>
+
+namespace Workbook {
+
+namespace {
+
+// The value of the attribute with this local name, whatever its prefix.
+QString attribute(const QXmlStreamReader& xml, QLatin1String name)
+{
+    for (const QXmlStreamAttribute& a : xml.attributes())
+        if (a.name() == name) return a.value().toString();
+    return {};
+}
+
+void check(const QXmlStreamReader& xml, const QString& part)
+{
+    if (xml.hasError())
+        throw Error(QStringLiteral("工作簿文件已损坏（%1：%2）").arg(part, xml.errorString()));
+}
+
+// A part named by a relationship: absolute from the package root, or relative to the
+// folder of the part that names it.
+QString resolve(const QString& from, const QString& target)
+{
+    const QString t = QString(target).replace(u'\\', u'/');
+    if (t.startsWith(u'/')) return QDir::cleanPath(t.mid(1));
+    const qsizetype slash = from.lastIndexOf(u'/');
+    return QDir::cleanPath(slash < 0 ? t : from.left(slash + 1) + t);
+}
+
+QString relsOf(const QString& part)
+{
+    const qsizetype slash = part.lastIndexOf(u'/');
+    return part.left(slash + 1) + QStringLiteral("_rels/") + part.mid(slash + 1) + QStringLiteral(".rels");
+}
+
+struct Relationship {
+    QString id;
+    QString type;
+    QString target;
+};
+
+QVector<Relationship> relationships(const Zip& zip, const QString& part)
+{
+    QVector<Relationship> out;
+    const QString rels = relsOf(part);
+    if (!zip.has(rels)) return out;
+    QXmlStreamReader xml(zip.entry(rels));
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("Relationship"))
+            out.append({attribute(xml, QLatin1String("Id")), attribute(xml, QLatin1String("Type")),
+                        resolve(part, attribute(xml, QLatin1String("Target")))});
+    }
+    check(xml, rels);
+    return out;
+}
+
+QString targetOfType(const QVector<Relationship>& rels, QLatin1String typeEnd)
+{
+    for (const Relationship& r : rels)
+        if (r.type.endsWith(typeEnd)) return r.target;
+    return {};
+}
+
+// The text of a string item (<si> or <is>): its <t>, or the <t> of its runs; phonetic
+// runs left out. Reads up to the item's end.
+QString itemText(QXmlStreamReader& xml)
+{
+    QString text;
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (xml.name() == QLatin1String("rPh")) xml.skipCurrentElement();
+            else if (xml.name() == QLatin1String("t")) text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            else ++depth;
+        } else if (xml.isEndElement()) {
+            --depth;
+        }
+    }
+    return text;
+}
+
+QStringList sharedStrings(const Zip& zip, const QString& part)
+{
+    QStringList out;
+    if (part.isEmpty()) return out;
+    QXmlStreamReader xml(zip.entry(part));
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("si")) out.append(itemText(xml));
+    }
+    check(xml, part);
+    return out;
+}
+
+QString sheetPart(const Zip& zip, const QString& workbook, const QVector<Relationship>& rels, const QString& name)
+{
+    QXmlStreamReader xml(zip.entry(workbook));
+    QString id;
+    while (id.isEmpty() && !xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("sheet") &&
+            attribute(xml, QLatin1String("name")).compare(name, Qt::CaseInsensitive) == 0)
+            id = attribute(xml, QLatin1String("id"));
+    }
+    check(xml, workbook);
+    for (const Relationship& r : rels)
+        if (!id.isEmpty() && r.id == id) return r.target;
+    return {};
+}
+
+struct CellValue {
+    QString type;
+    QString value;     // <v>
+    QString inlined;   // <is>
+    bool hasInline = false;
+};
+
+// Reads a <c> element to its end.
+CellValue cellValue(QXmlStreamReader& xml)
+{
+    CellValue c;
+    c.type = attribute(xml, QLatin1String("t"));
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (xml.name() == QLatin1String("v")) {
+                c.value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            } else if (xml.name() == QLatin1String("is")) {
+                c.inlined = itemText(xml);
+                c.hasInline = true;
+            } else {
+                xml.skipCurrentElement();
+            }
+        } else if (xml.isEndElement()) {
+            --depth;
+        }
+    }
+    return c;
+}
+
+void putCell(Cells& cells, int row, int col, const CellValue& c, const QStringList& strings, const QString& part)
+{
+    if (c.type == QLatin1String("s")) {
+        if (c.value.isEmpty()) return;
+        bool ok = false;
+        const int i = c.value.trimmed().toInt(&ok);
+        if (!ok || i < 0 || i >= strings.size())
+            throw Error(QStringLiteral("工作簿文件已损坏（%1：共享字符串 %2）").arg(part, c.value));
+        cells.set(row, col, strings[i]);
+    } else if (c.type == QLatin1String("inlineStr")) {
+        cells.set(row, col, c.hasInline ? c.inlined : c.value);
+    } else if (c.type == QLatin1String("b")) {
+        if (!c.value.isEmpty()) cells.set(row, col, c.value.trimmed() == QLatin1String("0") ? QStringLiteral("FALSE") : QStringLiteral("TRUE"));
+    } else if (c.type == QLatin1String("str") || c.type == QLatin1String("e") || c.type == QLatin1String("d")) {
+        cells.set(row, col, c.hasInline ? c.inlined : c.value);
+    } else if (!c.value.isEmpty()) {
+        bool ok = false;
+        const double v = c.value.trimmed().toDouble(&ok);
+        if (ok) cells.setNumber(row, col, v);
+        else cells.set(row, col, c.value);
+    } else if (c.hasInline) {
+        cells.set(row, col, c.inlined);
+    }
+}
+
+}  // namespace
+
+Sheet readXlsx(const Zip& zip, const QString& sheetName)
+{
+    QString workbook = targetOfType(relationships(zip, QString()), QLatin1String("/officeDocument"));
+    if (workbook.isEmpty()) workbook = QStringLiteral("xl/workbook.xml");
+    const QVector<Relationship> rels = relationships(zip, workbook);
+    const QString part = sheetPart(zip, workbook, rels, sheetName);
+    if (part.isEmpty() || !zip.has(part)) throw Error(QStringLiteral("工作簿中没有工作表“%1”").arg(sheetName));
+    const QStringList strings = sharedStrings(zip, targetOfType(rels, QLatin1String("/sharedStrings")));
+
+    Cells cells;
+    QXmlStreamReader xml(zip.entry(part));
+    int row = -1, col = -1;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("row")) {
+            bool ok = false;
+            const int r = attribute(xml, QLatin1String("r")).toInt(&ok);
+            row = ok && r > 0 ? r - 1 : row + 1;
+            col = -1;
+        } else if (xml.name() == QLatin1String("c")) {
+            const QByteArray ref = attribute(xml, QLatin1String("r")).toLatin1();
+            int refRow = row, refCol = col + 1;
+            if (!ref.isEmpty() && !cellReference(std::string_view(ref.constData(), size_t(ref.size())), &refRow, &refCol))
+                throw Error(QStringLiteral("工作簿文件已损坏（%1：单元格 %2）").arg(part, QString::fromLatin1(ref)));
+            row = std::max(refRow, 0);
+            col = refCol;
+            putCell(cells, row, col, cellValue(xml), strings, part);
+        }
+    }
+    check(xml, part);
+    return cells.sheet();
+}
+
+}  // namespace Workbook
