@@ -370,7 +370,6 @@ TEST_F(LedgerModelTest, EveryActionKeepsEachHandsetInOnePlace)
     const unsigned seed = qEnvironmentVariableIsSet("LEDGER_SEED") ? qEnvironmentVariableIntValue("LEDGER_SEED") : 20261217u;
     const int actions = qEnvironmentVariableIsSet("LEDGER_ACTIONS") ? qEnvironmentVariableIntValue("LEDGER_ACTIONS") : 2500;
     rng_.seed(seed);
-    msgs->defaultAnswer = true;
     for (int i = 0; i < actions; ++i) {
         SCOPED_TRACE(QStringLiteral("seed %1, action %2").arg(seed).arg(i).toStdString());
         ASSERT_NO_FATAL_FAILURE(act());
