@@ -15,9 +15,9 @@ QPointer<TFtjcgd1> Ftjcgd1;
 TFtjcgd1::TFtjcgd1(QWidget* parent) : TFdocument(DocKind::Purchase, parent)
 {
     // The price of a purchase line is changed in the line dialog, as F12 does.
-    QAction* price = PM1->addAction(QStringLiteral("修改价格"));
-    price->setObjectName(QStringLiteral("N2"));
-    connect(price, &QAction::triggered, this, [this] { SB3->click(); });
+    QAction* changePrice = PM1->addAction(QStringLiteral("修改价格"));
+    changePrice->setObjectName(QStringLiteral("N2"));
+    connect(changePrice, &QAction::triggered, this, [this] { SB3->click(); });
 
     Keys::enterRuns(party, [this] {
         if (party->text().trimmed().isEmpty()) SpeedButton2->click();

@@ -17,7 +17,7 @@ enum class Side { Purchase, Sales };
 
 // The names and texts in which the two sides differ.
 struct Twin {
-    Side side;
+    Side side = Side::Purchase;
     QString headerTable;    // cgglz
     QString headerQuery;    // AQcgz1
     QString lineTable;      // cgglc

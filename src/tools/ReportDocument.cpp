@@ -42,24 +42,24 @@ QVector<double> roomsOf(const ReportBand& band, const QStringList& texts)
 
 // ---- inspection ----
 
-QStringList ReportDocument::texts(int page, BandType type) const
+QStringList ReportDocument::texts(int pageNo, BandType type) const
 {
     QStringList out;
-    for (const auto& r : rows(page, type)) out += r;
+    for (const auto& r : rows(pageNo, type)) out += r;
     return out;
 }
 
-QVector<QStringList> ReportDocument::rows(int page, BandType type) const
+QVector<QStringList> ReportDocument::rows(int pageNo, BandType type) const
 {
     QVector<QStringList> out;
-    for (const PlacedBand& pb : pages.value(page).bands)
+    for (const PlacedBand& pb : pages.value(pageNo).bands)
         if (bandOf(pb).type == type) out.append(pb.texts);
     return out;
 }
 
-QString ReportDocument::text(int page, const QString& itemName) const
+QString ReportDocument::text(int pageNo, const QString& itemName) const
 {
-    for (const PlacedBand& pb : pages.value(page).bands) {
+    for (const PlacedBand& pb : pages.value(pageNo).bands) {
         const auto& items = bandOf(pb).items;
         for (int i = 0; i < items.size(); ++i)
             if (items[i].name == itemName) return pb.texts.value(i);
@@ -67,10 +67,10 @@ QString ReportDocument::text(int page, const QString& itemName) const
     return {};
 }
 
-const FittedText* ReportDocument::cell(int page, const QString& itemName) const
+const FittedText* ReportDocument::cell(int pageNo, const QString& itemName) const
 {
-    if (page < 0 || page >= pages.size()) return nullptr;
-    for (const PlacedBand& pb : pages[page].bands) {
+    if (pageNo < 0 || pageNo >= pages.size()) return nullptr;
+    for (const PlacedBand& pb : pages[pageNo].bands) {
         const auto& items = bandOf(pb).items;
         for (int i = 0; i < items.size() && i < pb.cells.size(); ++i)
             if (items[i].name == itemName) return &pb.cells[i];
@@ -78,10 +78,10 @@ const FittedText* ReportDocument::cell(int page, const QString& itemName) const
     return nullptr;
 }
 
-QVector<BandType> ReportDocument::bandTypes(int page) const
+QVector<BandType> ReportDocument::bandTypes(int pageNo) const
 {
     QVector<BandType> out;
-    for (const PlacedBand& pb : pages.value(page).bands) out.append(bandOf(pb).type);
+    for (const PlacedBand& pb : pages.value(pageNo).bands) out.append(bandOf(pb).type);
     return out;
 }
 
