@@ -42,20 +42,6 @@ namespace {
 const QString kNew = QStringLiteral("新增");
 const QString kEdit = QStringLiteral("修改");
 
-class DoubleClickFilter : public QObject {
-public:
-    DoubleClickFilter(QWidget* w, std::function<void()> action) : QObject(w), action_(std::move(action)) {}
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != QEvent::MouseButtonDblClick) return false;
-        action_();
-        return true;
-    }
-
-private:
-    std::function<void()> action_;
-};
-
 class FocusInFilter : public QObject {
 public:
     FocusInFilter(QWidget* w, std::function<void()> action) : QObject(w), action_(std::move(action)) {}
@@ -68,8 +54,6 @@ public:
 private:
     std::function<void()> action_;
 };
-
-void onDoubleClick(QWidget* w, std::function<void()> action) { w->installEventFilter(new DoubleClickFilter(w, std::move(action))); }
 
 QLineEdit* makeEdit(QWidget* parent, const QString& name, bool readOnly = false)
 {
@@ -236,8 +220,8 @@ void TFdocument::buildHeader(QGridLayout* g)
     g->setColumnStretch(7, 3);
     connect(SpeedButton1, &QToolButton::clicked, this, &TFdocument::chooseEmployee);
     connect(SpeedButton2, &QToolButton::clicked, this, &TFdocument::chooseParty);
-    onDoubleClick(jsr, [this] { SpeedButton1->click(); });
-    onDoubleClick(party, [this] { SpeedButton2->click(); });
+    Keys::onDoubleClick(jsr, [this] { SpeedButton1->click(); });
+    Keys::onDoubleClick(party, [this] { SpeedButton2->click(); });
 }
 
 void TFdocument::buildButtons(QLayout* into)

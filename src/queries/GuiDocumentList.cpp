@@ -21,24 +21,6 @@
 namespace {
 const QColor kCream(0xFF, 0xFB, 0xF0);
 const QColor kGridGrey(0xC0, 0xC0, 0xC0);
-
-// A double click anywhere in the grid, on a row or not.
-class DoubleClick : public QObject {
-public:
-    DoubleClick(QWidget* target, std::function<void()> action) : QObject(target), action_(std::move(action))
-    {
-        target->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != QEvent::MouseButtonDblClick) return false;
-        action_();
-        return true;
-    }
-
-private:
-    std::function<void()> action_;
-};
 }  // namespace
 
 TDocumentList::TDocumentList(DocKind kind, QWidget* parent)
@@ -60,7 +42,7 @@ TDocumentList::TDocumentList(DocKind kind, QWidget* parent)
     addPopup();
     colourRows();
     addStatusBar();
-    new DoubleClick(DBGrid1->viewport(), [this] { SB55Click(); });
+    Keys::onDoubleClick(DBGrid1->viewport(), [this] { SB55Click(); });  // on a row or not
     // Columns widen with their content; the totals stay under them.
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this] { QTimer::singleShot(0, this, &TDocumentList::alignTotals); });
