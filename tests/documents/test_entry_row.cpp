@@ -63,16 +63,6 @@ protected:
         ASSERT_TRUE(Keyboard::press(w->paid, Qt::Key_Backtab, w->due, Qt::ShiftModifier));
         ASSERT_TRUE(Keyboard::press(w->due, Qt::Key_Backtab, w->yhe, Qt::ShiftModifier));
     }
-    QStringList rows(const QString& sql)
-    {
-        QStringList out;
-        for (const auto& r : db().query(sql).rows) {
-            QStringList cells;
-            for (const QVariant& v : r) cells << v.toString();
-            out << cells.join(u'|');
-        }
-        return out;
-    }
 };
 
 TEST_F(EntryRowTest, TheProposedPriceIsTypedOverAndPosted)
@@ -84,16 +74,16 @@ TEST_F(EntryRowTest, TheProposedPriceIsTypedOverAndPosted)
     ASSERT_TRUE(Keyboard::press(w->pp, Qt::Key_Backtab, w->txm, Qt::ShiftModifier));
     sell(w, "S1", "1500.456");
     EXPECT_TRUE(Keyboard::focused(w->txm));
-    EXPECT_EQ(rows("select txm, ck, xssl, xsjg, xsje, cbje, maoli, jj, xjls, bj from xsglc"),
+    EXPECT_EQ(rowTexts("select txm, ck, xssl, xsjg, xsje, cbje, maoli, jj, xjls, bj from xsglc"),
               QStringList{"S1|一号库|1|1500.46|1500.46|800|700.46|800|1300|dz"});
     EXPECT_EQ(w->txm->text(), "");
     EXPECT_EQ(w->price->text(), "0");
     EXPECT_EQ(w->hjje->text(), "1500.46");
     EXPECT_EQ(w->paid->text(), "1500.46");
     Keyboard::key(Qt::Key_F8);
-    EXPECT_EQ(rows("select hjje, yse, sse, qk, shbj from xsglz"), QStringList{"1500.46|1500.46|1500.46|0|已审核"});
-    EXPECT_EQ(rows("select xsjg, cbje, maoli from xsfx"), QStringList{"1500.46|800|700.46"});
-    EXPECT_EQ(rows("select je, bz from skfx"), QStringList{"1500.46|销售出库"});
+    EXPECT_EQ(rowTexts("select hjje, yse, sse, qk, shbj from xsglz"), QStringList{"1500.46|1500.46|1500.46|0|已审核"});
+    EXPECT_EQ(rowTexts("select xsjg, cbje, maoli from xsfx"), QStringList{"1500.46|800|700.46"});
+    EXPECT_EQ(rowTexts("select je, bz from skfx"), QStringList{"1500.46|销售出库"});
 }
 
 TEST_F(EntryRowTest, APriceThatIsNoAmountAddsNothing)
@@ -103,7 +93,7 @@ TEST_F(EntryRowTest, APriceThatIsNoAmountAddsNothing)
     sell(w, "S1", ".");
     EXPECT_EQ(msgs->lastText(), "单价不是有效的金额！");
     EXPECT_TRUE(Keyboard::focused(w->price));
-    EXPECT_EQ(rows("select txm from xsglc"), QStringList{});
+    EXPECT_EQ(rowTexts("select txm from xsglc"), QStringList{});
     // Pasting is judged as typing: a sign or a formatted amount changes nothing.
     for (const char* pasted : {"-300", "1,299.00", "￥1299"}) {
         QApplication::clipboard()->setText(QString::fromUtf8(pasted));
@@ -113,7 +103,7 @@ TEST_F(EntryRowTest, APriceThatIsNoAmountAddsNothing)
     QTest::keyClick(w->price, Qt::Key_Backspace);
     ASSERT_TRUE(Keyboard::type(w->price, "1299"));
     ASSERT_TRUE(Keyboard::enter(w->price, w->txm));
-    EXPECT_EQ(rows("select txm, xsjg from xsglc"), QStringList{"S1|1299"});
+    EXPECT_EQ(rowTexts("select txm, xsjg from xsglc"), QStringList{"S1|1299"});
 }
 
 TEST_F(EntryRowTest, NewPriceRewritesAmountProfitAndTotals)
@@ -148,7 +138,7 @@ TEST_F(EntryRowTest, NewPriceRewritesAmountProfitAndTotals)
             EXPECT_FALSE(x->isVisible());
         });
         ASSERT_TRUE(Keyboard::press(w->DBGrid1, Qt::Key_F12, w->DBGrid1));
-        EXPECT_EQ(rows("select xsjg, xsje, cbje, maoli from xsglc where txm = 'S1'"), QStringList{c.line});
+        EXPECT_EQ(rowTexts("select xsjg, xsje, cbje, maoli from xsglc where txm = 'S1'"), QStringList{c.line});
         EXPECT_EQ(w->hjje->text().toStdString(), c.total);
         EXPECT_EQ(w->paid->text(), w->due->text());
     }
@@ -173,7 +163,7 @@ TEST_F(EntryRowTest, NewPriceRewritesAmountProfitAndTotals)
         QTest::keyClick(x->BitBtn1, Qt::Key_Return);
     });
     Keyboard::key(Qt::Key_F12);
-    EXPECT_EQ(rows("select xsjg from xsglc where txm = 'S1'"), QStringList{"100"});
+    EXPECT_EQ(rowTexts("select xsjg from xsglc where txm = 'S1'"), QStringList{"100"});
 }
 
 TEST_F(EntryRowTest, TheWriteOffIsPostedAndPrinted)
@@ -201,8 +191,8 @@ TEST_F(EntryRowTest, TheWriteOffIsPostedAndPrinted)
     EXPECT_EQ(doc.text(0, "QRLss2"), "￥1000");
     EXPECT_EQ(doc.text(0, "QRLqk2"), "(大写)" + MoneyToChinese(Money::parse("200").value()));
     Keyboard::key(Qt::Key_F8);
-    EXPECT_EQ(rows("select hjje, yhe, yse, sse, qk from xsglz"), QStringList{"1300|100|1200|1000|200"});
-    EXPECT_EQ(rows("select je from skfx"), QStringList{"1000"});
+    EXPECT_EQ(rowTexts("select hjje, yhe, yse, sse, qk from xsglz"), QStringList{"1300|100|1200|1000|200"});
+    EXPECT_EQ(rowTexts("select je from skfx"), QStringList{"1000"});
 }
 
 TEST_F(EntryRowTest, TheBusinessTypeIsSavedAndKept)
@@ -225,7 +215,7 @@ TEST_F(EntryRowTest, TheBusinessTypeIsSavedAndKept)
     backTo(w, w->paid);
     ASSERT_TRUE(Keyboard::type(w->paid, "900"));
     Keyboard::key(Qt::Key_F9);
-    EXPECT_EQ(rows("select dh, kh, bz, yse, sse, qk, shbj from xsglz"),
+    EXPECT_EQ(rowTexts("select dh, kh, bz, yse, sse, qk, shbj from xsglz"),
               QStringList{"XSD20240315001|路人甲|批发|1000|900|100|未审核"});
     EXPECT_EQ(w->remarkText(), "批发");
     EXPECT_EQ(w->dh->text(), "XSD20240315002");

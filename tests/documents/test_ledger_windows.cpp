@@ -49,16 +49,6 @@ protected:
         ASSERT_EQ(w->ztbj->text(), "修改");
         QTest::keyClick(w->jsr, Qt::Key_F8);
     }
-    QStringList rowsOf(const QString& sql)
-    {
-        QStringList out;
-        for (const auto& r : db().query(sql).rows) {
-            QStringList cells;
-            for (const QVariant& v : r) cells << v.toString();
-            out << cells.join(u'|');
-        }
-        return out;
-    }
     // A refused action: one warning with `text`, nothing written.
     void expectRefused(const QMap<QString, QStringList>& before, const QString& text)
     {
@@ -138,7 +128,7 @@ TEST_F(LedgerWindowTest, ARecalledDocumentIsCheckedAgainWhenPosted)
     msgs->clear();
     ASSERT_NO_FATAL_FAILURE(recallAndPost(xt));
     EXPECT_TRUE(msgs->records().isEmpty()) << msgs->lastText().toStdString();
-    EXPECT_EQ(rowsOf("select count(*) from kcfx where txm = 'S'"), QStringList{"1"});
+    EXPECT_EQ(rowTexts("select count(*) from kcfx where txm = 'S'"), QStringList{"1"});
     // A second return of it is refused.
     write(db(), {DocKind::SalesReturn, "XTD20240304001", {"S"}, "1500", "0", SaveKind::Hold, "客甲"});
     const auto before = snapshot();
@@ -167,7 +157,7 @@ TEST_F(LedgerWindowTest, AReturnGoesBackOnlyToTheSupplierItCameFrom)
     QTest::keyClick(w->txm, Qt::Key_F8);
     EXPECT_TRUE(msgs->records().isEmpty());
     EXPECT_EQ(contentOf(db(), "kcfx").size(), 0);
-    EXPECT_EQ(rowsOf("select ghs, cgsl from cgfx where dh like 'CTD%'"), QStringList{"甲厂|-1"});
+    EXPECT_EQ(rowTexts("select ghs, cgsl from cgfx where dh like 'CTD%'"), QStringList{"甲厂|-1"});
 }
 
 TEST_F(LedgerWindowTest, TheSameSaleChosenTwiceInTheReturnPickerIsRefused)
@@ -232,6 +222,6 @@ TEST_F(LedgerListTest, ASaleFollowedByLaterMovementsStays)
     msgs->answer(true);
     list->SB66->click();
     EXPECT_EQ(msgs->texts(), QStringList{"确定要删除此单据么？\n特别提醒：\n同时删除与本单对应的明细和欠款！"});
-    EXPECT_EQ(rowsOf("select dh, je from skfx"), QStringList{"XSD20240302001|1500"});
+    EXPECT_EQ(rowTexts("select dh, je from skfx"), QStringList{"XSD20240302001|1500"});
     EXPECT_EQ(contentOf(db(), "kcfx").size(), 0);   // stock stays as it was
 }

@@ -119,16 +119,6 @@ protected:
         return r;
     }
     int count(const QString& sql, const QVariantMap& p = {}) { return db().scalar(sql, p).toInt(); }
-    QStringList column(const QString& sql)
-    {
-        QStringList out;
-        for (const auto& r : db().query(sql).rows) {
-            QStringList cells;
-            for (const QVariant& v : r) cells << v.toString();
-            out << cells.join(u'|');
-        }
-        return out;
-    }
     void stock(const QString& txm, const QString& jj)
     {
         db().exec("insert into kcfx (ck, pp, txm, jj, kcsl, kcje) values ('二号库', '旧型号', :t, :j, 1, :j)",
@@ -155,17 +145,17 @@ TEST_F(PostingTest, PurchasePostWritesDetailNewStockPaymentAndCommitsTheLines)
     const qint64 other = addLine(db(), cg, "CGD20240315002", handset("C", "5"));
     save(db(), cg, request("CGD20240315001", "1800.01", "1500", SaveKind::Post));
 
-    EXPECT_EQ(column("select shbj, zhidan, kdrq, rq, ghs, hjsl, hjje, yhe, yfe, sfe, qk, jsr, bz from cgglz"),
+    EXPECT_EQ(rowTexts("select shbj, zhidan, kdrq, rq, ghs, hjsl, hjje, yhe, yfe, sfe, qk, jsr, bz from cgglz"),
               QStringList{"已审核|系统管理员|2024-03-15|2024-03-10|甲厂|2|1800.01|0|1800.01|1500|300.01|张三|备注"});
-    EXPECT_EQ(column("select txm, cgsl, cgjg, cgje, jj, xjls, jet, ghs, jsr, dh, rq from cgfx order by id"),
+    EXPECT_EQ(rowTexts("select txm, cgsl, cgjg, cgje, jj, xjls, jet, ghs, jsr, dh, rq from cgfx order by id"),
               (QStringList{"A|1|1000.01|1000.01|1000.01|1200|0.02|甲厂|张三|CGD20240315001|2024-03-10",
                            "B|1|800|800|800|1200|0.02|甲厂|张三|CGD20240315001|2024-03-10"}));
     // A new handset enters stock at its purchase price.
-    EXPECT_EQ(column("select txm, ck, pp, jj, xjpf, kcsl, kcje, yspz from kcfx order by txm"),
+    EXPECT_EQ(rowTexts("select txm, ck, pp, jj, xjpf, kcsl, kcje, yspz from kcfx order by txm"),
               (QStringList{"A|一号库|华星 X1|1000.01|1100|1|1000.01|黑色", "B|一号库|华星 X1|800|1100|1|800|黑色"}));
-    EXPECT_EQ(column("select shbj, rq, dh, ghs, je, jsr, bz from fkfx"),
+    EXPECT_EQ(rowTexts("select shbj, rq, dh, ghs, je, jsr, bz from fkfx"),
               QStringList{"已审核|2024-03-10|CGD20240315001|甲厂|1500|张三|采购入库"});
-    EXPECT_EQ(column("select bj from cgglc where dh = 'CGD20240315001'"), (QStringList{"yz", "yz"}));
+    EXPECT_EQ(rowTexts("select bj from cgglc where dh = 'CGD20240315001'"), (QStringList{"yz", "yz"}));
     // Only the saved document's lines are committed.
     EXPECT_EQ(db().scalar("select bj from cgglc where id = :i", {{"i", other}}).toString(), "dz");
 }
@@ -175,11 +165,11 @@ TEST_F(PostingTest, HoldWritesTheHeaderAndCommitsOnly)
     const DocumentKind& cg = documentKind(DocKind::Purchase);
     addLine(db(), cg, "CGD20240315001", handset("A", "1000"));
     save(db(), cg, request("CGD20240315001", "1000", "1000", SaveKind::Hold));
-    EXPECT_EQ(column("select shbj, qk from cgglz"), QStringList{"未审核|0"});
+    EXPECT_EQ(rowTexts("select shbj, qk from cgglz"), QStringList{"未审核|0"});
     EXPECT_EQ(count("select count(*) from cgfx") + count("select count(*) from kcfx") +
                   count("select count(*) from fkfx"),
               0);
-    EXPECT_EQ(column("select bj from cgglc"), QStringList{"yz"});
+    EXPECT_EQ(rowTexts("select bj from cgglc"), QStringList{"yz"});
     // A number that is taken is never saved twice.
     addLine(db(), cg, "CGD20240315001", handset("B", "10"));
     EXPECT_THROW(save(db(), cg, request("CGD20240315001", "10", "0", SaveKind::Hold)), DbError);
@@ -195,7 +185,7 @@ TEST_F(PostingTest, AFailedPostLeavesNothingWritten)
     EXPECT_EQ(count("select count(*) from cgglz") + count("select count(*) from cgfx") +
                   count("select count(*) from kcfx"),
               0);
-    EXPECT_EQ(column("select bj from cgglc"), (QStringList{"dz", "dz"}));
+    EXPECT_EQ(rowTexts("select bj from cgglc"), (QStringList{"dz", "dz"}));
 }
 
 // The other kinds post through the same code: signs, stock direction, cost columns.
@@ -208,15 +198,15 @@ TEST_F(PostingTest, ReturnsAndSalesPostWithTheirSignsAndStockEffect)
     const DocumentKind& ct = documentKind(DocKind::PurchaseReturn);
     addLine(db(), ct, "CTD20240315001", handset("R", "650", "700"));
     save(db(), ct, request("CTD20240315001", "650", "150", SaveKind::Post));
-    EXPECT_EQ(column("select txm, cgsl, cgjg, cgje, ghs, dh from cgfx where cgsl < 0"),
+    EXPECT_EQ(rowTexts("select txm, cgsl, cgjg, cgje, ghs, dh from cgfx where cgsl < 0"),
               QStringList{"R|-1|650|-650|甲厂|CTD20240315001"});
-    EXPECT_EQ(column("select je, bz from fkfx"), QStringList{"-150|采购退货"});
-    EXPECT_EQ(column("select qk from ctglz"), QStringList{"500"});
+    EXPECT_EQ(rowTexts("select je, bz from fkfx"), QStringList{"-150|采购退货"});
+    EXPECT_EQ(rowTexts("select qk from ctglz"), QStringList{"500"});
 
     const DocumentKind& xs = documentKind(DocKind::Sales);
     addLine(db(), xs, "XSD20240315001", handset("S", "900", "950"));
     save(db(), xs, request("XSD20240315001", "900", "0", SaveKind::Post));
-    EXPECT_EQ(column("select txm, xssl, xsjg, xsje, cbje, maoli, kh from xsfx order by id"),
+    EXPECT_EQ(rowTexts("select txm, xssl, xsjg, xsje, cbje, maoli, kh from xsfx order by id"),
               QStringList{"S|1|900|900|950|-50|甲厂"});
     EXPECT_EQ(count("select count(*) from skfx"), 0);
     EXPECT_EQ(count("select count(*) from kcfx"), 0);
@@ -224,10 +214,10 @@ TEST_F(PostingTest, ReturnsAndSalesPostWithTheirSignsAndStockEffect)
     const DocumentKind& xt = documentKind(DocKind::SalesReturn);
     addLine(db(), xt, "XTD20240315001", handset("S", "1000", "800"));
     save(db(), xt, request("XTD20240315001", "1000", "300", SaveKind::Post));
-    EXPECT_EQ(column("select xssl, xsjg, xsje, cbje, maoli, dh from xsfx where dh like 'XTD%'"),
+    EXPECT_EQ(rowTexts("select xssl, xsjg, xsje, cbje, maoli, dh from xsfx where dh like 'XTD%'"),
               QStringList{"-1|1000|-1000|-800|-200|XTD20240315001"});
-    EXPECT_EQ(column("select txm, jj, kcsl, kcje from kcfx"), QStringList{"S|800|1|800"});
-    EXPECT_EQ(column("select je, bz from skfx"), QStringList{"-300|销售退货"});
+    EXPECT_EQ(rowTexts("select txm, jj, kcsl, kcje from kcfx"), QStringList{"S|800|1|800"});
+    EXPECT_EQ(rowTexts("select je, bz from skfx"), QStringList{"-300|销售退货"});
 }
 
 TEST_F(PostingTest, LineStatesOfARecalledDocumentSurviveAnAbandon)
@@ -238,7 +228,7 @@ TEST_F(PostingTest, LineStatesOfARecalledDocumentSurviveAnAbandon)
     const qint64 b = addLine(db(), cg, dh, handset("B", "200"));
     save(db(), cg, request(dh, "300", "0", SaveKind::Hold));
     const QString lines = "select txm, bj, cgjg from cgglc order by id";
-    const QStringList held = column(lines);
+    const QStringList held = rowTexts(lines);
 
     auto editInWindow = [&] {
         deleteLine(db(), cg, DocMode::Edit, a);                      // committed: marked
@@ -251,12 +241,12 @@ TEST_F(PostingTest, LineStatesOfARecalledDocumentSurviveAnAbandon)
     editInWindow();
     EXPECT_EQ(lineCount(db(), cg, dh, DocMode::Edit), 2);
     abandon(db(), cg);
-    EXPECT_EQ(column(lines), held);
+    EXPECT_EQ(rowTexts(lines), held);
 
     editInWindow();
     save(db(), cg, request(dh, "300", "0", SaveKind::Hold, DocMode::Edit));
-    EXPECT_EQ(column(lines), (QStringList{"C|yz|50", "B|yz|250"}));
-    EXPECT_EQ(column("select shbj, kdrq, hjje from cgglz"), QStringList{"未审核|2024-03-15|300"});
+    EXPECT_EQ(rowTexts(lines), (QStringList{"C|yz|50", "B|yz|250"}));
+    EXPECT_EQ(rowTexts("select shbj, kdrq, hjje from cgglz"), QStringList{"未审核|2024-03-15|300"});
 
     // In a new document a deleted line is simply gone, a changed one rewritten in place.
     const qint64 e = addLine(db(), cg, "CGD20240315002", handset("E", "1"));
@@ -301,7 +291,7 @@ TEST_F(PostingTest, PostingRefusesWhatTheLedgerForbids)
     const QStringList tables = {"kcfx", "cgfx", "xsfx", "fkfx", "skfx", "cgglz", "ctglz", "xsglz", "xtglz"};
     auto snapshot = [&] {
         QStringList s;
-        for (const QString& t : tables) s << column("select * from " + t);
+        for (const QString& t : tables) s << rowTexts("select * from " + t);
         return s;
     };
     for (const auto& c : cases) {
@@ -324,7 +314,7 @@ TEST_F(PostingTest, PostingRefusesWhatTheLedgerForbids)
     post(ct, "CTD20240315001", {"A"}, "甲厂");
     post(xt, "XTD20240315002", {"B"}, "客乙");
     post(cg, "CGD20240315002", {"A"}, "乙厂");
-    EXPECT_EQ(column("select txm from kcfx order by txm"), (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(rowTexts("select txm from kcfx order by txm"), (QStringList{"A", "B", "C"}));
 }
 
 // A serial stands once on a document: adding it again, or changing another line to it,
@@ -336,7 +326,7 @@ TEST_F(PostingTest, ASerialStandsOnceOnADocument)
     const qint64 a = addLine(db(), xs, dh, handset("A", "100"));
     addLine(db(), xs, dh, handset("B", "100"));
     addLine(db(), xs, "XSD20240315002", handset("C", "100"));   // another document's serial
-    const QStringList before = column("select * from xsglc");
+    const QStringList before = rowTexts("select * from xsglc");
     EXPECT_THROW(addLine(db(), xs, dh, handset(" A ", "100")), Ledger::Refused);
     try {
         changeLine(db(), xs, DocMode::New, a, handset("B", "120"));
@@ -344,7 +334,7 @@ TEST_F(PostingTest, ASerialStandsOnceOnADocument)
     } catch (const Ledger::Refused& e) {
         EXPECT_EQ(e.text(), "串码B：本单明细里已存在该串码！");
     }
-    EXPECT_EQ(column("select * from xsglc"), before);
+    EXPECT_EQ(rowTexts("select * from xsglc"), before);
     EXPECT_EQ(changeLine(db(), xs, DocMode::New, a, handset("A", "120")), a);
     addLine(db(), xs, dh, handset("C", "100"));
 

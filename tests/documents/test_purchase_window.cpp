@@ -64,16 +64,6 @@ protected:
         addLines(w, handsets);
         return w;
     }
-    QStringList rows(const QString& sql)
-    {
-        QStringList out;
-        for (const auto& r : db().query(sql).rows) {
-            QStringList cells;
-            for (const QVariant& v : r) cells << v.toString();
-            out << cells.join(u'|');
-        }
-        return out;
-    }
     int count(const QString& sql) { return db().scalar(sql).toInt(); }
 };
 
@@ -83,7 +73,7 @@ TEST_F(PurchaseWindowTest, OpensOnceWithTheDaysNextNumber)
     // Lines left half-way by a run that ended without closing the window.
     db().exec("insert into cgglc (dh, bj, txm) values ('CGD20240315004', 'ds', 'H1'), ('CGD20240315005', 'dz', 'X1')");
     TFtjcgd1* w = open();
-    EXPECT_EQ(rows("select txm, bj from cgglc"), QStringList{"H1|yz"});
+    EXPECT_EQ(rowTexts("select txm, bj from cgglc"), QStringList{"H1|yz"});
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "新增采购入库单");
     EXPECT_EQ(w->dh->text(), "CGD20240315005");
@@ -163,7 +153,7 @@ TEST_F(PurchaseWindowTest, LineDialogAddsLinesAndTheTotalsDriveTheAmounts)
         ASSERT_TRUE(Keyboard::press(m->bzsm, Qt::Key_Return, m->pp));   // Enter in the remark saves
     });
     QTest::keyClick(w->jsr, Qt::Key_F10);
-    EXPECT_EQ(rows("select txm, dw, jj, cgjg, cgje, cgsl, bj from cgglc order by id"),
+    EXPECT_EQ(rowTexts("select txm, dw, jj, cgjg, cgje, cgsl, bj from cgglc order by id"),
               (QStringList{"A1|部|1000.57|1000.57|1000.57|1|dz", "A2|部|800|800|800|1|dz"}));
     EXPECT_EQ(w->lines()->recordCount(), 2);
     EXPECT_EQ(w->hjsl->text(), "2");
@@ -200,11 +190,11 @@ TEST_F(PurchaseWindowTest, PostWritesEverythingAndTheNextDocumentKeepsEmployeeRe
     w->DateTimePicker1->setDate(QDate(2024, 3, 10));
     w->paid->setText("1000");
     QTest::keyClick(w->bz, Qt::Key_Return);   // Enter in the remark posts
-    EXPECT_EQ(rows("select dh, shbj, rq, kdrq, ghs, hjsl, hjje, yfe, sfe, qk, zhidan from cgglz"),
+    EXPECT_EQ(rowTexts("select dh, shbj, rq, kdrq, ghs, hjsl, hjje, yfe, sfe, qk, zhidan from cgglz"),
               QStringList{"CGD20240315001|已审核|2024-03-10|2024-03-15|甲厂|2|1800|1800|1000|800|系统管理员"});
     EXPECT_EQ(count("select count(*) from cgfx where dh = 'CGD20240315001' and rq = '2024-03-10'"), 2);
-    EXPECT_EQ(rows("select txm, kcje from kcfx order by txm"), (QStringList{"A1|1000", "A2|800"}));
-    EXPECT_EQ(rows("select je, bz from fkfx"), QStringList{"1000|采购入库"});
+    EXPECT_EQ(rowTexts("select txm, kcje from kcfx order by txm"), (QStringList{"A1|1000", "A2|800"}));
+    EXPECT_EQ(rowTexts("select je, bz from fkfx"), QStringList{"1000|采购入库"});
     EXPECT_EQ(count("select count(*) from cgglc where bj <> 'yz'"), 0);
 
     EXPECT_EQ(w->dh->text(), "CGD20240315002");
@@ -285,7 +275,7 @@ TEST_F(PurchaseWindowTest, F12ChangesTheCurrentLineInTheLineDialog)
     });
     QTest::keyClick(w->jsr, Qt::Key_F12);
     EXPECT_EQ(msgs->lastText(), "请重新录入，本单明细里已存在该串码！");
-    EXPECT_EQ(rows("select txm, cgjg, cgje from cgglc order by id"), (QStringList{"A1|950.5|950.5", "A2|800|800"}));
+    EXPECT_EQ(rowTexts("select txm, cgjg, cgje from cgglc order by id"), (QStringList{"A1|950.5|950.5", "A2|800|800"}));
     EXPECT_EQ(w->hjje->text(), "1750.5");
 
     // F11 asks first; Cancel keeps the line.
@@ -327,7 +317,7 @@ TEST_F(PurchaseWindowTest, LinesReachTheGridOneByOne)
     msgs->answer(true);
     QTest::keyClick(w->jsr, Qt::Key_F11);
     EXPECT_EQ(removed.size(), 1);
-    EXPECT_EQ(rows("select txm from cgglc order by id"), (QStringList{"A1", "A3"}));
+    EXPECT_EQ(rowTexts("select txm from cgglc order by id"), (QStringList{"A1", "A3"}));
     EXPECT_EQ(w->lines()->text("txm"), "A3");
     EXPECT_EQ(w->hjsl->text(), "2");
     EXPECT_EQ(w->hjje->text(), "1300.25");
@@ -339,9 +329,9 @@ TEST_F(PurchaseWindowTest, RecallEditAndCloseLeavesTheHeldDocumentAsStored)
     TFtjcgd1* w = openWithParty({{"A1", "1000"}, {"A2", "800"}});
     w->paid->setText("500");
     QTest::keyClick(w->jsr, Qt::Key_F9);
-    EXPECT_EQ(rows("select dh, shbj, sfe, qk from cgglz"), QStringList{"CGD20240315001|未审核|500|1300"});
+    EXPECT_EQ(rowTexts("select dh, shbj, sfe, qk from cgglz"), QStringList{"CGD20240315001|未审核|500|1300"});
     const QString held = "select txm, bj, cgjg from cgglc order by id";
-    const QStringList stored = rows(held);
+    const QStringList stored = rowTexts(held);
 
     // Unsaved lines of the new document go when a held one is taken.
     addLines(w, {{"N1", "5"}});
@@ -369,7 +359,7 @@ TEST_F(PurchaseWindowTest, RecallEditAndCloseLeavesTheHeldDocumentAsStored)
     w->BB6->click();
     settle();
     EXPECT_TRUE(Ftjcgd1.isNull());
-    EXPECT_EQ(rows(held), stored);
+    EXPECT_EQ(rowTexts(held), stored);
 }
 
 TEST_F(PurchaseWindowTest, PostingARecalledDocumentKeepsItsNumberAndEntryDay)
@@ -383,10 +373,10 @@ TEST_F(PurchaseWindowTest, PostingARecalledDocumentKeepsItsNumberAndEntryDay)
     QTest::keyClick(w->jsr, Qt::Key_F6);
     EXPECT_EQ(w->DateTimePicker1->date(), QDate(2024, 3, 1));
     QTest::keyClick(w->jsr, Qt::Key_F8);
-    EXPECT_EQ(rows("select dh, kdrq, shbj, zhidan, qk from cgglz"),
+    EXPECT_EQ(rowTexts("select dh, kdrq, shbj, zhidan, qk from cgglz"),
               QStringList{"CGD20240301007|2024-03-01|已审核|系统管理员|0"});
-    EXPECT_EQ(rows("select txm, dh, rq from cgfx"), QStringList{"H1|CGD20240301007|2024-03-01"});
-    EXPECT_EQ(rows("select je from fkfx"), QStringList{"600"});
+    EXPECT_EQ(rowTexts("select txm, dh, rq from cgfx"), QStringList{"H1|CGD20240301007|2024-03-01"});
+    EXPECT_EQ(rowTexts("select je from fkfx"), QStringList{"600"});
     // Back to a new document, numbered from today's headers.
     EXPECT_EQ(w->ztbj->text(), "新增");
     EXPECT_EQ(w->dh->text(), "CGD20240315001");

@@ -90,16 +90,6 @@ protected:
         const QRect r = p->TreeView1->visualItemRect(found[0]);
         QTest::mouseClick(p->TreeView1->viewport(), Qt::LeftButton, {}, r.center());
     }
-    QStringList rows(const QString& sql)
-    {
-        QStringList out;
-        for (const auto& r : db().query(sql).rows) {
-            QStringList cells;
-            for (const QVariant& v : r) cells << v.toString();
-            out << cells.join(u'|');
-        }
-        return out;
-    }
 };
 
 TEST_F(SalesReturnTest, SerialFillsTheEntryRowOnlyForAHandsetSoldOnce)
@@ -141,7 +131,7 @@ TEST_F(SalesReturnTest, PostingTakesTheHandsetBackAndRefunds)
     ASSERT_TRUE(Keyboard::enter(w->price, w->txm));
     scan(w, "S3");
     QTest::keyClick(w->txm, Qt::Key_F10);
-    EXPECT_EQ(rows("select txm, xtsl, xtjg, xtje, cbje, maoli, jj, bj from xtglc order by id"),
+    EXPECT_EQ(rowTexts("select txm, xtsl, xtjg, xtje, cbje, maoli, jj, bj from xtglc order by id"),
               (QStringList{"S1|1|1000|1000|800|200|800|dz", "S3|1|900|900|600|300|600|dz"}));
     EXPECT_EQ(w->hjje->text(), "1900");
     EXPECT_EQ(w->txm->text(), "");
@@ -153,14 +143,14 @@ TEST_F(SalesReturnTest, PostingTakesTheHandsetBackAndRefunds)
     w->paid->setText("300");
     QTest::keyClick(w->bz, Qt::Key_Return);
 
-    EXPECT_EQ(rows("select txm, xssl, xsjg, xsje, cbje, maoli, kh, jsr, dh, rq from xsfx where dh like 'XTD%' order by id"),
+    EXPECT_EQ(rowTexts("select txm, xssl, xsjg, xsje, cbje, maoli, kh, jsr, dh, rq from xsfx where dh like 'XTD%' order by id"),
               (QStringList{"S1|-1|1000|-1000|-800|-200|乙|张三|XTD20240315001|2024-03-15",
                            "S3|-1|900|-900|-600|-300|乙|张三|XTD20240315001|2024-03-15"}));
-    EXPECT_EQ(rows("select txm, ck, kcsl, kcje, jj from kcfx order by txm"),
+    EXPECT_EQ(rowTexts("select txm, ck, kcsl, kcje, jj from kcfx order by txm"),
               (QStringList{"S1|一号库|1|800|800", "S3|一号库|1|600|600"}));
-    EXPECT_EQ(rows("select je, kh, bz, dh, shbj from skfx"), QStringList{"-300|乙|销售退货|XTD20240315001|已审核"});
-    EXPECT_EQ(rows("select shbj, hjje, yte, ste, qk, bz from xtglz"), QStringList{"已审核|1900|1900|300|1600|屏幕坏"});
-    EXPECT_EQ(rows("select count(*) from xtglc where bj = 'yz'"), QStringList{"2"});
+    EXPECT_EQ(rowTexts("select je, kh, bz, dh, shbj from skfx"), QStringList{"-300|乙|销售退货|XTD20240315001|已审核"});
+    EXPECT_EQ(rowTexts("select shbj, hjje, yte, ste, qk, bz from xtglz"), QStringList{"已审核|1900|1900|300|1600|屏幕坏"});
+    EXPECT_EQ(rowTexts("select count(*) from xtglc where bj = 'yz'"), QStringList{"2"});
 
     // Ready for the next customer, the remark kept; the handset returned is found no more.
     EXPECT_EQ(w->dh->text(), "XTD20240315002");
@@ -180,8 +170,8 @@ TEST_F(SalesReturnTest, NoRefundLeavesItAllOwed)
     QTest::keyClick(w->price, Qt::Key_Return);
     w->paid->setText("0");
     QTest::keyClick(w->bz, Qt::Key_F8);
-    EXPECT_EQ(rows("select yte, ste, qk from xtglz"), QStringList{"900|0|900"});
-    EXPECT_EQ(rows("select count(*) from skfx"), QStringList{"0"});
+    EXPECT_EQ(rowTexts("select yte, ste, qk from xtglz"), QStringList{"900|0|900"});
+    EXPECT_EQ(rowTexts("select count(*) from skfx"), QStringList{"0"});
 }
 
 TEST_F(SalesReturnTest, TheCustomerComesFirst)
@@ -206,7 +196,7 @@ TEST_F(SalesReturnTest, TheCustomerComesFirst)
     EXPECT_EQ(dialogs->shown.last(), "TFxtmx1");
     QTest::keyClick(w->txm, Qt::Key_F10);
     EXPECT_EQ(msgs->lastText(), "品牌型号不可为空！");
-    EXPECT_EQ(rows("select count(*) from xtglc"), QStringList{"0"});
+    EXPECT_EQ(rowTexts("select count(*) from xtglc"), QStringList{"0"});
     w->party->clear();
     QTest::keyClick(w->party, Qt::Key_Return);
     EXPECT_EQ(dialogs->shown, (QStringList{"TFxtmx1", "TFkh2"}));
@@ -250,7 +240,7 @@ TEST_F(SalesReturnTest, ThePickerOpensWhereEnterChooses)
         EXPECT_TRUE(p->isVisible());   // ready for the next handset
         Keyboard::key(Qt::Key_Escape);
     });
-    EXPECT_EQ(rows("select txm, xtjg from xtglc"), QStringList{"S3|900"});
+    EXPECT_EQ(rowTexts("select txm, xtjg from xtglc"), QStringList{"S3|900"});
 }
 
 TEST_F(SalesReturnTest, PickerAddsSaleRowsAsSoldAndRefusesReturnRows)
@@ -266,7 +256,7 @@ TEST_F(SalesReturnTest, PickerAddsSaleRowsAsSoldAndRefusesReturnRows)
         p->DBGrid1->setFocus();
         QTest::keyClick(p->DBGrid1, Qt::Key_Return);
         EXPECT_EQ(msgs->lastText(), "该商品已退货，请重新选择！");
-        EXPECT_EQ(rows("select count(*) from xtglc"), QStringList{"0"});
+        EXPECT_EQ(rowTexts("select count(*) from xtglc"), QStringList{"0"});
 
         // S2: its gross profit as sold (not price - cost); chosen twice, it stands once.
         p->Edit2->setText("X10");
@@ -286,7 +276,7 @@ TEST_F(SalesReturnTest, PickerAddsSaleRowsAsSoldAndRefusesReturnRows)
         QTest::keyClick(p->Edit2, Qt::Key_Escape);
         EXPECT_FALSE(p->isVisible());
     });
-    EXPECT_EQ(rows("select dh, txm, pp, xtsl, xtjg, xtje, cbje, maoli, jj, xjls, jet, bj from xtglc"),
+    EXPECT_EQ(rowTexts("select dh, txm, pp, xtsl, xtjg, xtje, cbje, maoli, jj, xjls, jet, bj from xtglc"),
               QStringList{"XTD20240315001|S2|华星 X10|1|1500|1500|1000|480|1000|1299|0.05|dz"});
     EXPECT_EQ(w->DBGrid1->model()->rowCount(), 1);
 }
@@ -304,7 +294,7 @@ TEST_F(SalesReturnTest, PriceDialogAndPrintedDocument)
         x->BitBtn1->click();
     });
     QTest::keyClick(w->txm, Qt::Key_F12);
-    EXPECT_EQ(rows("select xtjg, xtje, cbje, maoli from xtglc"), QStringList{"500|500|600|-100"});
+    EXPECT_EQ(rowTexts("select xtjg, xtje, cbje, maoli from xtglc"), QStringList{"500|500|600|-100"});
     w->paid->setText("300");
     w->bz->setText("退机");
     QTest::keyClick(w->txm, Qt::Key_F7);
@@ -336,7 +326,7 @@ TEST_F(SalesReturnTest, PriceDialogAndPrintedDocument)
     doc = layOut(*Fdyxsd1);
     EXPECT_EQ(doc.text(0, "QRLqk1"), "");
     EXPECT_EQ(doc.text(0, "QRLqk2"), "");
-    EXPECT_EQ(rows("select count(*) from xtglz"), QStringList{"0"});
+    EXPECT_EQ(rowTexts("select count(*) from xtglz"), QStringList{"0"});
 }
 
 // DOC_SCREENSHOTS=dir saves the window with a line and the picker.

@@ -56,16 +56,6 @@ protected:
     }
     // A person's choice of an item of the business type's list.
     void chooseType(TFtjxsd1* w, const QString& t) { w->type->setCurrentIndex(w->type->findText(t)); }
-    QStringList rows(const QString& sql)
-    {
-        QStringList out;
-        for (const auto& r : db().query(sql).rows) {
-            QStringList cells;
-            for (const QVariant& v : r) cells << v.toString();
-            out << cells.join(u'|');
-        }
-        return out;
-    }
     int count(const QString& sql) { return db().scalar(sql).toInt(); }
 };
 
@@ -115,13 +105,13 @@ TEST_F(SalesWindowTest, LinesCarryCostAndProfitAndFollowTheType)
     ASSERT_TRUE(Keyboard::type(w->txm, "S300"));
     ASSERT_TRUE(Keyboard::fill(w->txm, w->price, "550.126"));
     QTest::keyClick(w->price, Qt::Key_Return);
-    EXPECT_EQ(rows("select txm, xssl, xsjg, xsje, cbje, maoli, xjpf, xjls, bj from xsglc order by id"),
+    EXPECT_EQ(rowTexts("select txm, xssl, xsjg, xsje, cbje, maoli, xjpf, xjls, bj from xsglc order by id"),
               (QStringList{"S100|1|1200|1200|800|400|1000|1200|dz", "S300|1|550.13|550.13|600|-49.87|650|700|dz"}));
     EXPECT_EQ(w->hjsl->text(), "2");
     EXPECT_EQ(w->hjje->text(), "1750.13");
 
     chooseType(w, "批发");
-    EXPECT_EQ(rows("select txm, xsjg, xsje, maoli from xsglc order by id"),
+    EXPECT_EQ(rowTexts("select txm, xsjg, xsje, maoli from xsglc order by id"),
               (QStringList{"S100|1000|1000|200", "S300|650|650|50"}));
     EXPECT_EQ(w->hjje->text(), "1650");
     EXPECT_EQ(w->paid->text(), "1650");
@@ -191,17 +181,17 @@ TEST_F(SalesWindowTest, PostSellsFromStockAndRecordsTheReceipt)
     ASSERT_TRUE(Keyboard::press(w->DBGrid1, Qt::Key_Backtab, w->paid, Qt::ShiftModifier));
     ASSERT_TRUE(Keyboard::type(w->paid, "3000"));
     QTest::keyClick(w->paid, Qt::Key_F8);
-    EXPECT_EQ(rows("select dh, kh, jsr, bz, hjsl, hjje, yse, sse, qk, shbj from xsglz"),
+    EXPECT_EQ(rowTexts("select dh, kh, jsr, bz, hjsl, hjje, yse, sse, qk, shbj from xsglz"),
               QStringList{"XSD20240315001|路人甲|张三|零售|2|3100|3100|3000|100|已审核"});
-    EXPECT_EQ(rows("select dh, kh, jsr, rq, txm, pp, xssl, xsjg, xsje, cbje, maoli from xsfx order by id"),
+    EXPECT_EQ(rowTexts("select dh, kh, jsr, rq, txm, pp, xssl, xsjg, xsje, cbje, maoli from xsfx order by id"),
               (QStringList{"XSD20240315001|路人甲|张三|2024-03-15|S100|华星 X1|1|1200|1200|800|400",
                            "XSD20240315001|路人甲|张三|2024-03-15|S200|华星 X1 Pro|1|1900|1900|1500|400"}));
     EXPECT_EQ(count("select count(*) from kcfx where txm in ('S100', 'S200')"), 0);
     EXPECT_EQ(count("select count(*) from kcfx"), 3);
-    EXPECT_EQ(rows("select dh, kh, je, jsr, bz, shbj from skfx"),
+    EXPECT_EQ(rowTexts("select dh, kh, je, jsr, bz, shbj from skfx"),
               QStringList{"XSD20240315001|路人甲|3000|张三|销售出库|已审核"});
     EXPECT_EQ(count("select count(*) from kh"), 0);
-    EXPECT_EQ(rows("select bj from xsglc"), (QStringList{"yz", "yz"}));
+    EXPECT_EQ(rowTexts("select bj from xsglc"), (QStringList{"yz", "yz"}));
     // The next document keeps employee and type, not the customer.
     EXPECT_EQ(w->dh->text(), "XSD20240315002");
     EXPECT_EQ(w->jsr->text(), "张三");
@@ -213,7 +203,7 @@ TEST_F(SalesWindowTest, PostSellsFromStockAndRecordsTheReceipt)
     sell(w, "S300");
     w->paid->setText("0");
     QTest::keyClick(w->paid, Qt::Key_F8);
-    EXPECT_EQ(rows("select yse, sse, qk from xsglz where dh = 'XSD20240315002'"), QStringList{"700|0|700"});
+    EXPECT_EQ(rowTexts("select yse, sse, qk from xsglz where dh = 'XSD20240315002'"), QStringList{"700|0|700"});
     EXPECT_EQ(count("select count(*) from skfx"), 1);
 }
 
@@ -230,7 +220,7 @@ TEST_F(SalesWindowTest, HoldKeepsStockAndUsesTheReceiptTexts)
     EXPECT_EQ(msgs->lastText(), "抹零额不可大于总金额！");
     w->yhe->setText("0");
     QTest::keyClick(w->txm, Qt::Key_F9);
-    EXPECT_EQ(rows("select shbj from xsglz"), QStringList{"未审核"});
+    EXPECT_EQ(rowTexts("select shbj from xsglz"), QStringList{"未审核"});
     EXPECT_EQ(count("select count(*) from kcfx where txm = 'S300'"), 1);
     EXPECT_EQ(count("select count(*) from xsfx"), 0);
 }
@@ -273,7 +263,7 @@ TEST_F(SalesWindowTest, ThePickerAddsHandsetsAtTheTypesPrice)
         QTest::keyClick(p->DBGrid1, Qt::Key_Escape);
     });
     QTest::keyClick(w->txm, Qt::Key_Return);
-    EXPECT_EQ(rows("select txm, xssl, xsjg, xsje, cbje, maoli, bj from xsglc order by id"),
+    EXPECT_EQ(rowTexts("select txm, xssl, xsjg, xsje, cbje, maoli, bj from xsglc order by id"),
               QStringList{"S300|1|700|700|600|100|dz"});
     EXPECT_EQ(w->hjsl->text(), "1");
     EXPECT_FALSE(Fxsmx1);
@@ -287,7 +277,7 @@ TEST_F(SalesWindowTest, ThePickerAddsHandsetsAtTheTypesPrice)
         p->xuan->click();
     });
     w->SpeedButton3->click();
-    EXPECT_EQ(rows("select xsjg, xsje, maoli from xsglc where txm = 'S100'"), QStringList{"0|0|-800"});
+    EXPECT_EQ(rowTexts("select xsjg, xsje, maoli from xsglc where txm = 'S100'"), QStringList{"0|0|-800"});
 }
 
 TEST_F(SalesWindowTest, RepricingARecalledDocumentIsUndoneByAbandon)
@@ -305,7 +295,7 @@ TEST_F(SalesWindowTest, RepricingARecalledDocumentIsUndoneByAbandon)
     chooseType(w, "批发");
     EXPECT_EQ(w->hjje->text(), "1000");
     QTest::keyClick(w->txm, Qt::Key_F5);
-    EXPECT_EQ(rows("select xsjg, bj from xsglc"), QStringList{"1200|yz"});
+    EXPECT_EQ(rowTexts("select xsjg, bj from xsglc"), QStringList{"1200|yz"});
 }
 
 TEST_F(SalesWindowTest, ThePrintedDocumentShowsWhatIsOwedInCapitals)

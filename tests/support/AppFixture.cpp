@@ -92,3 +92,14 @@ void AppFixture::TearDown()
     settle();
     DataFixture::TearDown();
 }
+
+QStringList DataFixture::rowTexts(const QString& sql)
+{
+    QStringList out;
+    for (const auto& r : db().query(sql).rows) {
+        QStringList cells;
+        for (const QVariant& v : r) cells << v.toString();
+        out << cells.join(u'|');
+    }
+    return out;
+}

@@ -17,6 +17,8 @@ protected:
     void TearDown() override;
 
     Database& db() { return DM1->ADOC1; }
+    // The rows of `sql`, each as its cells joined by "|".
+    QStringList rowTexts(const QString& sql);
     QString home() const { return dir_->path(); }
     // Writes the settings file of a program folder.
     static void writeSettings(const QString& folder, const QString& dbPassword = kDbPassword);
