@@ -270,7 +270,7 @@ TEST_P(ImportFixtureTest, ImportsEveryRowTheProgramWrote)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ImportFixtureTest, ::testing::ValuesIn(fixtures::written()),
-                         [](const auto& info) { return QString(info.param).replace('.', '_').toStdString(); });
+                         [](const auto& test) { return QString(test.param).replace('.', '_').toStdString(); });
 
 TEST_F(ImportTest, ALongNumberInANumberCellFailsNamingRowAndColumn)
 {

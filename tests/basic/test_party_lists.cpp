@@ -374,6 +374,6 @@ TEST_P(PartyListTest, PrintAndExportHoldTheRowsInTheGridsOrder)
 
 INSTANTIATE_TEST_SUITE_P(Twins, PartyListTest,
                          ::testing::Values(Twin{"ghs", "N206", 1, "厂商", "N2"}, Twin{"kh", "N207", 2, "客户", "N1"}),
-                         [](const auto& info) { return std::string(info.param.table); });
+                         [](const auto& test) { return std::string(test.param.table); });
 
 }  // namespace

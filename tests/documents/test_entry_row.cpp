@@ -51,7 +51,9 @@ protected:
     {
         ASSERT_TRUE(Keyboard::type(w->txm, serial));
         ASSERT_TRUE(Keyboard::enter(w->txm, w->price));
-        if (!price.isEmpty()) ASSERT_TRUE(Keyboard::type(w->price, price));
+        if (!price.isEmpty()) {
+            ASSERT_TRUE(Keyboard::type(w->price, price));
+        }
         QTest::keyClick(w->price, Qt::Key_Return);
     }
     // From 串码 backwards over the grid into 实收额 (or on into 应收额 and 抹零额).

@@ -216,7 +216,7 @@ TEST_P(SideTest, PaymentConditionsSelectByStateTypeTextAndDates)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, SideTest, ::testing::Values(Side::Purchase, Side::Sales),
-                         [](const auto& info) { return info.param == Side::Purchase ? "Purchase" : "Sales"; });
+                         [](const auto& test) { return test.param == Side::Purchase ? "Purchase" : "Sales"; });
 
 TEST(PaymentChecks, RefusalsInTheirOrder)
 {

@@ -173,6 +173,6 @@ TEST_P(PayablesWindow, FollowsPaymentsEnteredElsewhere)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, PayablesWindow, ::testing::Values(Side::Purchase, Side::Sales),
-                         [](const auto& info) { return info.param == Side::Purchase ? "Purchase" : "Sales"; });
+                         [](const auto& test) { return test.param == Side::Purchase ? "Purchase" : "Sales"; });
 
 }  // namespace

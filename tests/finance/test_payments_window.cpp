@@ -329,6 +329,6 @@ TEST_P(PaymentsWindow, ConditionsAndPrintOfTheTable)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, PaymentsWindow, ::testing::Values(Side::Purchase, Side::Sales),
-                         [](const auto& info) { return info.param == Side::Purchase ? "Purchase" : "Sales"; });
+                         [](const auto& test) { return test.param == Side::Purchase ? "Purchase" : "Sales"; });
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST_P(DetailTables, PrintsTheRowsAndTheStatusTotalsWithoutCostOrProfit)
 
 INSTANTIATE_TEST_SUITE_P(PurchaseAndSales, DetailTables,
                          ::testing::Values(Twin{"N403", false}, Twin{"N408", true}),
-                         [](const auto& info) { return info.param.sales ? "Sales" : "Purchase"; });
+                         [](const auto& test) { return test.param.sales ? "Sales" : "Purchase"; });
 
 class SalesDetailProfit : public AppFixture {};
 

@@ -87,7 +87,7 @@ TEST_P(WorkbookTest, RefusesWhatItCannotRead)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, WorkbookTest, ::testing::Values("xls", "xlsx", "inline.xlsx"),
-                         [](const auto& info) { return QString(info.param).remove('.').toStdString(); });
+                         [](const auto& test) { return QString(test.param).remove('.').toStdString(); });
 
 TEST(WorkbookNumbers, AreWrittenWithTheirDigitsAndNoExponent)
 {
@@ -195,7 +195,7 @@ TEST_P(WorkbookFixture, ReadsWhatTheProgramWrote)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, WorkbookFixture, ::testing::ValuesIn(fixtures::written()),
-                         [](const auto& info) { return QString(info.param).replace('.', '_').toStdString(); });
+                         [](const auto& test) { return QString(test.param).replace('.', '_').toStdString(); });
 
 TEST(WorkbookFixtures, ALongNumberInANumberCellIsMarked)
 {

@@ -63,7 +63,9 @@ protected:
         const auto toOther = first ? Qt::Key_Tab : Qt::Key_Backtab;
         const auto back = first ? Qt::Key_Backtab : Qt::Key_Tab;
         const auto shift = [](Qt::Key k) { return k == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier; };
-        if (Keyboard::focused(e)) ASSERT_TRUE(Keyboard::press(e, toOther, other, shift(toOther)));
+        if (Keyboard::focused(e)) {
+            ASSERT_TRUE(Keyboard::press(e, toOther, other, shift(toOther)));
+        }
         ASSERT_TRUE(Keyboard::press(other, back, e, shift(back)));
         ASSERT_TRUE(Keyboard::type(e, QString::fromUtf8(text)));
     }
