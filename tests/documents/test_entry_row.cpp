@@ -189,8 +189,8 @@ TEST_F(EntryRowTest, TheWriteOffIsPostedAndPrinted)
     Keyboard::key(Qt::Key_F7);
     ASSERT_EQ(dialogs->shown.value(0), "TFdyPreview1");
     const ReportDocument doc = layOut(*Fdyxsd1);
-    EXPECT_EQ(doc.text(0, "QRLys2"), "￥1200");
-    EXPECT_EQ(doc.text(0, "QRLss2"), "￥1000");
+    EXPECT_EQ(doc.text(0, "QRLys2"), "￥1200.00");
+    EXPECT_EQ(doc.text(0, "QRLss2"), "￥1000.00");
     EXPECT_EQ(doc.text(0, "QRLqk2"), "(大写)" + MoneyToChinese(Money::parse("200").value()));
     Keyboard::key(Qt::Key_F8);
     EXPECT_EQ(rowTexts("select hjje, yhe, yse, sse, qk from xsglz"), QStringList{"1300|100|1200|1000|200"});
