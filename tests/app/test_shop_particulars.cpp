@@ -27,10 +27,13 @@ protected:
     {
         return db().scalar(QStringLiteral("select %1 from danwei").arg(QLatin1String(column))).toString();
     }
-    static void retype(QLineEdit* e, const QString& text)
+    // Tab to the edit (round the window when it has the focus already), which selects
+    // its text, then type over it.
+    static ::testing::AssertionResult retype(QLineEdit* e, const QString& text)
     {
-        e->selectAll();
-        QTest::keyClicks(e, text);
+        if (e->hasFocus()) QTest::keyClick(e, Qt::Key_Tab);
+        if (auto moved = Keyboard::tabTo(e); !moved) return moved;
+        return Keyboard::type(e, text);
     }
 };
 
@@ -45,7 +48,7 @@ TEST_F(ShopParticularsTest, ShowsTheRowAndEnterWalksTheEditsToSave)
         EXPECT_EQ(QApplication::focusWidget(), d->edit(1));
         for (int i = 1; i <= 10; ++i) {
             ASSERT_EQ(QApplication::focusWidget(), d->edit(i));
-            retype(d->edit(i), QStringLiteral(" v%1 ").arg(i));
+            ASSERT_TRUE(retype(d->edit(i), QStringLiteral(" v%1 ").arg(i)));
             QTest::keyClick(d->edit(i), Qt::Key_Return);
         }
         EXPECT_FALSE(d->isVisible());   // Enter in the last edit saved
@@ -65,7 +68,7 @@ TEST_F(ShopParticularsTest, RefusesABlankNameOrHeading)
         msgs->clear();
         run([&](TFdanwei1* d) {
             d->edit(3)->setText(QStringLiteral("李四"));
-            retype(d->edit(c.edit), QStringLiteral("   "));
+            ASSERT_TRUE(retype(d->edit(c.edit), QStringLiteral("   ")));
             d->BitBtn1->click();
             EXPECT_TRUE(d->isVisible());
             EXPECT_EQ(QApplication::focusWidget(), d->edit(c.edit));

@@ -38,11 +38,13 @@ protected:
     }
     int rows() const { return db().scalar("select count(*) from yg").toInt(); }
     Database& db() const { return DM1->ADOC1; }
-    static void retype(QLineEdit* e, const QString& text)
+    // Tab to the edit (round the window when it has the focus already), which selects
+    // its text, then type over it.
+    static ::testing::AssertionResult retype(QLineEdit* e, const QString& text)
     {
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Delete);
-        typeText(e, text);
+        if (e->hasFocus()) QTest::keyClick(e, Qt::Key_Tab);
+        if (auto moved = Keyboard::tabTo(e); !moved) return moved;
+        return Keyboard::type(e, text);
     }
 };
 
@@ -72,12 +74,12 @@ TEST_F(EmployeeListTest, AddAppliesTheFieldRules)
         // Key filters: the identity number takes digits, the salary digits and one point.
         typeText(d->Edit7, "4403a01-9X9");
         EXPECT_EQ(d->Edit7->text(), "44030199");
-        retype(d->Edit6, "12a00.4.56");
+        ASSERT_TRUE(retype(d->Edit6, "12a00.4.56"));
         EXPECT_EQ(d->Edit6->text(), "1200.456");
-        d->Edit6->selectAll();
+        QTest::keyClick(d->Edit6, Qt::Key_Home, Qt::ShiftModifier);
         QTest::keyClick(d->Edit6, Qt::Key_Backspace);
         EXPECT_EQ(d->Edit6->text(), "0");   // never empty
-        retype(d->Edit6, "1200.456");
+        ASSERT_TRUE(retype(d->Edit6, "1200.456"));
 
         // A refused save keeps what was typed, the salary already rounded.
         typeText(d->Edit1, " 张三 ");
@@ -87,7 +89,7 @@ TEST_F(EmployeeListTest, AddAppliesTheFieldRules)
         EXPECT_EQ(d->Edit1->text(), " 张三 ");
         EXPECT_EQ(QApplication::focusWidget(), d->Edit1);
 
-        retype(d->Edit1, "李四");
+        ASSERT_TRUE(retype(d->Edit1, "李四"));
         d->ComboBox1->setEditText(" ");
         d->BitBtn1->click();
         EXPECT_EQ(msgs->lastText(), "性别不可为空！");
@@ -105,9 +107,9 @@ TEST_F(EmployeeListTest, AddAppliesTheFieldRules)
         EXPECT_EQ(d->Edit6->text(), "0");
         EXPECT_EQ(d->ComboBox1->currentText(), "女");
         typeText(d->Edit1, "王五");
-        retype(d->Edit6, "1200.4");
+        ASSERT_TRUE(retype(d->Edit6, "1200.4"));
         d->BitBtn1->click();
-        retype(d->Edit1, "   ");
+        ASSERT_TRUE(retype(d->Edit1, "   "));
         d->BitBtn1->click();
         EXPECT_EQ(msgs->lastText(), "姓名不可为空！");
     });
@@ -127,7 +129,7 @@ TEST_F(EmployeeListTest, SalaryThatIsNoAmountIsRefusedAndNothingWritten)
     dialogs->modal.push_back([&](QDialog* dlg) {
         auto* d = static_cast<TFtjyg1*>(dlg);
         typeText(d->Edit1, "张三");
-        retype(d->Edit6, ".");
+        ASSERT_TRUE(retype(d->Edit6, "."));
         d->BitBtn1->click();
         EXPECT_EQ(msgs->lastText(), "基本工资不是有效的金额！");
         EXPECT_EQ(QApplication::focusWidget(), d->Edit6);
@@ -151,7 +153,7 @@ TEST_F(EmployeeListTest, EditFillsTheFieldsAndSavesWithoutDuplicateTest)
         EXPECT_EQ(d->Edit3->text(), "维修部");
         EXPECT_EQ(d->Edit6->text(), "2500.5");
         EXPECT_EQ(d->Edit7->text(), "123");
-        retype(d->Edit1, "张三");
+        ASSERT_TRUE(retype(d->Edit1, "张三"));
         d->BitBtn1->click();
         EXPECT_FALSE(d->isVisible());
     });

@@ -190,8 +190,8 @@ TEST_P(PaymentsWindow, APaymentForADocumentGoneMeanwhileIsRefused)
     const QStringList before = column(rows);
     inDialog<TPaymentDialog>([&](TPaymentDialog* d) {
         typeText(d->dh, "D1");
-        d->amount->selectAll();
-        typeText(d->amount, "100");
+        ASSERT_TRUE(Keyboard::tabTo(d->amount));
+        ASSERT_TRUE(Keyboard::type(d->amount, "100"));
         chooseEmployee("王五");
         QTest::keyClick(d->jsr, Qt::Key_Return);
         db().exec("delete from " + t().headerTable + " where dh = 'D1'");

@@ -47,7 +47,7 @@ TEST(AmountEditKeys, EditingKeysAndSelectionsPass)
     EXPECT_EQ(e.text(), QStringLiteral("-1"));
     // Typing over a selection counts the text that results.
     e.setText(QStringLiteral("3.25"));
-    e.selectAll();
+    QTest::keyClick(&e, Qt::Key_Home, Qt::ShiftModifier);
     QTest::keyClicks(&e, ".5");
     EXPECT_EQ(e.text(), QStringLiteral(".5"));
     e.setText(QStringLiteral("-3"));
