@@ -1,5 +1,7 @@
 #include "base/GuiKeys.h"
 
+#include "base/EventHook.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -26,43 +28,17 @@ bool isEnter(QEvent* e)
     return k == Qt::Key_Return || k == Qt::Key_Enter;
 }
 
-class EnterFilter : public QObject {
-public:
-    EnterFilter(QWidget* control, std::function<void()> action)
-        : QObject(control), action_(std::move(action)) {}
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (!isEnter(e)) return false;
-        action_();
-        return true;
-    }
-
-private:
-    std::function<void()> action_;
-};
-
-class DoubleClickFilter : public QObject {
-public:
-    DoubleClickFilter(QWidget* control, std::function<void()> action)
-        : QObject(control), action_(std::move(action)) {}
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != QEvent::MouseButtonDblClick) return false;
-        action_();
-        return true;
-    }
-
-private:
-    std::function<void()> action_;
-};
-
 // Marks a control whose Enter has a rule of its own: the shared habits leave it alone.
 const char* const kEnterRule = "keysEnterRule";
 
 void onEnter(QWidget* control, std::function<void()> action)
 {
     control->setProperty(kEnterRule, true);
-    control->installEventFilter(new EnterFilter(control, std::move(action)));
+    hookEvents(control, [action = std::move(action)](QEvent* e) {
+        if (!isEnter(e)) return false;
+        action();
+        return true;
+    });
 }
 
 bool selectsOnEntry(QObject* o)
@@ -127,7 +103,11 @@ public:
 
 void onDoubleClick(QWidget* control, std::function<void()> action)
 {
-    control->installEventFilter(new DoubleClickFilter(control, std::move(action)));
+    hookEvents(control, [action = std::move(action)](QEvent* e) {
+        if (e->type() != QEvent::MouseButtonDblClick) return false;
+        action();
+        return true;
+    });
 }
 
 void enterMovesNext(const QList<QWidget*>& chain, QAbstractButton* last)
