@@ -43,11 +43,14 @@ const QString kNew = QStringLiteral("新增");
 const QString kEdit = QStringLiteral("修改");
 
 class FocusInFilter : public QObject {
+    static bool regained(Qt::FocusReason r) { return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason; }
+
 public:
     FocusInFilter(QWidget* w, std::function<void()> action) : QObject(w), action_(std::move(action)) {}
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::FocusIn) action_();
+        // The window getting the focus back (after a dialog or a menu) enters no control.
+        if (e->type() == QEvent::FocusIn && !regained(static_cast<QFocusEvent*>(e)->reason())) action_();
         return false;
     }
 
