@@ -41,18 +41,22 @@ private:
     std::function<void()> action_;
 };
 
-class DoubleClickFilter : public QObject {
+// Runs an action on each event of one type that reaches the control; `eat` keeps the
+// event from the control.
+class EventAction : public QObject {
 public:
-    DoubleClickFilter(QWidget* control, std::function<void()> action)
-        : QObject(control), action_(std::move(action)) {}
+    EventAction(QWidget* control, QEvent::Type type, bool eat, std::function<void()> action)
+        : QObject(control), type_(type), eat_(eat), action_(std::move(action)) {}
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() != QEvent::MouseButtonDblClick) return false;
+        if (e->type() != type_) return false;
         action_();
-        return true;
+        return eat_;
     }
 
 private:
+    QEvent::Type type_;
+    bool eat_;
     std::function<void()> action_;
 };
 
@@ -127,7 +131,12 @@ public:
 
 void onDoubleClick(QWidget* control, std::function<void()> action)
 {
-    control->installEventFilter(new DoubleClickFilter(control, std::move(action)));
+    control->installEventFilter(new EventAction(control, QEvent::MouseButtonDblClick, true, std::move(action)));
+}
+
+void onFocusIn(QWidget* control, std::function<void()> action)
+{
+    control->installEventFilter(new EventAction(control, QEvent::FocusIn, false, std::move(action)));
 }
 
 void enterMovesNext(const QList<QWidget*>& chain, QAbstractButton* last)

@@ -30,5 +30,7 @@ void escClicks(QWidget* window, QAbstractButton* button);
 void enterRuns(QWidget* control, std::function<void()> action);
 // A double click on `control` runs `action`.
 void onDoubleClick(QWidget* control, std::function<void()> action);
+// The focus arriving in `control`, by any means, runs `action`; the control gets it too.
+void onFocusIn(QWidget* control, std::function<void()> action);
 
 }  // namespace Keys
