@@ -11,6 +11,11 @@
 
 using namespace DocumentControls;
 
+namespace {
+// An edit's amount; a text that is no amount counts 0 (a save or a print refuses it first).
+Money amountIn(const QLineEdit* edit) { return Money::parse(edit->text()).value_or(Money()); }
+}  // namespace
+
 void TFdocument::wireAmountRules()
 {
     connect(yhe, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -36,8 +41,8 @@ void TFdocument::wireAmountRules()
 // and is refused by the save.
 void TFdocument::updateDue()
 {
-    const Money total = Money::parse(hjje->text()).value_or(Money()).roundedToCents();
-    const Money off = Money::parse(yhe->text()).value_or(Money()).roundedToCents();
+    const Money total = amountIn(hjje).roundedToCents();
+    const Money off = amountIn(yhe).roundedToCents();
     due->setText((total - off).toPlainString());
 }
 
@@ -49,11 +54,22 @@ DocumentHeader TFdocument::header() const
     h.party = party->text();
     h.jsr = jsr->text();
     h.bz = remarkText();
-    h.yhe = yhe->text();
-    h.due = due->text();
-    h.paid = paid->text();
-    h.hjsl = hjsl->text();
-    h.hjje = hjje->text();
+    h.yhe = amountIn(yhe);
+    h.due = amountIn(due);
+    h.paid = amountIn(paid);
+    h.hjsl = hjsl->text().toLongLong();
+    h.hjje = amountIn(hjje);
+    return h;
+}
+
+std::optional<DocumentHeader> TFdocument::readHeader(int lineCount, bool print)
+{
+    DocumentHeader h = header();
+    if (refuse(checkFilled(kind_, h, lineCount, print))) return std::nullopt;
+    // The amounts that can be typed; the total is the program's own.
+    if (!AmountEdit::read(yhe, QStringLiteral("抹零额")) || !AmountEdit::read(due, kind_.dueCaption) ||
+        !AmountEdit::read(paid, kind_.paidCaption))
+        return std::nullopt;
     return h;
 }
 

@@ -7,6 +7,7 @@
 #include "base/GuiMsg.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 

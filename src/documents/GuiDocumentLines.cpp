@@ -17,7 +17,7 @@ void TFdocument::dhChange()
 void TFdocument::reopenLines(qint64 currentId)
 {
     lines_->setSQL(Documents::linesSQL(kind_, mode()));
-    lines_->setParam(QStringLiteral("dh"), dh->text());
+    lines_->setParams(Documents::linesParams(dh->text()));
     lines_->open();
     if (currentId >= 0) {
         for (int r = 0; r < lines_->recordCount(); ++r)

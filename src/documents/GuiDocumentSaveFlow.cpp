@@ -3,7 +3,6 @@
 #include "documents/GuiDocumentWindow.h"
 
 #include "data/TDM1.h"
-#include "documents/DocumentLayout.h"
 #include "documents/GuiDocumentControls.h"
 #include "documents/GuiHeldChooser.h"
 #include "documents/GuiRefusal.h"
@@ -77,44 +76,42 @@ bool TFdocument::takeHeld(const DocumentHeader& held)
     setRemarkText(held.bz);
     // In this order the amount rules keep the stored paid amount whenever the stored
     // due is the total less the write-off.
-    yhe->setText(held.yhe);
-    due->setText(held.due);
-    paid->setText(held.paid);
-    hjsl->setText(held.hjsl);
-    hjje->setText(held.hjje);
+    yhe->setText(held.yhe.toPlainString());
+    due->setText(held.due.toPlainString());
+    paid->setText(held.paid.toPlainString());
+    hjsl->setText(QString::number(held.hjsl));
+    hjje->setText(held.hjje.toPlainString());
     reopenLines();
     return true;
 }
 
 void TFdocument::BB3Click()
 {
-    if (refuse(checkPrint(kind_, header(), Documents::lineCount(DM1->ADOC1, kind_, dh->text(), mode())))) return;
+    const int count = Documents::lineCount(DM1->ADOC1, kind_, dh->text(), mode());
+    const auto h = readHeader(count, true);
+    if (!h || refuse(checkPrint(kind_, *h, count))) return;
     printDocument();
 }
 
 // The purchase document layout, for both purchase kinds.
-void TFdocument::printDocument()
-{
-    DocumentLayout::fill(*Fdycgd1, kind_, header(), lines_);
-    Fdycgd1->setText(QStringLiteral("QRLyhm2"), Session::instance().operatorName());
-    Fdycgd1->preview();
-}
+void TFdocument::printDocument() { previewPurchaseDocument(kind_, header(), lines_); }
 
 void TFdocument::save(SaveKind how)
 {
     if (kind_.roundsAmountsAtSave)
         for (QLineEdit* e : {yhe, due, paid}) setIfDifferent(e, twoDecimals(e->text()));
-    const DocumentHeader h = header();
-    if (refuse(checkSave(kind_, h, Documents::lineCount(DM1->ADOC1, kind_, h.dh, mode()), how))) return;
+    const int count = Documents::lineCount(DM1->ADOC1, kind_, dh->text(), mode());
+    const auto h = readHeader(count, false);
+    if (!h || refuse(checkSave(kind_, *h, count, how))) return;
     Documents::SaveRequest r;
-    r.header = h;
+    r.header = *h;
     r.mode = mode();
     r.how = how;
     r.operatorName = Session::instance().operatorName();
     r.today = Clock::today();
     if (refusedBy([&] { Documents::save(DM1->ADOC1, kind_, r); })) return;
     DM1->notifyChanged(Documents::changedTables(kind_, how));
-    resetAfterSave(h.dh);
+    resetAfterSave(h->dh);
 }
 
 void TFdocument::resetAfterSave(const QString& savedNumber)
@@ -133,17 +130,9 @@ void TFdocument::resetAfterSave(const QString& savedNumber)
 bool TFdocument::refuse(const std::optional<Refusal>& r)
 {
     if (!r) return false;
-    Msg::info(r->text);
-    QWidget* field = nullptr;
-    switch (r->field) {
-    case Refusal::Field::Jsr: field = jsr; break;
-    case Refusal::Field::Party: field = party; break;
-    case Refusal::Field::Yhe: field = yhe; break;
-    case Refusal::Field::Due: field = due; break;
-    case Refusal::Field::Paid: field = paid; break;
-    case Refusal::Field::None: break;
-    }
-    if (field) field->setFocus();
+    if (r->error) Msg::error(r->text);
+    else Msg::info(r->text);
+    if (auto* field = r->field.isEmpty() ? nullptr : findChild<QWidget*>(r->field)) field->setFocus();
     return true;
 }
 

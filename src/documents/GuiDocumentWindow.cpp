@@ -217,7 +217,7 @@ void TFdocument::buildButtons(QLayout* into)
     big.setPointSize(big.pointSize() + 3);
     big.setBold(true);
     Label1->setFont(big);
-    shbj = new QLabel(QStringLiteral("未审核"), box);
+    shbj = new QLabel(States::kHeld, box);
     shbj->setObjectName(QStringLiteral("shbj"));
     shbj->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     for (QLabel* l : {ztbj, Label1, shbj}) {
