@@ -3,16 +3,12 @@
 // into memory). Each must stay within 3x. Run: ./build/bench/bench_basic_lists
 #include "basic/Ucxghs1.h"
 #include "basic/Ukh1.h"
-#include "data/Schema.h"
-#include "data/Settings.h"
-#include "data/TDM1.h"
+#include "BenchSupport.h"
 #include "base/GuiDialogs.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <algorithm>
@@ -22,27 +18,7 @@
 namespace {
 constexpr int kRows = 100000;
 constexpr int kRuns = 5;
-
-// The best of a few runs, in milliseconds.
-double best(const std::function<void()>& run)
-{
-    double out = 1e18;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer t;
-        t.start();
-        run();
-        out = std::min(out, double(t.nsecsElapsed()) / 1e6);
-    }
-    return out;
-}
-
-bool report(const char* what, double ms, double bare)
-{
-    const double ratio = ms / bare;
-    std::printf("%-28s %9.1f ms   bare %9.1f ms   ratio %5.2f  %s\n", what, ms, bare, ratio,
-                ratio <= 3.0 ? "ok" : "TOO SLOW");
-    return ratio <= 3.0;
-}
+using Bench::best;
 }  // namespace
 
 int main(int argc, char** argv)
@@ -50,22 +26,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    {
-        QSettings ini(dir.filePath(Settings::kIniFile), QSettings::IniFormat);
-        ini.setValue("database/password", "benchkey");
-        ini.setValue("admin/default_password", "1");
-        ini.setValue("product/web_address", "-");
-        ini.setValue("shell/calculator", "-");
-    }
-    Settings::setHomeDir(dir.path());
-    QString error;
-    if (!Settings::load(&error) ||
-        !Schema::createDatabase(Settings::databasePath(), Settings::databasePassword(), "1", &error)) {
-        std::fprintf(stderr, "database: %s\n", qPrintable(error));
-        return 1;
-    }
-    DM1 = new TDM1;
-    if (!DM1->openDatabase()) return 1;
+    if (!Bench::openProgramDatabase(dir.path())) return 1;
     Database& db = DM1->ADOC1;
     db.exec(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
                            "insert into kh (mc, lxr, lxdh, lxcz, lxdz, yb, yhmc, yhzh, bz) "
@@ -79,24 +40,24 @@ int main(int argc, char** argv)
     const Conditions cond = Basic::partyConditions("客户1", "联系人1", "", "");
     const QString condSql = cond.sql("SELECT * FROM kh", "order by id");
     RowSet kept;
-    double bareOpen = best([&] { kept = db.query(opening); });
-    double bareCond = best([&] { kept = db.query(condSql, cond.params()); });
+    double bareOpen = best(kRuns, [&] { kept = db.query(opening); });
+    double bareCond = best(kRuns, [&] { kept = db.query(condSql, cond.params()); });
     kept = {};
 
     bool ok = true;
-    const double open = best([&] {
+    const double open = best(kRuns, [&] {
         delete Fkh1.data();
         Fkh1 = new TFkh1;
         Fkh1->show();
         QApplication::processEvents();
     });
-    bareOpen = std::min(bareOpen, best([&] { kept = db.query(opening); }));
+    bareOpen = std::min(bareOpen, best(kRuns, [&] { kept = db.query(opening); }));
     kept = {};
-    ok &= report("open the list", open, bareOpen);
+    ok &= Bench::ratio("open the list", open, bareOpen, 3.0);
     std::printf("  rows shown: %d\n", Fkh1->dataSource()->rowCount());
 
     Dialogs::Script script;
-    const double query = best([&] {
+    const double query = best(kRuns, [&] {
         script.modal.push_back([&](QDialog* d) {
             auto* c = static_cast<TFcxghs1*>(d);
             c->Edit1->setText("客户1");
@@ -106,16 +67,16 @@ int main(int argc, char** argv)
         Fkh1->SB77->click();
         QApplication::processEvents();
     });
-    ok &= report("condition query", query, bareCond);
+    ok &= Bench::ratio("condition query", query, bareCond, 3.0);
     std::printf("  rows found: %d\n", Fkh1->dataSource()->rowCount());
 
     Fkh1->openQuery(opening);
     const int mc = Fkh1->dataSource()->columnOf("mc");
-    const double sort = best([&] {
+    const double sort = best(kRuns, [&] {
         Fkh1->DBGrid1->clickTitle(mc);
         QApplication::processEvents();
     });
-    ok &= report("title-click sort", sort, bareOpen);
+    ok &= Bench::ratio("title-click sort", sort, bareOpen, 3.0);
 
     delete Fkh1.data();
     delete DM1.data();

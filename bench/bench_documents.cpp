@@ -9,9 +9,7 @@
 // - the bytes per row that a dataset holding 200,000 rows of xsfx and of kcfx takes.
 // Prints "RATIO <name> <value> goal <= <limit>" and "BYTES_PER_ROW <table> <value> goal <= 200".
 // Run: nice ./build/bench/bench_documents
-#include "data/Schema.h"
-#include "data/Settings.h"
-#include "data/TDM1.h"
+#include "BenchSupport.h"
 #include "documents/PurchaseLines.h"
 #include "documents/PurchaseReturn.h"
 #include "documents/SalesReturn.h"
@@ -26,7 +24,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -34,30 +31,11 @@
 
 namespace {
 
+using Bench::best;
+using Bench::ratio;
+
 const DocumentKind& kCg = documentKind(DocKind::Purchase);
 const DocumentKind& kXs = documentKind(DocKind::Sales);
-
-// The best of `runs`, in milliseconds.
-double best(int runs, const std::function<void()>& run)
-{
-    double out = 1e18;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        run();
-        out = std::min(out, double(t.nsecsElapsed()) / 1e6);
-    }
-    return out;
-}
-
-bool ratio(const char* name, double ms, double bare, double limit)
-{
-    const double r = ms / bare;
-    std::printf("RATIO %s %.2f goal <= %.1f\n", name, r, limit);
-    std::printf("  (%.3f ms against %.3f ms)\n", ms, bare);
-    std::fflush(stdout);
-    return r <= limit;
-}
 
 // One statement run bare: prepared, bound by position, every column of every row read.
 void bare(sqlite3* db, const QString& sql, const QVariantList& values = {})
@@ -257,22 +235,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir((QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm") : QDir::tempPath()) + "/bench-documents-XXXXXX");
-    {
-        QSettings ini(dir.filePath(Settings::kIniFile), QSettings::IniFormat);
-        ini.setValue("database/password", "benchkey");
-        ini.setValue("admin/default_password", "1");
-        ini.setValue("product/web_address", "-");
-        ini.setValue("shell/calculator", "-");
-    }
-    Settings::setHomeDir(dir.path());
-    QString error;
-    if (!Settings::load(&error) ||
-        !Schema::createDatabase(Settings::databasePath(), Settings::databasePassword(), "1", &error)) {
-        std::fprintf(stderr, "database: %s\n", qPrintable(error));
-        return 1;
-    }
-    DM1 = new TDM1;
-    if (!DM1->openDatabase()) return 1;
+    if (!Bench::openProgramDatabase(dir.path())) return 1;
     Database& db = DM1->ADOC1;
     sqlite3* raw = db.handle();
     QElapsedTimer made;

@@ -1,5 +1,6 @@
 #include "base/GuiAmountEdit.h"
 
+#include "base/EventHook.h"
 #include "base/GuiMsg.h"
 
 #include <QFocusEvent>
@@ -17,27 +18,6 @@ public:
 
 private:
     bool minus_;
-};
-
-class LeaveFilter : public QObject {
-public:
-    LeaveFilter(QLineEdit* edit, std::function<QString(const QString&)> rewrite)
-        : QObject(edit), edit_(edit), rewrite_(std::move(rewrite)) {}
-
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != QEvent::FocusOut) return false;
-        // Switching windows or opening the edit's context menu is not leaving it.
-        const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
-        if (why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason) return false;
-        const QString t = rewrite_(edit_->text());
-        if (t != edit_->text()) edit_->setText(t);
-        return false;
-    }
-
-private:
-    QLineEdit* edit_;
-    std::function<QString(const QString&)> rewrite_;
 };
 
 // "　　单价：" names the field 单价.
@@ -82,7 +62,15 @@ void filterKeys(QLineEdit* edit, bool minus)
 
 void onLeave(QLineEdit* edit, std::function<QString(const QString&)> rewrite)
 {
-    edit->installEventFilter(new LeaveFilter(edit, std::move(rewrite)));
+    hookEvents(edit, [edit, rewrite = std::move(rewrite)](QEvent* e) {
+        if (e->type() != QEvent::FocusOut) return false;
+        // Switching windows or opening the edit's context menu is not leaving it.
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+        if (why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason) return false;
+        const QString t = rewrite(edit->text());
+        if (t != edit->text()) edit->setText(t);
+        return false;
+    });
 }
 
 QString notAnAmount(const QString& caption) { return caption + QStringLiteral("不是有效的金额！"); }

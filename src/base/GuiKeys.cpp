@@ -1,5 +1,7 @@
 #include "base/GuiKeys.h"
 
+#include "base/EventHook.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -26,47 +28,17 @@ bool isEnter(QEvent* e)
     return k == Qt::Key_Return || k == Qt::Key_Enter;
 }
 
-class EnterFilter : public QObject {
-public:
-    EnterFilter(QWidget* control, std::function<void()> action)
-        : QObject(control), action_(std::move(action)) {}
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (!isEnter(e)) return false;
-        action_();
-        return true;
-    }
-
-private:
-    std::function<void()> action_;
-};
-
-// Runs an action on each event of one type that reaches the control; `eat` keeps the
-// event from the control.
-class EventAction : public QObject {
-public:
-    EventAction(QWidget* control, QEvent::Type type, bool eat, std::function<void()> action)
-        : QObject(control), type_(type), eat_(eat), action_(std::move(action)) {}
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != type_) return false;
-        action_();
-        return eat_;
-    }
-
-private:
-    QEvent::Type type_;
-    bool eat_;
-    std::function<void()> action_;
-};
-
 // Marks a control whose Enter has a rule of its own: the shared habits leave it alone.
 const char* const kEnterRule = "keysEnterRule";
 
 void onEnter(QWidget* control, std::function<void()> action)
 {
     control->setProperty(kEnterRule, true);
-    control->installEventFilter(new EnterFilter(control, std::move(action)));
+    hookEvents(control, [action = std::move(action)](QEvent* e) {
+        if (!isEnter(e)) return false;
+        action();
+        return true;
+    });
 }
 
 bool selectsOnEntry(QObject* o)
@@ -131,12 +103,19 @@ public:
 
 void onDoubleClick(QWidget* control, std::function<void()> action)
 {
-    control->installEventFilter(new EventAction(control, QEvent::MouseButtonDblClick, true, std::move(action)));
+    hookEvents(control, [action = std::move(action)](QEvent* e) {
+        if (e->type() != QEvent::MouseButtonDblClick) return false;
+        action();
+        return true;
+    });
 }
 
 void onFocusIn(QWidget* control, std::function<void()> action)
 {
-    control->installEventFilter(new EventAction(control, QEvent::FocusIn, false, std::move(action)));
+    hookEvents(control, [action = std::move(action)](QEvent* e) {
+        if (e->type() == QEvent::FocusIn) action();
+        return false;
+    });
 }
 
 void enterMovesNext(const QList<QWidget*>& chain, QAbstractButton* last)

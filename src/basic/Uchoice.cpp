@@ -1,6 +1,7 @@
 #include "basic/Uchoice.h"
 
 #include "data/TDM1.h"
+#include "tools/GuiButtons.h"
 #include "tools/GuiDBGrid.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
@@ -29,12 +30,6 @@ protected:
     }
 };
 
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
 }  // namespace
 
 TFchoice::TFchoice(ChoiceKind kind, QWidget* parent) : QDialog(parent), info_(choiceDialog(kind))
@@ -62,9 +57,9 @@ TFchoice::TFchoice(ChoiceKind kind, QWidget* parent) : QDialog(parent), info_(ch
     xzbj = new QLabel(this);
     xzbj->setObjectName(QStringLiteral("xzbj"));
     xzbj->hide();
-    xuan = button(QStringLiteral("xuan"), QStringLiteral("选择"), this);
-    xin = button(QStringLiteral("xin"), QStringLiteral("新增"), this);
-    guan = button(QStringLiteral("guan"), QStringLiteral("关闭"), this);
+    xuan = namedButton(QStringLiteral("xuan"), QStringLiteral("选择"), this);
+    xin = namedButton(QStringLiteral("xin"), QStringLiteral("新增"), this);
+    guan = namedButton(QStringLiteral("guan"), QStringLiteral("关闭"), this);
 
     auto* filter = new QVBoxLayout;
     filter->addWidget(Label1);

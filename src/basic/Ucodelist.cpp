@@ -2,6 +2,7 @@
 
 #include "basic/BasicData.h"
 #include "data/TDM1.h"
+#include "tools/GuiButtons.h"
 #include "tools/GuiDBGrid.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
@@ -16,15 +17,6 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-namespace {
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-}  // namespace
-
 TFcodeList::TFcodeList(CodeKind kind, QWidget* parent)
     : QDialog(parent), member_(codeList(kind))
 {
@@ -35,10 +27,10 @@ TFcodeList::TFcodeList(CodeKind kind, QWidget* parent)
     DS->setObjectName(member_.sourceName());
     DS->setColumns({{member_.table, member_.word, 250}});
 
-    xuan = button(QStringLiteral("xuan"), QStringLiteral("选择"), this);
-    xin = button(QStringLiteral("xin"), QStringLiteral("新增"), this);
-    chu = button(QStringLiteral("chu"), QStringLiteral("删除"), this);
-    guan = button(QStringLiteral("guan"), QStringLiteral("关闭"), this);
+    xuan = namedButton(QStringLiteral("xuan"), QStringLiteral("选择"), this);
+    xin = namedButton(QStringLiteral("xin"), QStringLiteral("新增"), this);
+    chu = namedButton(QStringLiteral("chu"), QStringLiteral("删除"), this);
+    guan = namedButton(QStringLiteral("guan"), QStringLiteral("关闭"), this);
     xzbj = new QLabel(this);
     xzbj->setObjectName(QStringLiteral("xzbj"));
     xzbj->hide();

@@ -1,4 +1,5 @@
 #include "data/Database.h"
+#include "data/StorageClass.h"
 
 #include <sqlite3.h>
 
@@ -213,34 +214,49 @@ Database::Cached* Database::prepared(const QString& sql)
     return c;
 }
 
+StorageClass storageClass(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) return StorageClass::Null;
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        return StorageClass::Integer;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return StorageClass::Real;
+    case QMetaType::QByteArray:
+        return StorageClass::Blob;
+    default:
+        return StorageClass::Text;
+    }
+}
+
 void Database::bindValue(sqlite3_stmt* st, int i, const QVariant& v)
 {
     int rc = SQLITE_OK;
-    if (!v.isValid() || v.isNull()) {
+    switch (storageClass(v)) {
+    case StorageClass::Null:
         rc = sqlite3_bind_null(st, i);
-    } else {
-        switch (v.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::UInt:
-        case QMetaType::ULongLong:
-        case QMetaType::Bool:
-            rc = sqlite3_bind_int64(st, i, v.toLongLong());
-            break;
-        case QMetaType::Double:
-        case QMetaType::Float:
-            rc = sqlite3_bind_double(st, i, v.toDouble());
-            break;
-        case QMetaType::QByteArray: {
-            const QByteArray b = v.toByteArray();
-            rc = sqlite3_bind_blob(st, i, b.constData(), b.size(), SQLITE_TRANSIENT);
-            break;
-        }
-        default: {
-            const QByteArray s = v.toString().toUtf8();
-            rc = sqlite3_bind_text(st, i, s.constData(), s.size(), SQLITE_TRANSIENT);
-        }
-        }
+        break;
+    case StorageClass::Integer:
+        rc = sqlite3_bind_int64(st, i, v.toLongLong());
+        break;
+    case StorageClass::Real:
+        rc = sqlite3_bind_double(st, i, v.toDouble());
+        break;
+    case StorageClass::Blob: {
+        const QByteArray b = v.toByteArray();
+        rc = sqlite3_bind_blob(st, i, b.constData(), b.size(), SQLITE_TRANSIENT);
+        break;
+    }
+    case StorageClass::Text: {
+        const QByteArray s = v.toString().toUtf8();
+        rc = sqlite3_bind_text(st, i, s.constData(), s.size(), SQLITE_TRANSIENT);
+        break;
+    }
     }
     if (rc != SQLITE_OK) fail(QStringLiteral("bind"));
 }

@@ -1,4 +1,5 @@
 #include "data/Dataset.h"
+#include "data/StorageClass.h"
 
 #include <sqlite3.h>
 
@@ -11,7 +12,15 @@ namespace {
 // Past this many distinct texts, a column that is mostly distinct (serial numbers)
 // stops looking for repeats.
 constexpr qsizetype kInternProbe = 4096;
+
+// A double as the bits the numbers' array keeps.
+qint64 bitsOf(double d)
+{
+    qint64 bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    return bits;
 }
+}  // namespace
 
 void HeldColumn::pushKind(Kind k)
 {
@@ -84,13 +93,7 @@ void HeldColumn::append(sqlite3_stmt* st, int col)
 {
     switch (sqlite3_column_type(st, col)) {
     case SQLITE_INTEGER: appendNumber(Int, sqlite3_column_int64(st, col)); break;
-    case SQLITE_FLOAT: {
-        const double d = sqlite3_column_double(st, col);
-        qint64 bits;
-        std::memcpy(&bits, &d, sizeof bits);
-        appendNumber(Real, bits);
-        break;
-    }
+    case SQLITE_FLOAT: appendNumber(Real, bitsOf(sqlite3_column_double(st, col))); break;
     case SQLITE_NULL: append(QVariant()); break;
     case SQLITE_BLOB:
         appendBytes(Blob, static_cast<const char*>(sqlite3_column_blob(st, col)), sqlite3_column_bytes(st, col));
@@ -102,7 +105,8 @@ void HeldColumn::append(sqlite3_stmt* st, int col)
 
 void HeldColumn::append(const QVariant& v)
 {
-    if (!v.isValid() || v.isNull()) {
+    switch (storageClass(v)) {
+    case StorageClass::Null:
         setNull(size_);
         // The slot keeps the arrays in step; its value is never read.
         if (mixed_) {
@@ -116,31 +120,21 @@ void HeldColumn::append(const QVariant& v)
         }
         ++size_;
         return;
-    }
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Bool:
+    case StorageClass::Integer:
         appendNumber(Int, v.toLongLong());
         return;
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        const double d = v.toDouble();
-        qint64 bits;
-        std::memcpy(&bits, &d, sizeof bits);
-        appendNumber(Real, bits);
+    case StorageClass::Real:
+        appendNumber(Real, bitsOf(v.toDouble()));
         return;
-    }
-    case QMetaType::QByteArray: {
+    case StorageClass::Blob: {
         const QByteArray b = v.toByteArray();
         appendBytes(Blob, b.constData(), b.size());
         return;
     }
-    default: {
+    case StorageClass::Text: {
         const QByteArray s = v.toString().toUtf8();
         appendBytes(Text, s.constData(), s.size());
+        return;
     }
     }
 }

@@ -1,28 +1,36 @@
 #include "documents/GuiLineDialog.h"
 
-#include <QDialog>
+#include "tools/GuiButtons.h"
+#include "base/GuiKeys.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-QVBoxLayout* addSaveCloseRow(QDialog* dialog, QGridLayout* fields, QPushButton*& save, QPushButton*& close,
-                             QLabel*& mode)
+TLineDialog::TLineDialog(QWidget* parent) : QDialog(parent)
 {
-    save = new QPushButton(QStringLiteral("保存"), dialog);
-    save->setObjectName(QStringLiteral("BitBtn1"));
-    close = new QPushButton(QStringLiteral("关闭"), dialog);
-    close->setObjectName(QStringLiteral("BitBtn2"));
-    mode = new QLabel(dialog);
-    mode->setObjectName(QStringLiteral("ST1"));
-    mode->hide();
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+}
+
+QVBoxLayout* TLineDialog::placeFields(QGridLayout* fields)
+{
+    BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("保存"), this);
+    BitBtn2 = namedButton(QStringLiteral("BitBtn2"), QStringLiteral("关闭"), this);
+    ST1 = new QLabel(this);
+    ST1->setObjectName(QStringLiteral("ST1"));
+    ST1->hide();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(save);
-    buttons->addWidget(close);
-    auto* top = new QVBoxLayout(dialog);
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    auto* top = new QVBoxLayout(this);
     top->addLayout(fields);
     top->addLayout(buttons);
+
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    Keys::escClicks(this, BitBtn2);
     return top;
 }

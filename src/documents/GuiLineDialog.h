@@ -1,13 +1,24 @@
 #pragma once
-#include <QString>
+#include <QDialog>
 
-class QDialog;
 class QGridLayout;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
-// The "保存"/"关闭" row under a line dialog's fields (BitBtn1, BitBtn2) and its hidden
-// mode text ST1; returns the dialog's top layout.
-QVBoxLayout* addSaveCloseRow(QDialog* dialog, QGridLayout* fields, QPushButton*& save, QPushButton*& close,
-                             QLabel*& mode);
+// A line dialog of a document window: its fields over "保存" (BitBtn1) and "关闭"
+// (BitBtn2), and the hidden mode text ST1. Escape closes it.
+class TLineDialog : public QDialog {
+    Q_OBJECT
+public:
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QLabel* ST1 = nullptr;
+
+protected:
+    explicit TLineDialog(QWidget* parent);
+    // Puts `fields` over the buttons, made after the fields; returns the top layout.
+    QVBoxLayout* placeFields(QGridLayout* fields);
+    // "保存".
+    virtual void BitBtn1Click() = 0;
+};

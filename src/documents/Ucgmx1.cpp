@@ -1,4 +1,3 @@
-#include "documents/GuiLineDialog.h"
 #include "documents/Ucgmx1.h"
 
 #include "basic/Uck1.h"
@@ -11,7 +10,6 @@
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,36 +22,22 @@ QPointer<TFcgmx1> Fcgmx1;
 
 namespace {
 
-class DoubleClickFilter : public QObject {
-public:
-    DoubleClickFilter(QWidget* w, QToolButton* b) : QObject(w), button_(b) {}
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != QEvent::MouseButtonDblClick) return false;
-        button_->click();
-        return true;
-    }
-
-private:
-    QToolButton* button_;
-};
-
-// Enter in an empty edit clicks its choice button, else moves on.
+// Enter in an empty edit clicks its choice button, else moves on; a double click
+// always clicks it.
 void enterChoosesWhenEmpty(QLineEdit* edit, QToolButton* button, QWidget* next)
 {
     Keys::enterRuns(edit, [=] {
         if (edit->text().trimmed().isEmpty()) button->click();
         else next->setFocus(Qt::TabFocusReason);
     });
-    edit->installEventFilter(new DoubleClickFilter(edit, button));
+    Keys::onDoubleClick(edit, [button] { button->click(); });
 }
 
 }  // namespace
 
-TFcgmx1::TFcgmx1(QWidget* parent) : QDialog(parent)
+TFcgmx1::TFcgmx1(QWidget* parent) : TLineDialog(parent)
 {
     setObjectName(QStringLiteral("Fcgmx1"));
-    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     struct Row {
         const char* caption;
@@ -98,7 +82,7 @@ TFcgmx1::TFcgmx1(QWidget* parent) : QDialog(parent)
     grid->addLayout(colours, 9, 2);
     grid->setColumnMinimumWidth(1, 320);
 
-    addSaveCloseRow(this, grid, BitBtn1, BitBtn2, ST1);
+    placeFields(grid);
     setFixedSize(492, 336);
 
     connect(dw, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -110,8 +94,6 @@ TFcgmx1::TFcgmx1(QWidget* parent) : QDialog(parent)
             if (t.trimmed().isEmpty()) e->setText(QStringLiteral("0"));
         });
     }
-    connect(BitBtn1, &QPushButton::clicked, this, &TFcgmx1::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(SpeedButton1, &QToolButton::clicked, this, &TFcgmx1::chooseWarehouse);
     connect(SpeedButton2, &QToolButton::clicked, this, &TFcgmx1::chooseBrand);
     connect(SpeedButton3, &QToolButton::clicked, this, &TFcgmx1::chooseConfiguration);
@@ -122,7 +104,6 @@ TFcgmx1::TFcgmx1(QWidget* parent) : QDialog(parent)
     Keys::enterMovesNext({txm, dw, jj, xjpf, xjls, slt, jet, yspz});
     enterChoosesWhenEmpty(yspz, SpeedButton3, bzsm);
     Keys::enterClicks(bzsm, BitBtn1);
-    Keys::escClicks(this, BitBtn2);
 }
 
 void TFcgmx1::setup(TFdocument* window, const QString& mode, const PurchaseLines::Input& v)

@@ -1,19 +1,17 @@
 #pragma once
+#include "documents/GuiLineDialog.h"
 #include "documents/PurchaseLines.h"
 
-#include <QDialog>
 #include <QPointer>
 
-class QLabel;
 class QLineEdit;
-class QPushButton;
 class QToolButton;
 class TFdocument;
 
 // The purchase line dialog: in mode "新增" each save adds a line to the purchase
 // window's document and the dialog stays open for the next handset; in mode "修改"
 // the save rewrites the window's current line and closes.
-class TFcgmx1 : public QDialog {
+class TFcgmx1 : public TLineDialog {
     Q_OBJECT
 public:
     explicit TFcgmx1(QWidget* parent = nullptr);
@@ -37,15 +35,12 @@ public:
     QToolButton* SpeedButton2;
     QToolButton* SpeedButton3;
     QToolButton* SpeedButton4;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-    QLabel* ST1;
 
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void BitBtn1Click();
+    void BitBtn1Click() override;
     bool refuse(const std::optional<PurchaseLines::Problem>& p);
     void chooseWarehouse();
     void chooseBrand();

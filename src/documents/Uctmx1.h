@@ -1,21 +1,14 @@
 #pragma once
+#include "documents/GuiLinePicker.h"
 #include "documents/PurchaseReturn.h"
 
-#include <QDialog>
 #include <QPointer>
 
-class DataSource;
-class Dataset;
-class QLineEdit;
-class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
-class TDBGrid;
 class TFdocument;
 
 // The purchase return's line picker: the supplier's purchase rows beside a brand tree;
 // "选择" adds the current row's handset to the return and the picker stays open.
-class TFctmx1 : public QDialog {
+class TFctmx1 : public TLinePicker {
     Q_OBJECT
 public:
     explicit TFctmx1(QWidget* parent = nullptr);
@@ -23,26 +16,13 @@ public:
     void setup(TFdocument* window);
     Dataset* query() const { return AQcgfx1; }
 
-    QTreeWidget* TreeView1;
-    TDBGrid* DBGrid1;
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QPushButton* cha;
-    QPushButton* xuan;
-    QPushButton* guan;
-
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
-    void Treerefresh();
-    void TreeView1Click(QTreeWidgetItem* node);
-    void chaClick();
-    void xuanClick();
+    void showBrand(const QString& brand) override;
+    void search(const QString& text) override;
+    void take(const QVariantMap& row) override;
     void openRows(PurchaseReturn::Filter filter, const QString& param = {}, const QString& text = {});
 
     Dataset* AQcgfx1;
-    DataSource* DScgfx1;
     QPointer<TFdocument> window_;
 };
 

@@ -1,4 +1,3 @@
-#include "documents/GuiLineDialog.h"
 #include "documents/Uxgmx1.h"
 
 #include "data/Dataset.h"
@@ -27,10 +26,9 @@ const PriceMode kModes[] = {{"ctmx", DocKind::PurchaseReturn, "修改退货明�
                             {"xtmx", DocKind::SalesReturn, "修改退货明细"}};
 }  // namespace
 
-TFxgmx1::TFxgmx1(QWidget* parent) : QDialog(parent)
+TFxgmx1::TFxgmx1(QWidget* parent) : TLineDialog(parent)
 {
     setObjectName(QStringLiteral("Fxgmx1"));
-    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     auto edit = [this](const char* name, bool readOnly) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(name));
@@ -54,8 +52,7 @@ TFxgmx1::TFxgmx1(QWidget* parent) : QDialog(parent)
     grid->addWidget(dw, 1, 2);
     row(2, QStringLiteral("　　单价"), jg);
     grid->setColumnMinimumWidth(1, 240);
-    QVBoxLayout* top = addSaveCloseRow(this, grid, BitBtn1, BitBtn2, ST1);
-    top->setSizeConstraint(QLayout::SetFixedSize);
+    placeFields(grid)->setSizeConstraint(QLayout::SetFixedSize);
 
     AmountEdit::filterKeys(jg);
     connect(jg, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -63,9 +60,6 @@ TFxgmx1::TFxgmx1(QWidget* parent) : QDialog(parent)
     });
     for (QLineEdit* e : {txm, pp, dw}) Keys::enterRuns(e, [this] { jg->setFocus(); });
     Keys::enterRuns(jg, [this] { BitBtn1->setFocus(); });
-    connect(BitBtn1, &QPushButton::clicked, this, &TFxgmx1::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    Keys::escClicks(this, BitBtn2);
 }
 
 void TFxgmx1::setCaller(TFdocument* caller, const QString& mode)

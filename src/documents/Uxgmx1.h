@@ -1,15 +1,14 @@
 #pragma once
-#include <QDialog>
+#include "documents/GuiLineDialog.h"
+
 #include <QPointer>
 
-class QLabel;
 class QLineEdit;
-class QPushButton;
 class TFdocument;
 
 // The line price dialog of the purchase return ("ctmx"), sales ("xsmx") and sales
 // return ("xtmx") windows: a new unit price for the caller's current line.
-class TFxgmx1 : public QDialog {
+class TFxgmx1 : public TLineDialog {
     Q_OBJECT
 public:
     explicit TFxgmx1(QWidget* parent = nullptr);
@@ -20,15 +19,12 @@ public:
     QLineEdit* pp;
     QLineEdit* dw;
     QLineEdit* jg;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-    QLabel* ST1;
 
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void BitBtn1Click();
+    void BitBtn1Click() override;
     QPointer<TFdocument> caller_;
 };
 

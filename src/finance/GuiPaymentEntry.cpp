@@ -1,25 +1,22 @@
 #include "finance/GuiPaymentEntry.h"
 
+#include "data/DataSource.h"
 #include "data/TDM1.h"
 #include "finance/GuiPayments.h"
 #include "finance/Udyfkd1.h"
 #include "base/Clock.h"
 #include "base/GuiAmountEdit.h"
 #include "tools/GuiDBGrid.h"
-#include "tools/GuiDatePicker.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 using namespace Finance;
 
@@ -162,10 +159,12 @@ void TPaymentDialog::BitBtn3Click()
     Fdyfkd1->preview();
 }
 
-TOpenDocPicker::TOpenDocPicker(Side side, QWidget* parent) : QDialog(parent), twin_(Finance::twin(side))
+TOpenDocPicker::TOpenDocPicker(Side side, QWidget* parent)
+    : TDocPicker(Finance::twin(side).headerQuery, Finance::twin(side).partyWord, QStringLiteral("没有帐单可选择！"),
+                 parent),
+      twin_(Finance::twin(side))
 {
     setWindowTitle(twin_.pickerCaption);
-    AQ = DM1->query(twin_.headerQuery, this);
     auto* source = new DataSource(AQ, this);
     source->setColumns({{"rq", "日期", 84, true, -1, Qt::AlignCenter},
                         {"dh", "单号", 118, true, -1, Qt::AlignCenter},
@@ -174,59 +173,12 @@ TOpenDocPicker::TOpenDocPicker(Side side, QWidget* parent) : QDialog(parent), tw
                         {twin_.paid, twin_.paidTitle, 84, true, 2},
                         {"qk", "欠款", 84, true, 2},
                         {"jsr", "经办人", 70, true, -1, Qt::AlignCenter}});
-    DBGrid1 = new TDBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setDataSource(source);
     DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-
-    CheckBox1 = new QCheckBox(QStringLiteral("日期"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    DateTimePicker1 = DatePicker::create(QStringLiteral("DateTimePicker1"), this);
-    DateTimePicker2 = DatePicker::create(QStringLiteral("DateTimePicker2"), this);
-    DatePicker::link(DateTimePicker1, DateTimePicker2);
-    auto* partyLabel = new QLabel(twin_.partyWord, this);
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    partyLabel->setBuddy(Edit2);
-    cha = new QPushButton(QStringLiteral("查询"), this);
-    cha->setObjectName(QStringLiteral("cha"));
-    xuan = new QPushButton(QStringLiteral("选择"), this);
-    xuan->setObjectName(QStringLiteral("xuan"));
-    guan = new QPushButton(QStringLiteral("关闭"), this);
-    guan->setObjectName(QStringLiteral("guan"));
-
-    auto* panel = new QHBoxLayout;
-    panel->addWidget(CheckBox1);
-    panel->addWidget(DateTimePicker1);
-    panel->addWidget(DateTimePicker2);
-    panel->addSpacing(8);
-    panel->addWidget(partyLabel);
-    panel->addWidget(Edit2, 1);
-    for (auto* b : {cha, xuan, guan}) panel->addWidget(b);
-    auto* top = new QVBoxLayout(this);
-    top->addWidget(DBGrid1, 1);
-    top->addLayout(panel);
     setFixedSize(740, 420);
-
-    connect(cha, &QPushButton::clicked, this, &TOpenDocPicker::chaClick);
-    connect(xuan, &QPushButton::clicked, this, &TOpenDocPicker::xuanClick);
-    connect(guan, &QPushButton::clicked, this, &QDialog::reject);
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, xuan, &QPushButton::click);
-    Keys::enterClicks(DBGrid1, xuan);
-    Keys::enterMovesNext({CheckBox1, DateTimePicker1, DateTimePicker2, Edit2}, cha);
-    Keys::escClicks(this, guan);
 }
 
-void TOpenDocPicker::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (e->spontaneous()) return;
-    DatePicker::setRange(DateTimePicker1, DateTimePicker2, Clock::today().addMonths(-1), Clock::today());
-    CheckBox1->setChecked(false);
-    cha->click();
-}
-
-void TOpenDocPicker::chaClick()
+void TOpenDocPicker::list()
 {
     std::optional<DateSpan> dates;
     if (CheckBox1->isChecked()) dates = DateSpan{DateTimePicker1->date(), DateTimePicker2->date()};
@@ -234,15 +186,10 @@ void TOpenDocPicker::chaClick()
     AQ->clearParams();
     c.applyTo(AQ, QStringLiteral("SELECT * FROM ") + twin_.headerTable, QStringLiteral("order by id"));
     AQ->open();
-    DBGrid1->setFocus();
 }
 
-void TOpenDocPicker::xuanClick()
+void TOpenDocPicker::take()
 {
-    if (AQ->isEmpty()) {
-        Msg::warn(QStringLiteral("没有帐单可选择！"));
-        return;
-    }
     if (caller_)
         caller_->takeDocument(AQ->text(QStringLiteral("dh")), AQ->text(twin_.party),
                               Money::fromVariant(AQ->field(QStringLiteral("qk"))).toPlainString());

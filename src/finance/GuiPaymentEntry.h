@@ -1,11 +1,10 @@
 #pragma once
 #include "finance/GuiEntryDialog.h"
+#include "tools/GuiDocPicker.h"
 
 #include <QPointer>
 
 class Dataset;
-class QCheckBox;
-class TDBGrid;
 class TPaymentsList;
 
 // The payment (receipt) dialog, in mode "新增", "修改" or "浏览" on the rows of its list.
@@ -49,30 +48,18 @@ private:
 
 // The picker of open documents: posted documents with an amount owed, narrowed by
 // party and dates; "选择" hands the document to the payment dialog.
-class TOpenDocPicker : public QDialog {
+class TOpenDocPicker : public TDocPicker {
     Q_OBJECT
 public:
     void setCaller(TPaymentDialog* caller) { caller_ = caller; }
-    Dataset* query() const { return AQ; }
-
-    TDBGrid* DBGrid1;
-    QCheckBox* CheckBox1;
-    QDateEdit* DateTimePicker1;
-    QDateEdit* DateTimePicker2;
-    QLineEdit* Edit2;
-    QPushButton* cha;
-    QPushButton* xuan;
-    QPushButton* guan;
-
-    void chaClick();
-    void xuanClick();
 
 protected:
     TOpenDocPicker(Finance::Side side, QWidget* parent);
-    void showEvent(QShowEvent* e) override;
 
 private:
+    void list() override;
+    void take() override;
+
     const Finance::Twin& twin_;
-    Dataset* AQ;
     QPointer<TPaymentDialog> caller_;
 };

@@ -3,7 +3,7 @@
 #include "data/TDM1.h"
 #include "queries/GuiDocumentBrowser.h"
 #include "queries/Udycggl1.h"
-#include "queries/Unapproval.h"
+#include "queries/DocumentUndo.h"
 #include "tools/GuiChild.h"
 #include "tools/GuiIcons.h"
 #include "base/GuiKeys.h"

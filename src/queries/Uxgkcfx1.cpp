@@ -11,10 +11,8 @@
 #include "base/GuiAmountEdit.h"
 #include "base/GuiKeys.h"
 
-#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,34 +22,12 @@
 QPointer<TFxgkcfx1> Fxgkcfx1;
 
 namespace {
-// Runs `action` for the events it claims (returns true for).
-class EventHook : public QObject {
-public:
-    EventHook(QWidget* w, std::function<bool(QEvent*)> action) : QObject(w), action_(std::move(action))
-    {
-        w->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override { return action_(e); }
-
-private:
-    std::function<bool(QEvent*)> action_;
-};
-
-bool isEnter(QEvent* e)
-{
-    if (e->type() != QEvent::KeyPress) return false;
-    const int k = static_cast<QKeyEvent*>(e)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
-}
-
 // Enter in `edit`: `whenEmpty` while its trimmed text is empty, else the focus to `next`.
 void enterOrPick(QLineEdit* edit, QWidget* next, std::function<void()> whenEmpty)
 {
-    new EventHook(edit, [=](QEvent* e) {
-        if (!isEnter(e)) return false;
+    Keys::enterRuns(edit, [=] {
         if (edit->text().trimmed().isEmpty()) whenEmpty();
         else next->setFocus(Qt::TabFocusReason);
-        return true;
     });
 }
 
@@ -142,11 +118,7 @@ TFxgkcfx1::TFxgkcfx1(QWidget* parent) : QDialog(parent), withCost_(Rights::shows
         });
     }
     enterOrPick(ck, firstPrice(), [this] { SpeedButton1Click(); });
-    new EventHook(ck, [this](QEvent* e) {
-        if (e->type() != QEvent::MouseButtonDblClick) return false;
-        SpeedButton1Click();
-        return true;
-    });
+    Keys::onDoubleClick(ck, [this] { SpeedButton1Click(); });
     Keys::enterMovesNext({txm, firstPrice()});
     if (withCost_) Keys::enterMovesNext({pp, jj, xjpf, xjls, slt, jet, yspz});
     else Keys::enterMovesNext({pp, xjpf, xjls, slt, jet, yspz});

@@ -6,6 +6,8 @@
 #include <map>
 #include <string_view>
 
+class QXmlStreamReader;
+
 // The pieces the three readers share.
 namespace Workbook {
 
@@ -52,6 +54,11 @@ private:
     const QByteArray& content_;
     QHash<QString, Entry> entries_;
 };
+
+// The value of the attribute with this local name, whatever its prefix.
+QString xmlAttribute(const QXmlStreamReader& xml, QLatin1String name);
+// Throws Error when reading the package's `part` failed.
+void checkXml(const QXmlStreamReader& xml, const QString& part);
 
 bool isZip(const QByteArray& content);
 bool isCompoundFile(const QByteArray& content);

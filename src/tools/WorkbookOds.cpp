@@ -8,17 +8,10 @@ namespace Workbook {
 
 namespace {
 
-QString attribute(const QXmlStreamReader& xml, QLatin1String name)
-{
-    for (const QXmlStreamAttribute& a : xml.attributes())
-        if (a.name() == name) return a.value().toString();
-    return {};
-}
-
 int repeat(const QXmlStreamReader& xml, QLatin1String name, int room)
 {
     bool ok = false;
-    const qint64 n = attribute(xml, name).toLongLong(&ok);
+    const qint64 n = xmlAttribute(xml, name).toLongLong(&ok);
     return int(std::clamp<qint64>(ok ? n : 1, 1, std::max(room, 1)));
 }
 
@@ -36,7 +29,7 @@ QString paragraphText(QXmlStreamReader& xml)
             const auto n = xml.name();
             if (n == QLatin1String("s")) {
                 bool ok = false;
-                const int c = attribute(xml, QLatin1String("c")).toInt(&ok);
+                const int c = xmlAttribute(xml, QLatin1String("c")).toInt(&ok);
                 text += QString(ok ? std::clamp(c, 1, 1000) : 1, u' ');
             } else if (n == QLatin1String("tab")) {
                 text += u'\t';
@@ -60,17 +53,17 @@ QString paragraphText(QXmlStreamReader& xml)
 // Reads a table cell to its end; the text it shows, or its value.
 QString cellText(QXmlStreamReader& xml)
 {
-    const QString type = attribute(xml, QLatin1String("value-type"));
+    const QString type = xmlAttribute(xml, QLatin1String("value-type"));
     QString value;
     if (type == QLatin1String("float") || type == QLatin1String("percentage") || type == QLatin1String("currency"))
-        value = attribute(xml, QLatin1String("value"));
+        value = xmlAttribute(xml, QLatin1String("value"));
     else if (type == QLatin1String("date"))
-        value = attribute(xml, QLatin1String("date-value"));
+        value = xmlAttribute(xml, QLatin1String("date-value"));
     else if (type == QLatin1String("boolean"))
-        value = attribute(xml, QLatin1String("boolean-value")) == QLatin1String("true") ? QStringLiteral("TRUE")
+        value = xmlAttribute(xml, QLatin1String("boolean-value")) == QLatin1String("true") ? QStringLiteral("TRUE")
                                                                                         : QStringLiteral("FALSE");
     else if (type == QLatin1String("string"))
-        value = attribute(xml, QLatin1String("string-value"));
+        value = xmlAttribute(xml, QLatin1String("string-value"));
 
     QStringList paragraphs;
     while (!xml.atEnd()) {
@@ -115,7 +108,7 @@ QVector<Cell> rowCells(QXmlStreamReader& xml)
             continue;
         }
         const int times = repeat(xml, QLatin1String("number-columns-repeated"), kMaxColumns - col);
-        const bool number = isNumber(attribute(xml, QLatin1String("value-type")));
+        const bool number = isNumber(xmlAttribute(xml, QLatin1String("value-type")));
         const QString text = cellText(xml);
         if (!text.isEmpty())
             for (int i = 0; i < times && col + i < kMaxColumns; ++i) cells.append({col + i, text, number});
@@ -170,13 +163,12 @@ Sheet readOds(const Zip& zip, const QString& sheetName)
         xml.readNext();
         if (xml.isStartElement() && xml.name() == QLatin1String("table") &&
             xml.namespaceUri() == QLatin1String("urn:oasis:names:tc:opendocument:xmlns:table:1.0") &&
-            attribute(xml, QLatin1String("name")).compare(sheetName, Qt::CaseInsensitive) == 0) {
+            xmlAttribute(xml, QLatin1String("name")).compare(sheetName, Qt::CaseInsensitive) == 0) {
             readTable(xml, cells);
             found = true;
         }
     }
-    if (xml.hasError())
-        throw Error(QStringLiteral("工作簿文件已损坏（content.xml：%1）").arg(xml.errorString()));
+    checkXml(xml, QStringLiteral("content.xml"));
     if (!found) throw Error(QStringLiteral("工作簿中没有工作表“%1”").arg(sheetName));
     return cells.sheet();
 }

@@ -9,20 +9,6 @@ namespace Workbook {
 
 namespace {
 
-// The value of the attribute with this local name, whatever its prefix.
-QString attribute(const QXmlStreamReader& xml, QLatin1String name)
-{
-    for (const QXmlStreamAttribute& a : xml.attributes())
-        if (a.name() == name) return a.value().toString();
-    return {};
-}
-
-void check(const QXmlStreamReader& xml, const QString& part)
-{
-    if (xml.hasError())
-        throw Error(QStringLiteral("工作簿文件已损坏（%1：%2）").arg(part, xml.errorString()));
-}
-
 // A part named by a relationship: absolute from the package root, or relative to the
 // folder of the part that names it.
 QString resolve(const QString& from, const QString& target)
@@ -54,10 +40,10 @@ QVector<Relationship> relationships(const Zip& zip, const QString& part)
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == QLatin1String("Relationship"))
-            out.append({attribute(xml, QLatin1String("Id")), attribute(xml, QLatin1String("Type")),
-                        resolve(part, attribute(xml, QLatin1String("Target")))});
+            out.append({xmlAttribute(xml, QLatin1String("Id")), xmlAttribute(xml, QLatin1String("Type")),
+                        resolve(part, xmlAttribute(xml, QLatin1String("Target")))});
     }
-    check(xml, rels);
+    checkXml(xml, rels);
     return out;
 }
 
@@ -96,7 +82,7 @@ QStringList sharedStrings(const Zip& zip, const QString& part)
         xml.readNext();
         if (xml.isStartElement() && xml.name() == QLatin1String("si")) out.append(itemText(xml));
     }
-    check(xml, part);
+    checkXml(xml, part);
     return out;
 }
 
@@ -107,10 +93,10 @@ QString sheetPart(const Zip& zip, const QString& workbook, const QVector<Relatio
     while (id.isEmpty() && !xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == QLatin1String("sheet") &&
-            attribute(xml, QLatin1String("name")).compare(name, Qt::CaseInsensitive) == 0)
-            id = attribute(xml, QLatin1String("id"));
+            xmlAttribute(xml, QLatin1String("name")).compare(name, Qt::CaseInsensitive) == 0)
+            id = xmlAttribute(xml, QLatin1String("id"));
     }
-    check(xml, workbook);
+    checkXml(xml, workbook);
     for (const Relationship& r : rels)
         if (!id.isEmpty() && r.id == id) return r.target;
     return {};
@@ -127,7 +113,7 @@ struct CellValue {
 CellValue cellValue(QXmlStreamReader& xml)
 {
     CellValue c;
-    c.type = attribute(xml, QLatin1String("t"));
+    c.type = xmlAttribute(xml, QLatin1String("t"));
     int depth = 1;
     while (depth > 0 && !xml.atEnd()) {
         xml.readNext();
@@ -191,11 +177,11 @@ Sheet readXlsx(const Zip& zip, const QString& sheetName)
         if (!xml.isStartElement()) continue;
         if (xml.name() == QLatin1String("row")) {
             bool ok = false;
-            const int r = attribute(xml, QLatin1String("r")).toInt(&ok);
+            const int r = xmlAttribute(xml, QLatin1String("r")).toInt(&ok);
             row = ok && r > 0 ? r - 1 : row + 1;
             col = -1;
         } else if (xml.name() == QLatin1String("c")) {
-            const QByteArray ref = attribute(xml, QLatin1String("r")).toLatin1();
+            const QByteArray ref = xmlAttribute(xml, QLatin1String("r")).toLatin1();
             int refRow = row, refCol = col + 1;
             if (!ref.isEmpty() && !cellReference(std::string_view(ref.constData(), size_t(ref.size())), &refRow, &refCol))
                 throw Error(QStringLiteral("工作簿文件已损坏（%1：单元格 %2）").arg(part, QString::fromLatin1(ref)));
@@ -204,7 +190,7 @@ Sheet readXlsx(const Zip& zip, const QString& sheetName)
             putCell(cells, row, col, cellValue(xml), strings, part);
         }
     }
-    check(xml, part);
+    checkXml(xml, part);
     return cells.sheet();
 }
 

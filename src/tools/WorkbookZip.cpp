@@ -1,7 +1,9 @@
-// The zip packages of .xlsx and .ods: the central directory, stored and deflated
-// entries. Sizes in the headers are not trusted; output is bounded as it grows.
+// The zip packages of .xlsx and .ods (the central directory, stored and deflated
+// entries) and the reading their XML parts share. Sizes in the headers are not
+// trusted; output is bounded as it grows.
 #include "tools/WorkbookCells.h"
 
+#include <QXmlStreamReader>
 #include <QtEndian>
 #include <zlib.h>
 
@@ -55,6 +57,19 @@ QByteArray inflateRaw(const char* data, qsizetype size)
 }
 
 }  // namespace
+
+QString xmlAttribute(const QXmlStreamReader& xml, QLatin1String name)
+{
+    for (const QXmlStreamAttribute& a : xml.attributes())
+        if (a.name() == name) return a.value().toString();
+    return {};
+}
+
+void checkXml(const QXmlStreamReader& xml, const QString& part)
+{
+    if (xml.hasError())
+        throw Error(QStringLiteral("工作簿文件已损坏（%1：%2）").arg(part, xml.errorString()));
+}
 
 bool isZip(const QByteArray& content) { return content.startsWith("PK\x03\x04"); }
 

@@ -1,7 +1,7 @@
 #include "support/AppFixture.h"
 
 #include "data/Schema.h"
-#include "documents/DailyStatements.h"
+#include "queries/DailyStatements.h"
 
 #include <sqlite3.h>
 

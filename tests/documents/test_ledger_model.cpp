@@ -5,7 +5,7 @@
 #include "documents/Posting.h"
 #include "finance/Finance.h"
 #include "queries/DocumentLists.h"
-#include "queries/Unapproval.h"
+#include "queries/DocumentUndo.h"
 
 #include <QSet>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "queries/Unapproval.h"
+#include "queries/DocumentUndo.h"
 
 #include "data/Database.h"
 #include "data/Dataset.h"

@@ -4,7 +4,7 @@
 #include "documents/Printers.h"
 
 #include "queries/DocumentLists.h"
-#include "queries/Unapproval.h"
+#include "queries/DocumentUndo.h"
 
 using namespace Documents;
 

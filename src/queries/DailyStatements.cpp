@@ -1,4 +1,4 @@
-#include "documents/DailyStatements.h"
+#include "queries/DailyStatements.h"
 
 #include "documents/Posting.h"
 #include "documents/PurchaseReturn.h"
