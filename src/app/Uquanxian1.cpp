@@ -6,6 +6,7 @@
 #include "data/TDM1.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
+#include "tools/GuiButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,15 +42,10 @@ TFquanxian1::TFquanxian1(QWidget* parent) : QDialog(parent)
         boxes << box;
     }
 
-    auto button = [this](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        return b;
-    };
-    BitBtn1 = button("BitBtn1", "授权");
-    BitBtn2 = button("BitBtn2", "全选");
-    BitBtn3 = button("BitBtn3", "全否");
-    BitBtn4 = button("BitBtn4", "关闭");
+    BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("授权"), this);
+    BitBtn2 = namedButton(QStringLiteral("BitBtn2"), QStringLiteral("全选"), this);
+    BitBtn3 = namedButton(QStringLiteral("BitBtn3"), QStringLiteral("全否"), this);
+    BitBtn4 = namedButton(QStringLiteral("BitBtn4"), QStringLiteral("关闭"), this);
 
     auto* head = new QHBoxLayout;
     head->addWidget(label);

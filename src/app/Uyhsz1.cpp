@@ -8,6 +8,7 @@
 #include "tools/GuiDBGrid.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
+#include "tools/GuiButtons.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -29,16 +30,11 @@ TFyhsz1::TFyhsz1(QWidget* parent) : QDialog(parent)
     DBGrid1->setDataSource(DSyhsz1);
     DBGrid1->setFixedSize(240, 260);
 
-    auto button = [this](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        return b;
-    };
-    BitBtn1 = button("BitBtn1", "新增");
-    BitBtn3 = button("BitBtn3", "删除");
-    BitBtn2 = button("BitBtn2", "修改");
-    BitBtn4 = button("BitBtn4", "权限");
-    BitBtn5 = button("BitBtn5", "关闭");
+    BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("新增"), this);
+    BitBtn3 = namedButton(QStringLiteral("BitBtn3"), QStringLiteral("删除"), this);
+    BitBtn2 = namedButton(QStringLiteral("BitBtn2"), QStringLiteral("修改"), this);
+    BitBtn4 = namedButton(QStringLiteral("BitBtn4"), QStringLiteral("权限"), this);
+    BitBtn5 = namedButton(QStringLiteral("BitBtn5"), QStringLiteral("关闭"), this);
 
     auto* buttons = new QVBoxLayout;
     for (QPushButton* b : {BitBtn1, BitBtn3, BitBtn2, BitBtn4}) buttons->addWidget(b);

@@ -30,7 +30,8 @@ void escClicks(QWidget* window, QAbstractButton* button);
 void enterRuns(QWidget* control, std::function<void()> action);
 // A double click on `control` runs `action`.
 void onDoubleClick(QWidget* control, std::function<void()> action);
-// The focus arriving in `control`, by any means, runs `action`; the control gets it too.
+// The focus entering `control` runs `action` (the control gets it too); its window
+// getting the focus back after a dialog or a menu does not.
 void onFocusIn(QWidget* control, std::function<void()> action);
 
 }  // namespace Keys

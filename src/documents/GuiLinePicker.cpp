@@ -71,8 +71,7 @@ TLinePicker::TLinePicker(const QString& partyCaption, const QString& noRows, QWi
         lower->addWidget(guan, 1, 5);
         lower->setColumnStretch(0, 1);
         top->addLayout(lower);
-        Keys::enterMovesNext({Edit1, Edit2});
-        Keys::enterClicks(Edit2, cha);
+        Keys::enterMovesNext({Edit1, Edit2}, cha);
     }
     setFixedSize(732, 473);
 

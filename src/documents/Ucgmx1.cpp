@@ -6,6 +6,7 @@
 #include "basic/Uys1.h"
 #include "data/TDM1.h"
 #include "documents/GuiDocumentWindow.h"
+#include "tools/GuiButtons.h"
 #include "base/GuiAmountEdit.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
@@ -47,18 +48,10 @@ TFcgmx1::TFcgmx1(QWidget* parent) : TLineDialog(parent)
                 {"计量单位", "dw", &dw},   {"采购单价", "jj", &jj},     {"批发单价", "xjpf", &xjpf},
                 {"零售单价", "xjls", &xjls}, {"数量提成", "slt", &slt}, {"金额提成", "jet", &jet},
                 {"颜色配置", "yspz", &yspz}, {"备注说明", "bzsm", &bzsm}};
-    auto tool = [this](const char* name, const char* hint) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(QStringLiteral("…"));
-        b->setToolTip(QString::fromUtf8(hint));
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
-    SpeedButton1 = tool("SpeedButton1", "选择仓库");
-    SpeedButton2 = tool("SpeedButton2", "选择品牌");
-    SpeedButton3 = tool("SpeedButton3", "选择配置");
-    SpeedButton4 = tool("SpeedButton4", "选择颜色");
+    SpeedButton1 = choiceButton(QStringLiteral("SpeedButton1"), this, QStringLiteral("选择仓库"));
+    SpeedButton2 = choiceButton(QStringLiteral("SpeedButton2"), this, QStringLiteral("选择品牌"));
+    SpeedButton3 = choiceButton(QStringLiteral("SpeedButton3"), this, QStringLiteral("选择配置"));
+    SpeedButton4 = choiceButton(QStringLiteral("SpeedButton4"), this, QStringLiteral("选择颜色"));
 
     auto* grid = new QGridLayout;
     int r = 0;

@@ -257,6 +257,7 @@ TEST_F(OperatorWindows, DeleteRefusesTheAdministratorAndAsksBeforeRemovingAnothe
 
         msgs->answer(true);
         w->BitBtn3->click();
+        EXPECT_EQ(msgs->lastText(), "确实要删除此操作员吗？");
         afterDelete = listed(w);
     });
     EXPECT_EQ(afterDelete, QStringList{Schema::kAdmin});

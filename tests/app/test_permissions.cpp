@@ -177,6 +177,7 @@ TEST_F(PermissionWindow, ShowsAndGrantsTheChosenOperatorsKeysButNeverTheAdminist
         EXPECT_EQ(ticked(w), (QStringList{"系统设置", "显示库存价格"}));
         w->BitBtn3->click();
         w->BitBtn1->click();
+        EXPECT_EQ(msgs->lastText(), "权限设置成功！");
         EXPECT_TRUE(rowsOf(db(), "张三").isEmpty());
         QTest::keyClick(w->ComboBox1, Qt::Key_Escape);
         EXPECT_FALSE(w->isVisible());
@@ -191,6 +192,7 @@ TEST_F(PermissionWindow, AnOperatorGrantedOnlySalesQueriesGetsExactlyItsThreeIte
         choose(w, "张三");
         w->findChild<QCheckBox*>("CheckBox8")->setChecked(true);
         w->BitBtn1->click();
+        EXPECT_EQ(msgs->lastText(), "权限设置成功！");
     });
     ASSERT_EQ(rowsOf(db(), "张三"), QStringList{"销售查询"});
 

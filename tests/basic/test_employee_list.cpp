@@ -230,6 +230,7 @@ TEST_F(EmployeeListTest, PrintsTheSortedRowsUnderTheEmployeeTitle)
     l->SB66->click();
     msgs->answer(true);
     l->SB66->click();
+    EXPECT_EQ(msgs->texts(), QStringList(2, "确定要删除此员工么？"));
     l->SB88->click();
     EXPECT_EQ(layOut(*Fdyyg1).pageCount(), 1);
     EXPECT_TRUE(layOut(*Fdyyg1).rows(0, BandType::Detail).isEmpty());

@@ -156,6 +156,7 @@ TEST_F(ImportTest, EmployeesWithTheirSalary)
         {QString("王五"), QString("女")},
     });
     openDialog("yg", [&](TFdr1* d) { EXPECT_TRUE(importPath(d, path)); });
+    EXPECT_EQ(msgs->texts(), QStringList{"批量导入成功!"});
     EXPECT_EQ(Fyg1->HJ->text(), "记录数：2");
     const RowSet rs = db().query("select xm, xb, zw, bm, dh, dz, jbgz, sfz, bz from yg order by id");
     ASSERT_EQ(rs.rows.size(), 2);
@@ -349,6 +350,7 @@ TEST_F(ImportTest, APathWithBracketsSemicolonsAndQuotesImports)
     ASSERT_TRUE(QDir().mkpath(dir));
     const QString path = writeBook("a]b;c'd\"e/x];'\"y.xls", {kPartyHeadings, party("引号厂商")});
     openDialog("kh", [&](TFdr1* d) { EXPECT_TRUE(importPath(d, path)); });
+    EXPECT_EQ(msgs->texts(), QStringList{"批量导入成功!"});
     EXPECT_EQ(column("select mc from kh"), QStringList{"引号厂商"});
 }
 

@@ -208,7 +208,9 @@ TEST_P(PartyListTest, DeletesAfterTheQuestionAndWarnsOnAnEmptyList)
     EXPECT_TRUE(Keyboard::trigger(l->findChild<QAction*>(GetParam().popupItem)));
     EXPECT_EQ(tableNames(), QStringList({"甲"}));
     EXPECT_EQ(l->HJ->text(), "记录数：1");
+    msgs->answer(true);
     l->SB66->click();
+    EXPECT_EQ(msgs->texts(), QStringList(3, "确定要删除此" + noun() + "么？"));
     EXPECT_EQ(l->HJ->text(), "记录数：0");
     msgs->clear();
     l->SB55->click();
@@ -291,7 +293,9 @@ TEST_P(PartyListTest, TitleClickSortsUpThenDownWithTheTitleBold)
     EXPECT_TRUE(l->dataSource()->headerData(lxr, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
     // Deleting in sorted order removes the row the grid shows as current.
     l->DBGrid1->setCurrentIndex(l->dataSource()->index(0, 0));
+    msgs->answer(true);
     l->SB66->click();
+    EXPECT_EQ(msgs->lastText(), "确定要删除此" + noun() + "么？");
     EXPECT_EQ(tableNames(), QStringList({"b", "a"}));
 }
 

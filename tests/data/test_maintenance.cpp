@@ -351,6 +351,7 @@ protected:
                 });
             }
             dialogs->fileNames.push_back(bak);
+            msgs->answer(true);   // OK to 真的要恢复数据库吗？
             QTest::keyClick(d->Edit1, Qt::Key_Return);   // an empty path browses
             QTest::keyClick(d->Edit1, Qt::Key_Return);
             restoreDialogOpen = d->isVisible();
@@ -457,6 +458,7 @@ TEST_F(MaintenanceDialogs, ExitWithoutBackupOpensNoDialog)
     msgs->answer(false);
     EXPECT_TRUE(Keyboard::trigger(main()->item("N111")));
     settle();
+    EXPECT_EQ(msgs->texts(), QStringList({"确定要退出本系统吗？", "退出时需要备份数据吗？"}));
     EXPECT_TRUE(dialogs->shown.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(bakPath()));
     EXPECT_FALSE(main()->isVisible());
@@ -475,6 +477,7 @@ TEST_F(MaintenanceDialogs, RestoreOfAGoodBackupBringsItsDataBack)
     QSignalSpy changed(DM1.data(), &TDM1::tablesChanged);
 
     msgs->answer(false);   // the first time the user thinks better of it
+    msgs->answer(true);
     dialogs->fileNames.push_back(bak);
     run<TFhuifu1>("N106", [&](TFhuifu1* d) {
         EXPECT_EQ(d->windowTitle(), "数据恢复（请先关闭其他窗口）");

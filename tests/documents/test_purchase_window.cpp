@@ -283,7 +283,9 @@ TEST_F(PurchaseWindowTest, F12ChangesTheCurrentLineInTheLineDialog)
     QTest::keyClick(w->jsr, Qt::Key_F11);
     EXPECT_EQ(msgs->lastText(), "确定要删除此明细么？");
     EXPECT_EQ(count("select count(*) from cgglc"), 2);
+    msgs->answer(true);
     QTest::keyClick(w->DBGrid1, Qt::Key_F11);
+    EXPECT_EQ(msgs->lastText(), "确定要删除此明细么？");
     EXPECT_EQ(count("select count(*) from cgglc"), 1);
     EXPECT_EQ(w->hjsl->text(), "1");
 }
@@ -316,6 +318,7 @@ TEST_F(PurchaseWindowTest, LinesReachTheGridOneByOne)
 
     msgs->answer(true);
     QTest::keyClick(w->jsr, Qt::Key_F11);
+    EXPECT_EQ(msgs->lastText(), "确定要删除此明细么？");
     EXPECT_EQ(removed.size(), 1);
     EXPECT_EQ(rowTexts("select txm from cgglc order by id"), (QStringList{"A1", "A3"}));
     EXPECT_EQ(w->lines()->text("txm"), "A3");
@@ -352,7 +355,9 @@ TEST_F(PurchaseWindowTest, RecallEditAndCloseLeavesTheHeldDocumentAsStored)
     EXPECT_EQ(count("select count(*) from cgglc where txm = 'N1'"), 0);
 
     w->lines()->setRecNo(0);
+    msgs->answer(true);
     QTest::keyClick(w->jsr, Qt::Key_F11);
+    EXPECT_EQ(msgs->lastText(), "确定要删除此明细么？");
     addLines(w, {{"A3", "300"}});
     EXPECT_EQ(w->lines()->recordCount(), 2);
     EXPECT_EQ(w->hjje->text(), "1100");
@@ -470,6 +475,7 @@ TEST_F(PurchaseWindowTest, ExitAbandonsTheOpenDocument)
     msgs->answer(false);   // no backup
     main()->close();
     settle();
+    EXPECT_EQ(msgs->texts(), QStringList({"确定要退出本系统吗？", "退出时需要备份数据吗？"}));
     ASSERT_TRUE(DM1->reconnect());
     EXPECT_EQ(count("select count(*) from cgglc"), 0);
 }

@@ -131,8 +131,8 @@ TEST_F(SalesWindowTest, WithoutATypeNothingIsLookedUpOrPicked)
     QTest::keyClicks(w->txm, "S");
     EXPECT_EQ(msgs->lastText(), "单据类型不可为空！");
     EXPECT_TRUE(w->type->hasFocus());
-    msgs->clear();
-    w->txm->clear();
+    w->txm->clear();   // the emptied serial is looked up, and refused, too
+    EXPECT_EQ(msgs->texts(), QStringList(2, "单据类型不可为空！"));
     msgs->clear();
     w->SpeedButton3->click();
     EXPECT_EQ(msgs->lastText(), "单据类型不可为空！");

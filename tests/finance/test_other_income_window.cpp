@@ -133,6 +133,7 @@ TEST_F(OtherIncomeWindow, EditingMovesTheAmountWithTheCategoryAndDeletingRecount
     EXPECT_EQ(textColour(w, 1), QColor(Qt::red));
 
     selectRow(w, 0);
+    msgs->answer(true);
     w->SB66->click();
     EXPECT_EQ(msgs->lastText(), "确定要删除此收支么？");
     EXPECT_EQ(shown(w, "xm"), QStringList({"维修"}));
@@ -208,6 +209,7 @@ TEST_F(OtherIncomeWindow, ItemsAreUniqueWithinTheirCategory)
         l->xin->click();
         EXPECT_EQ(l->query()->recordCount(), 4);   // shows at once
         l->DBGrid1->setCurrentIndex(l->DBGrid1->model()->index(0, 0));
+        msgs->answer(true);
         l->chu->click();
         EXPECT_EQ(msgs->lastText(), "确定要删除此项目么？");
         l->xuan->click();

@@ -83,7 +83,9 @@ TEST_P(PaymentsWindow, UnapprovalTakesThePaymentOffItsDocumentOnce)
     EXPECT_EQ(msgs->lastText(), "确定要反审么？");
     EXPECT_EQ(settled(side(), "D1"), "500/500");
 
+    msgs->answer(true);
     w->SB33->click();
+    EXPECT_EQ(msgs->lastText(), "确定要反审么？");
     EXPECT_EQ(settled(side(), "D1"), "200/800");
     EXPECT_EQ(shown(w, "shbj").first(), kHeld);
     EXPECT_EQ(background(w, 0, "rq"), QColor(225, 255, 225));
@@ -113,6 +115,7 @@ TEST_P(PaymentsWindow, ApprovedRowsAreBrowsedNotEditedAndDeletionLeavesTheDocume
     emit w->DBGrid1->doubleClicked(w->dataSource()->index(0, 0));
     EXPECT_EQ(dialogs->shown.size(), 1);
 
+    msgs->answer(true);
     w->SB66->click();
     EXPECT_EQ(msgs->lastText(), "确定要删除此记录么？");
     EXPECT_EQ(shown(w, "dh"), QStringList({"CTD1"}));
@@ -250,7 +253,9 @@ TEST_P(PaymentsWindow, EditingAHeldPaymentReappliesIt)
 {
     TPaymentsList* w = open();
     selectRow(w, 0);
+    msgs->answer(true);
     w->SB33->click();
+    EXPECT_EQ(msgs->lastText(), "确定要反审么？");
     inDialog<TPaymentDialog>([&](TPaymentDialog* d) {
         EXPECT_EQ(d->windowTitle(), t().dialogCaption("修改"));
         EXPECT_EQ(d->qk->text(), "800");

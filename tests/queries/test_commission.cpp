@@ -56,6 +56,7 @@ TEST_F(CommissionTable, CountsPerSalespersonWithTotalsAndNegativesInRed)
     w->CheckBox1->setChecked(true);
     w->DateTimePicker1->setDate(QDate(2024, 3, 2));
     w->BB1->click();
+    EXPECT_EQ(msgs->texts().last(), "统计完毕！");
     EXPECT_EQ(shown(w, "ztc"), (QStringList{"-10.00"}));
 
     w->BB2->click();

@@ -280,6 +280,7 @@ TEST_F(DocumentListTest, UnapprovesTheCurrentPostedDocument)
 
     msgs->answer(true);
     EXPECT_TRUE(Keyboard::trigger(list->findChild<QAction*>("N2")));   // the pop-up's 反审核
+    EXPECT_EQ(msgs->lastText(), "确定要反审此单据么？");
     EXPECT_EQ(list->dataset()->text("dh"), "CGD20240310001");
     EXPECT_EQ(list->dataset()->text("shbj"), "未审核");
     EXPECT_EQ(db().scalar("select count(*) from kcfx where txm in ('A', 'B')").toInt(), 0);
@@ -324,12 +325,14 @@ TEST_F(DocumentListTest, DeletesAndTotalsTheRowsLeft)
 
     msgs->answer(true);
     list->SB66->click();
+    EXPECT_EQ(msgs->lastText(), "确定要删除此单据么？\n特别提醒：\n同时删除与本单对应的明细和欠款！");
     EXPECT_EQ(column(list, "dh"), QStringList{"CGD20240310001"});
     EXPECT_EQ(totals(list), (QStringList{"2", "2000", "2000", "1500", "500"}));
     EXPECT_EQ(db().scalar("select count(*) from cgglc where dh = 'CGD20240312003'").toInt(), 0);
 
     msgs->answer(true);
     EXPECT_TRUE(Keyboard::trigger(list->findChild<QAction*>("N1")));
+    EXPECT_EQ(msgs->texts(), QStringList(3, "确定要删除此单据么？\n特别提醒：\n同时删除与本单对应的明细和欠款！"));
     EXPECT_EQ(list->dataSource()->rowCount(), 0);
     EXPECT_EQ(totals(list), (QStringList{"0", "0", "0", "0", "0"}));
     EXPECT_EQ(db().scalar("select count(*) from cgfx").toInt(), 0);

@@ -37,7 +37,8 @@ protected:
         settle();
         return global;
     }
-    // Runs the window's condition dialog: `work` sets the conditions, then "统计".
+    // Runs the window's condition dialog: `work` sets the conditions, then "统计", which
+    // ends with its message.
     void run(TStatWindow* w, const std::function<void(TStatCondDialog*)>& work = {})
     {
         dialogs->modal.push_back([work](QDialog* d) {
@@ -46,6 +47,7 @@ protected:
             c->BitBtn1->click();
         });
         w->SB77->click();
+        EXPECT_EQ(msgs->lastText(), "统计完毕！");
     }
     QString groupTitle(TStatWindow* w) const
     {
@@ -239,6 +241,7 @@ TEST_F(StatisticsWindows, StockDialogRunsOnlyFromItsButton)
         c->BitBtn1->click();
     });
     w->SB77->click();
+    EXPECT_EQ(msgs->texts(), QStringList{"统计完毕！"});
     EXPECT_EQ(shown(w, "pp"), QStringList{"华为P60"});
     EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"1", "1000"}));
 }

@@ -97,6 +97,7 @@ TEST_F(StockTable, DeletingAsksFirstAndRecountsTheRowsShown)
 
     msgs->answer(true);
     w->SB66->click();
+    EXPECT_EQ(msgs->lastText(), "确定要删除此库存么？");
     EXPECT_FALSE(stored("txm", "B1").isValid());
     EXPECT_EQ(w->dataSource()->rowCount(), 0);
     EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"0", "0"}));

@@ -44,7 +44,7 @@ void DataFixture::SetUp()
                                        Settings::adminDefaultPassword(), &error))
         << error.toStdString();
     const auto fault = [](const QString& what) { ADD_FAILURE() << what.toStdString(); };
-    msgs = std::make_unique<Msg::Script>();
+    msgs = std::make_unique<Msg::Script>(fault);
     dialogs = std::make_unique<Dialogs::Script>(fault);
     Clock::setFixed(QDateTime(QDate(2024, 3, 15), QTime(9, 30, 5)));
     Shell::setHandler([](const QString&) { return true; });
