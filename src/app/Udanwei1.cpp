@@ -5,13 +5,11 @@
 #include "base/GuiMsg.h"
 #include "base/Session.h"
 #include "tools/GuiDbGuard.h"
+#include "tools/GuiForm.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 QPointer<TFdanwei1> Fdanwei1;
 
@@ -35,17 +33,13 @@ TFdanwei1::TFdanwei1(QWidget* parent) : QDialog(parent)
     auto* form = new QFormLayout;
     int n = 1;
     for (const Field& f : kFields) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QStringLiteral("Edit%1").arg(n++));
-        e->setMinimumWidth(320);
+        QLineEdit* e = Form::lineEdit(this, QStringLiteral("Edit%1").arg(n++), 320);
         const QString label = QString::fromUtf8(f.label);
         if (label.isEmpty()) {
             e->setAccessibleName(QStringLiteral("销售单据脚注第二行"));
             form->addRow(QString(), e);
         } else {
-            auto* l = new QLabel(label, this);
-            l->setBuddy(e);
-            form->addRow(l, e);
+            Form::addRow(form, label, e);
         }
         edits_ << e;
     }
@@ -53,15 +47,7 @@ TFdanwei1::TFdanwei1(QWidget* parent) : QDialog(parent)
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn2 = new QPushButton(QStringLiteral("关闭"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(form);
-    top->addSpacing(8);
-    top->addLayout(buttons);
-    top->setSizeConstraint(QLayout::SetFixedSize);
+    Form::stack(this, form, {BitBtn1, BitBtn2}, Form::Buttons::Right);
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] { DbGuard::run([this] { BitBtn1Click(); }); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);

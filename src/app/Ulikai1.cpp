@@ -6,12 +6,11 @@
 #include "data/TDM1.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
+#include "tools/GuiForm.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -23,14 +22,10 @@ TFlikai1::TFlikai1(QWidget* parent)
 {
     setObjectName(QStringLiteral("Flikai1"));
     setWindowTitle(QStringLiteral("本系统已被锁定，请输入用户密码，解除锁定"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = Form::lineEdit(this, QStringLiteral("Edit1"), 180);
     Edit1->setReadOnly(true);
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setEchoMode(QLineEdit::Password);
-    Edit2->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
-    for (QLineEdit* e : {Edit1, Edit2}) e->setMinimumWidth(180);
+    Edit2 = Form::lineEdit(this, QStringLiteral("Edit2"), 180);
+    Form::maskPassword(Edit2);
     BitBtn1 = new QPushButton(QStringLiteral("解锁"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
@@ -38,22 +33,9 @@ TFlikai1::TFlikai1(QWidget* parent)
     for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAutoDefault(false);
 
     auto* form = new QFormLayout;
-    auto* l1 = new QLabel(QStringLiteral("当前用户"), this);
-    l1->setBuddy(Edit1);
-    auto* l2 = new QLabel(QStringLiteral("用户密码"), this);
-    l2->setBuddy(Edit2);
-    form->addRow(l1, Edit1);
-    form->addRow(l2, Edit2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    auto* top = new QVBoxLayout(this);
-    top->setContentsMargins(24, 20, 24, 16);
-    top->addLayout(form);
-    top->addSpacing(8);
-    top->addLayout(buttons);
-    top->setSizeConstraint(QLayout::SetFixedSize);
+    Form::addRow(form, QStringLiteral("当前用户"), Edit1);
+    Form::addRow(form, QStringLiteral("用户密码"), Edit2);
+    Form::stack(this, form, {BitBtn1, BitBtn2}, Form::Buttons::Right)->setContentsMargins(24, 20, 24, 16);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TFlikai1::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TFlikai1::BitBtn2Click);

@@ -4,13 +4,12 @@
 #include "data/TDM1.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
+#include "tools/GuiForm.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 QPointer<TFtjyh1> Ftjyh1;
 
@@ -20,45 +19,26 @@ TFtjyh1::TFtjyh1(QWidget* parent) : QDialog(parent)
     ST1 = new QLabel(this);
     ST1->setObjectName(QStringLiteral("ST1"));
     ST1->hide();
-    auto edit = [this](const char* name, bool masked) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setMinimumWidth(180);
-        if (masked) {
-            e->setEchoMode(QLineEdit::Password);
-            e->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
-        }
-        return e;
-    };
-    Edit1 = edit("Edit1", false);
-    Edit2 = edit("Edit2", true);
-    Edit3 = edit("Edit3", true);
-    auto* label1 = new QLabel(QStringLiteral("用户名称"), this);
-    label1->setBuddy(Edit1);
+    Edit1 = Form::lineEdit(this, QStringLiteral("Edit1"), 180);
+    Edit2 = Form::lineEdit(this, QStringLiteral("Edit2"), 180);
+    Edit3 = Form::lineEdit(this, QStringLiteral("Edit3"), 180);
+    Form::maskPassword(Edit2);
+    Form::maskPassword(Edit3);
+    // The password captions change with the mode.
     ST3 = new QLabel(this);
     ST3->setObjectName(QStringLiteral("ST3"));
-    ST3->setBuddy(Edit2);
     ST4 = new QLabel(this);
     ST4->setObjectName(QStringLiteral("ST4"));
-    ST4->setBuddy(Edit3);
     BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn2 = new QPushButton(QStringLiteral("关闭"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
 
     auto* form = new QFormLayout;
-    form->addRow(label1, Edit1);
-    form->addRow(ST3, Edit2);
-    form->addRow(ST4, Edit3);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(form);
-    top->addSpacing(8);
-    top->addLayout(buttons);
-    top->setSizeConstraint(QLayout::SetFixedSize);
+    Form::addRow(form, QStringLiteral("用户名称"), Edit1);
+    Form::addRow(form, ST3, Edit2);
+    Form::addRow(form, ST4, Edit3);
+    Form::stack(this, form, {BitBtn1, BitBtn2}, Form::Buttons::Right);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TFtjyh1::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,10 +1,8 @@
 #include "basic/GuiBasicList.h"
 
 #include "basic/Udr1.h"
-#include "data/TDM1.h"
 #include "tools/GuiChild.h"
 #include "base/GuiKeys.h"
-#include "base/GuiMsg.h"
 
 #include <QToolButton>
 
@@ -27,13 +25,7 @@ TBasicList::TBasicList(const Basic::ListInfo& info, QWidget* parent) : TListWind
     fitToColumns();
 }
 
-void TBasicList::showEvent(QShowEvent* e)
-{
-    TListWindow::showEvent(e);
-    if (opened_) return;
-    opened_ = true;
-    openQuery(info_.openingSql());
-}
+void TBasicList::openAtFirstShow() { openQuery(info_.openingSql()); }
 
 // The import dialog reopens the list with every row of the table afterwards.
 void TBasicList::SB33Click()
@@ -50,27 +42,12 @@ void TBasicList::SB44Click()
 
 void TBasicList::SB55Click()
 {
-    if (!guardOpen()) return;
-    if (dataset()->isEmpty()) {
-        Msg::warn(info_.noRowToEdit());
-        return;
-    }
-    ownChange([this] { openEditor(QStringLiteral("修改")); });
+    if (guardRows(info_.noRowToEdit())) ownChange([this] { openEditor(QStringLiteral("修改")); });
 }
 
 void TBasicList::SB66Click()
 {
-    if (!guardOpen()) return;
-    if (dataset()->isEmpty()) {
-        Msg::warn(info_.noRowToDelete());
-        return;
-    }
-    if (!Msg::okCancel(info_.deleteQuestion())) return;
-    ownChange([this] {
-        dataset()->deleteRecord();
-        DM1->notifyChanged({info_.table});
-    });
-    updateCounter();
+    if (guardRows(info_.noRowToDelete())) deleteCurrent(info_.deleteQuestion());
 }
 
 void TBasicList::SB77Click() { openConditions(); }

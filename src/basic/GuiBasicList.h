@@ -39,9 +39,9 @@ protected:
     virtual void openConditions() = 0;
     virtual TQuickRep<ListReport>* printLayout() const = 0;
 
-    void showEvent(QShowEvent* e) override;
+    // Every row of the table.
+    void openAtFirstShow() override;
 
 private:
     const Basic::ListInfo& info_;
-    bool opened_ = false;
 };

@@ -6,66 +6,49 @@
 
 namespace Finance {
 
+namespace {
+// Each field with its purchase value, then its sales value.
+Twin makeTwin(Side side)
+{
+    const auto pick = [side](const char* purchase, const char* sales) {
+        return QString::fromUtf8(side == Side::Purchase ? purchase : sales);
+    };
+    return {
+        .side = side,
+        .headerTable = pick("cgglz", "xsglz"),
+        .headerQuery = pick("AQcgz1", "AQxsz1"),
+        .lineTable = pick("cgglc", "xsglc"),
+        .party = pick("ghs", "kh"),
+        .due = pick("yfe", "yse"),
+        .paid = pick("sfe", "sse"),
+        .paymentTable = pick("fkfx", "skfx"),
+        .paymentQuery = pick("AQfkfx1", "AQskfx1"),
+        .partyWord = pick("厂商", "客户"),
+        .dueTitle = pick("应付额", "应收额"),
+        .paidTitle = pick("实付额", "实收额"),
+        .payablesCaption = pick("采购应付明细表", "销售应收明细表"),
+        .payablesLegend = pick("欠款＜0：采购应退款（厂商欠本店的款）", "欠款＜0：销售应退款（本店欠客户的款）"),
+        .payableTypes = {"全部", pick("采购应付", "销售应收"), pick("采购应退", "销售应退")},
+        .nothingToBrowse = pick("没有单据可查阅！", "没有明细可查阅！"),
+        .payablesPrint = pick("应付明细表", "应收明细表"),
+        .word = pick("付款", "收款"),
+        .paymentsCaption = pick("采购付款明细表", "销售收款明细表"),
+        .paymentsLegend = pick("付款＜0：采购退款", "收款＜0：销售退款"),
+        .paymentTypes = {"全部", pick("采购付款", "销售收款"), pick("采购退款", "销售退款")},
+        .paymentsPrint = pick("付款明细表", "收款明细表"),
+        .amountEdit = pick("fk", "sk"),
+        .emptyAmount = pick("0", "0.00"),
+        .pickerCaption = pick("选择应付帐单（采购欠款单）", "选择应收帐单（销售欠款单）"),
+        .voucherTitle = pick("付款单", "收款单"),
+        .voucherParty = pick("厂商名称", "客户名称"),
+    };
+}
+}  // namespace
+
 const Twin& twin(Side side)
 {
-    static const Twin purchase{
-        .side = Side::Purchase,
-        .headerTable = "cgglz",
-        .headerQuery = "AQcgz1",
-        .lineTable = "cgglc",
-        .party = "ghs",
-        .due = "yfe",
-        .paid = "sfe",
-        .paymentTable = "fkfx",
-        .paymentQuery = "AQfkfx1",
-        .partyWord = "厂商",
-        .dueTitle = "应付额",
-        .paidTitle = "实付额",
-        .payablesCaption = "采购应付明细表",
-        .payablesLegend = "欠款＜0：采购应退款（厂商欠本店的款）",
-        .payableTypes = {"全部", "采购应付", "采购应退"},
-        .nothingToBrowse = "没有单据可查阅！",
-        .payablesPrint = "应付明细表",
-        .word = "付款",
-        .paymentsCaption = "采购付款明细表",
-        .paymentsLegend = "付款＜0：采购退款",
-        .paymentTypes = {"全部", "采购付款", "采购退款"},
-        .paymentsPrint = "付款明细表",
-        .amountEdit = "fk",
-        .emptyAmount = "0",
-        .pickerCaption = "选择应付帐单（采购欠款单）",
-        .voucherTitle = "付款单",
-        .voucherParty = "厂商名称",
-    };
-    static const Twin sales{
-        .side = Side::Sales,
-        .headerTable = "xsglz",
-        .headerQuery = "AQxsz1",
-        .lineTable = "xsglc",
-        .party = "kh",
-        .due = "yse",
-        .paid = "sse",
-        .paymentTable = "skfx",
-        .paymentQuery = "AQskfx1",
-        .partyWord = "客户",
-        .dueTitle = "应收额",
-        .paidTitle = "实收额",
-        .payablesCaption = "销售应收明细表",
-        .payablesLegend = "欠款＜0：销售应退款（本店欠客户的款）",
-        .payableTypes = {"全部", "销售应收", "销售应退"},
-        .nothingToBrowse = "没有明细可查阅！",
-        .payablesPrint = "应收明细表",
-        .word = "收款",
-        .paymentsCaption = "销售收款明细表",
-        .paymentsLegend = "收款＜0：销售退款",
-        .paymentTypes = {"全部", "销售收款", "销售退款"},
-        .paymentsPrint = "收款明细表",
-        .amountEdit = "sk",
-        .emptyAmount = "0.00",
-        .pickerCaption = "选择应收帐单（销售欠款单）",
-        .voucherTitle = "收款单",
-        .voucherParty = "客户名称",
-    };
+    static const Twin purchase = makeTwin(Side::Purchase);
+    static const Twin sales = makeTwin(Side::Sales);
     return side == Side::Purchase ? purchase : sales;
 }
 
@@ -91,22 +74,34 @@ void addSign(Conditions& c, const QString& column, Sign sign, const QString& all
     }
 }
 
+// Each text a filter asks for contained in its column.
+void addTexts(Conditions& c, Side side, const QString& party, const QString& jsr, const QString& dh)
+{
+    c.contains(twin(side).party, party);
+    c.contains(QStringLiteral("jsr"), jsr);
+    c.contains(QStringLiteral("dh"), dh);
+}
+
+// Posted, with an amount owed.
+void addOwed(Conditions& c)
+{
+    c.equals(QStringLiteral("shbj"), kApproved);
+    c.add(QStringLiteral("qk <> 0"));
+}
+
 }  // namespace
 
 Conditions openPayables()
 {
     Conditions c;
-    c.equals(QStringLiteral("shbj"), kApproved);
-    c.add(QStringLiteral("qk <> 0"));
+    addOwed(c);
     return c;
 }
 
 Conditions payableConditions(Side side, const PayableFilter& f)
 {
     Conditions c;
-    c.contains(twin(side).party, f.party);
-    c.contains(QStringLiteral("jsr"), f.jsr);
-    c.contains(QStringLiteral("dh"), f.dh);
+    addTexts(c, side, f.party, f.jsr, f.dh);
     addDates(c, f.dates);
     c.equals(QStringLiteral("shbj"), kApproved);
     addSign(c, QStringLiteral("qk"), f.sign, QStringLiteral(" <> 0"));
@@ -123,9 +118,7 @@ Conditions paymentsOn(const QDate& day)
 Conditions paymentConditions(Side side, const PaymentFilter& f)
 {
     Conditions c;
-    c.contains(twin(side).party, f.party);
-    c.contains(QStringLiteral("jsr"), f.jsr);
-    c.contains(QStringLiteral("dh"), f.dh);
+    addTexts(c, side, f.party, f.jsr, f.dh);
     if (f.approval != Approval::All) c.equals(QStringLiteral("shbj"), f.approval == Approval::Held ? kHeld : kApproved);
     addSign(c, QStringLiteral("je"), f.sign, {});
     addDates(c, f.dates);
@@ -162,8 +155,7 @@ Conditions openDocuments(Side side, const QString& party, const std::optional<Da
     Conditions c;
     c.contains(twin(side).party, party);
     addDates(c, dates);
-    c.equals(QStringLiteral("shbj"), kApproved);
-    c.add(QStringLiteral("qk <> 0"));
+    addOwed(c);
     return c;
 }
 

@@ -43,7 +43,7 @@ TPaymentDialog::TPaymentDialog(Side side, QWidget* parent) : TEntryDialog(parent
     jsr = addEdit(QStringLiteral("jsr"), QStringLiteral("　经办人"), true, SpeedButton2);
     bz = addEdit(QStringLiteral("bz"), QStringLiteral("备注说明"));
     finish();
-    startField = dh;
+    setStartField(dh);
 
     AmountEdit::filterKeys(amount, true);
     AmountEdit::onLeave(amount, amountOnLeave);

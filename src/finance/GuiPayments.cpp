@@ -8,38 +8,36 @@
 #include "base/GuiMsg.h"
 
 #include <QComboBox>
-#include <QDateEdit>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QToolButton>
 
 using namespace Finance;
 
 namespace {
-const QColor kAmountTint(222, 253, 254);
 const QColor kHeldTint(225, 255, 225);
 }  // namespace
 
-TPaymentsList::TPaymentsList(Side side, QWidget* parent) : TListWindow(parent), twin_(Finance::twin(side))
+TPaymentsList::TPaymentsList(Side side, QWidget* parent)
+    : TFinanceList(side, Finance::twin(side).paymentTable, QStringLiteral("je"), parent)
 {
+    const Twin& t = twin();
     const Qt::Alignment centre = Qt::AlignCenter;
-    setUp(twin_.paymentsCaption, twin_.paymentQuery,
+    setUp(t.paymentsCaption, t.paymentQuery,
           {{"rq", "日期", 84, true, -1, centre},
            {"dh", "单号", 124, true, -1, centre},
-           {twin_.party, twin_.partyWord, 150},
-           {"je", twin_.amountTitle(), 90, true, 2, {}, kAmountTint},
+           {t.party, t.partyWord, 150},
+           {"je", t.amountTitle(), 90, true, 2, {}, kAmountTint},
            {"jsr", "经办人", 70, true, -1, centre},
            {"bz", "备注", 160},
            {"shbj", "审核", 64, true, -1, centre}},
-          twin_.paymentTable);
-    DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+          t.paymentTable);
     dataSource()->setRowLook([](const Dataset& d, int row) {
         RowLook look;
         if (Money::fromVariant(d.value(row, QStringLiteral("je"))) < Money()) look.text = Qt::red;
         if (d.value(row, QStringLiteral("shbj")).toString() == kHeld) look.background = kHeldTint;
         return look;
     });
-    addLegend(Qt::red, twin_.paymentsLegend);
+    dress(t.paymentsLegend, {{{}, 0}});
     SB33 = addButton(QStringLiteral("SB33"), QStringLiteral("反审"), [this] { SB33Click(); });
     SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("新增"), [this] { SB44Click(); });
     SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("修改"), [this] { SB55Click(); });
@@ -51,38 +49,12 @@ TPaymentsList::TPaymentsList(Side side, QWidget* parent) : TListWindow(parent), 
     addPopupItem(QStringLiteral("N1"), QStringLiteral("删除"), [this] { SB66Click(); });
     addPopupItem(QStringLiteral("N2"), QStringLiteral("反审核"), [this] { SB33Click(); });
     addPopupItem(QStringLiteral("N3"), QStringLiteral("修改"), [this] { SB55Click(); });
-    addStatusPanels({{QStringLiteral("总计"), 60, Qt::AlignCenter},
-                     {{}, 300},
-                     {QStringLiteral("0"), 110, Qt::AlignRight},
-                     {{}, 0}});
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { browse(); });
     Keys::escClicks(this, SB100);
     fitToColumns();
 }
 
-void TPaymentsList::showEvent(QShowEvent* e)
-{
-    TListWindow::showEvent(e);
-    if (opened_) return;
-    opened_ = true;
-    openOn(paymentsOn(Clock::today()));
-}
-
-void TPaymentsList::openOn(const Conditions& where)
-{
-    setStatusPanelText(2, sumOver(DM1->ADOC1, twin_.paymentTable, QStringLiteral("je"), where).toPlainString());
-    openQuery(where, QStringLiteral("SELECT * FROM ") + twin_.paymentTable, QStringLiteral("order by id"));
-}
-
-void TPaymentsList::showTotal() { setStatusPanelText(2, sumColumn(*dataset(), QStringLiteral("je")).toPlainString()); }
-
-bool TPaymentsList::hasRow(const QString& warning) const
-{
-    if (!guardOpen()) return false;
-    if (!dataset()->isEmpty()) return true;
-    Msg::warn(warning);
-    return false;
-}
+void TPaymentsList::openAtFirstShow() { openOn(paymentsOn(Clock::today())); }
 
 // The dialog's saves are this list's own changes: an added row stays in the list
 // even when the list's conditions would not select it.
@@ -93,15 +65,15 @@ void TPaymentsList::entry(const QString& mode)
 
 void TPaymentsList::SB33Click()
 {
-    if (!hasRow(QStringLiteral("没有数据可反审，请先查询！"))) return;
+    if (!guardRows(QStringLiteral("没有数据可反审，请先查询！"))) return;
     if (dataset()->text(QStringLiteral("shbj")) == kHeld) {
         Msg::warn(QStringLiteral("数据已经反审！"));
         return;
     }
     if (!Msg::okCancel(QStringLiteral("确定要反审么？"))) return;
     ownChange([this] {
-        unapprovePayment(twin_.side, *dataset());
-        DM1->notifyChanged({twin_.headerTable, twin_.paymentTable});
+        unapprovePayment(twin().side, *dataset());
+        DM1->notifyChanged({twin().headerTable, twin().paymentTable});
     });
 }
 
@@ -109,7 +81,7 @@ void TPaymentsList::SB44Click() { entry(QStringLiteral("新增")); }
 
 void TPaymentsList::SB55Click()
 {
-    if (!hasRow(QStringLiteral("没有数据可修改！"))) return;
+    if (!guardRows(QStringLiteral("没有数据可修改！"))) return;
     if (dataset()->text(QStringLiteral("shbj")) == kApproved) {
         Msg::warn(QStringLiteral("审核数据不可修改，请先反审核！"));
         return;
@@ -119,31 +91,25 @@ void TPaymentsList::SB55Click()
 
 void TPaymentsList::browse()
 {
-    if (!hasRow(QStringLiteral("没有数据可浏览！"))) return;
-    entry(QStringLiteral("浏览"));
+    if (guardRows(QStringLiteral("没有数据可浏览！"))) entry(QStringLiteral("浏览"));
 }
 
 void TPaymentsList::SB66Click()
 {
-    if (!hasRow(QStringLiteral("没有数据可删除！"))) return;
-    if (!Msg::okCancel(QStringLiteral("确定要删除此记录么？"))) return;
-    ownChange([this] {
-        dataset()->deleteRecord();
-        DM1->notifyChanged({twin_.paymentTable});
-    });
-    updateCounter();
-    showTotal();
+    if (!guardRows(QStringLiteral("没有数据可删除！"))) return;
+    if (deleteCurrent(QStringLiteral("确定要删除此记录么？"))) showTotal();
 }
 
 void TPaymentsList::SB77Click() { openConditions(); }
 
 void TPaymentsList::SB88Click()
 {
-    printList(Fdyfkfx1, twin_.paymentsPrint,
+    const Twin& t = twin();
+    printList(Fdyfkfx1, t.paymentsPrint,
               {{QStringLiteral("日期"), "rq", 26, Qt::AlignCenter},
                {QStringLiteral("单号"), "dh", 36, Qt::AlignCenter},
-               {twin_.partyWord, twin_.party, 0},
-               {twin_.amountTitle(), "je", 30, Qt::AlignRight, 2, true},
+               {t.partyWord, t.party, 0},
+               {t.amountTitle(), "je", 30, Qt::AlignRight, 2, true},
                {QStringLiteral("经办人"), "jsr", 26}},
               {statusPanelText(2)});
 }
@@ -152,25 +118,15 @@ void TPaymentsList::SB99Click() { exportGrid(); }
 
 void TPaymentsList::SB100Click() { Child::close(this); }
 
-TPaymentsCond::TPaymentsCond(Side side, QWidget* parent) : TCondDialog(parent), side_(side)
+TPaymentsCond::TPaymentsCond(Side side, QWidget* parent) : TFinanceCond(side, parent)
 {
-    const Twin& t = Finance::twin(side);
-    addDateRange();
     ComboBox1 = addChoice(QStringLiteral("ComboBox1"), QStringLiteral("审　核"), {"全部", "未审核", "已审核"});
-    ComboBox2 = addChoice(QStringLiteral("ComboBox2"), QStringLiteral("类　型"), t.paymentTypes);
-    Edit1 = addEdit(QStringLiteral("Edit1"), side == Side::Purchase ? QStringLiteral("厂　　商") : QStringLiteral("客　　户"));
-    Edit2 = addEdit(QStringLiteral("Edit2"), QStringLiteral("员　　工"));
-    Edit3 = addEdit(QStringLiteral("Edit3"), QStringLiteral("单　　号"));
-    setStartField(Edit1);
-    finish();
+    ComboBox2 = addChoice(QStringLiteral("ComboBox2"), QStringLiteral("类　型"), Finance::twin(side).paymentTypes);
+    finishWithEdits();
 }
 
-void TPaymentsCond::query()
+Conditions TPaymentsCond::conditions() const
 {
-    TPaymentsList* l = list();
-    if (!l) return;
-    PaymentFilter f{Edit1->text(), Edit2->text(), Edit3->text(), {}, Approval(ComboBox1->currentIndex()),
-                    Sign(ComboBox2->currentIndex())};
-    if (datesOn()) f.dates = DateSpan{DateTimePicker1->date(), DateTimePicker2->date()};
-    l->openOn(paymentConditions(side_, f));
+    return paymentConditions(side(), {Edit1->text(), Edit2->text(), Edit3->text(), chosenDates(*this),
+                                      Approval(ComboBox1->currentIndex()), Sign(ComboBox2->currentIndex())});
 }

@@ -1,19 +1,15 @@
 #pragma once
-#include "finance/Finance.h"
-#include "tools/GuiCondDialog.h"
-#include "tools/GuiListWindow.h"
+#include "finance/GuiFinanceList.h"
 
 class QComboBox;
-class QLineEdit;
 
 // The payments and the receipts: "反审 新增 修改 删除 查询 打印 导出 关闭", the total of
 // the listed amounts in status panel 2. Opens on the rows dated today; a double click
 // browses a row in the entry dialog; the grid's pop-up deletes, un-approves and edits.
-class TPaymentsList : public TListWindow {
+class TPaymentsList : public TFinanceList {
     Q_OBJECT
 public:
     TPaymentsList(Finance::Side side, QWidget* parent);
-    const Finance::Twin& twin() const { return twin_; }
 
     QToolButton* SB33;
     QToolButton* SB44;
@@ -34,42 +30,25 @@ public:
     void SB100Click();  // 关闭
     void browse();      // double click
 
-    // Panel 2 from the sum of je under the conditions, then the rows in order of entry.
-    void openOn(const Conditions& where);
-    // Panel 2 from the rows the list holds.
-    void showTotal();
-
 protected:
     // The entry dialog on this list's rows in mode "新增", "修改" or "浏览".
     virtual void openEntry(const QString& mode) = 0;
-    virtual void openConditions() = 0;
-    void showEvent(QShowEvent* e) override;
-    void refreshed() override { showTotal(); }
+    // The rows dated today.
+    void openAtFirstShow() override;
 
 private:
-    bool hasRow(const QString& warning) const;
     void entry(const QString& mode);
-
-    const Finance::Twin& twin_;
-    bool opened_ = false;
 };
 
 // The condition dialog of a payments list.
-class TPaymentsCond : public TCondDialog {
+class TPaymentsCond : public TFinanceCond {
     Q_OBJECT
 public:
     TPaymentsCond(Finance::Side side, QWidget* parent);
 
     QComboBox* ComboBox1;   // 审核
     QComboBox* ComboBox2;   // 类型
-    QLineEdit* Edit1;       // party
-    QLineEdit* Edit2;       // 员工
-    QLineEdit* Edit3;       // 单号
 
 protected:
-    virtual TPaymentsList* list() const = 0;
-    void query() override;
-
-private:
-    Finance::Side side_;
+    Conditions conditions() const override;
 };

@@ -1,10 +1,9 @@
 #include "finance/Ucxszfx1.h"
 
+#include "finance/GuiFinanceList.h"
 #include "finance/Uszfx1.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -30,7 +29,5 @@ void TFcxszfx1::keyPressEvent(QKeyEvent* e)
 void TFcxszfx1::query()
 {
     if (!Fszfx1) return;
-    OtherIncome::Filter f{Edit1->text(), Edit2->text(), ComboBox1->currentText(), {}};
-    if (datesOn()) f.dates = Finance::DateSpan{DateTimePicker1->date(), DateTimePicker2->date()};
-    Fszfx1->openOn(OtherIncome::conditions(f));
+    Fszfx1->openOn(OtherIncome::conditions({Edit1->text(), Edit2->text(), ComboBox1->currentText(), chosenDates(*this)}));
 }

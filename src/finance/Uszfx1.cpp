@@ -1,13 +1,13 @@
 #include "finance/Uszfx1.h"
 
 #include "data/TDM1.h"
+#include "finance/GuiFinanceList.h"
 #include "finance/Ucxszfx1.h"
 #include "finance/Udyszfx1.h"
 #include "finance/Utjszfx1.h"
 #include "base/Clock.h"
 #include "tools/GuiChild.h"
 #include "base/GuiKeys.h"
-#include "base/GuiMsg.h"
 
 #include <QHeaderView>
 #include <QToolButton>
@@ -17,7 +17,6 @@ QPointer<TFszfx1> Fszfx1;
 using namespace OtherIncome;
 
 namespace {
-const QColor kAmountTint(222, 253, 254);
 const QString kNotOpen = QStringLiteral("收支表未打开，请先查询！");
 }  // namespace
 
@@ -59,13 +58,7 @@ TFszfx1::TFszfx1(QWidget* parent) : TListWindow(parent)
     fitToColumns();
 }
 
-void TFszfx1::showEvent(QShowEvent* e)
-{
-    TListWindow::showEvent(e);
-    if (opened_) return;
-    opened_ = true;
-    openOn(entriesOn(Clock::today()));
-}
+void TFszfx1::openAtFirstShow() { openOn(entriesOn(Clock::today())); }
 
 void TFszfx1::openOn(const Conditions& where)
 {
@@ -82,14 +75,6 @@ void TFszfx1::showTotals(const Totals& t)
     setStatusPanelText(4, t.net.toPlainString());
 }
 
-bool TFszfx1::hasRow(const QString& warning) const
-{
-    if (!guardOpen(kNotOpen)) return false;
-    if (!dataset()->isEmpty()) return true;
-    Msg::warn(warning);
-    return false;
-}
-
 // The dialog's saves are this list's own changes: added rows stay listed.
 void TFszfx1::entry(const QString& mode)
 {
@@ -100,19 +85,13 @@ void TFszfx1::SB44Click() { entry(QStringLiteral("新增")); }
 
 void TFszfx1::SB55Click()
 {
-    if (hasRow(QStringLiteral("没有收支可修改！"))) entry(QStringLiteral("修改"));
+    if (guardRows(QStringLiteral("没有收支可修改！"), kNotOpen)) entry(QStringLiteral("修改"));
 }
 
 void TFszfx1::SB66Click()
 {
-    if (!hasRow(QStringLiteral("没有收支可删除！"))) return;
-    if (!Msg::okCancel(QStringLiteral("确定要删除此收支么？"))) return;
-    ownChange([this] {
-        dataset()->deleteRecord();
-        DM1->notifyChanged({QStringLiteral("szfx")});
-    });
-    updateCounter();
-    showTotals();
+    if (!guardRows(QStringLiteral("没有收支可删除！"), kNotOpen)) return;
+    if (deleteCurrent(QStringLiteral("确定要删除此收支么？"))) showTotals();
 }
 
 void TFszfx1::SB77Click() { showModal(Fcxszfx1, this); }

@@ -33,15 +33,13 @@ public:
     void showTotals();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    // The entries dated today.
+    void openAtFirstShow() override;
     void refreshed() override { showTotals(); }
 
 private:
     void showTotals(const OtherIncome::Totals& t);
-    bool hasRow(const QString& warning) const;
     void entry(const QString& mode);
-
-    bool opened_ = false;
 };
 
 extern QPointer<TFszfx1> Fszfx1;

@@ -39,7 +39,7 @@ TFtjszfx1::TFtjszfx1(QWidget* parent) : TEntryDialog(parent)
     jsr = addEdit(QStringLiteral("jsr"), QStringLiteral("　经办人"), true, SpeedButton2);
     bz = addEdit(QStringLiteral("bz"), QStringLiteral("备注说明"));
     finish();
-    startField = ComboBox1;
+    setStartField(ComboBox1);
 
     AmountEdit::filterKeys(je);
     AmountEdit::onLeave(je, roundLongAmount);

@@ -7,12 +7,9 @@
 #include "tools/GuiDbGuard.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <QValidator>
 
 namespace {
@@ -38,34 +35,15 @@ void filterKeys(QLineEdit* edit, std::function<bool(const QString&)> accepts)
     edit->setValidator(new RuleValidator(std::move(accepts), edit));
 }
 
-TEditDialog::TEditDialog(QWidget* parent) : QDialog(parent)
+TEditDialog::TEditDialog(QWidget* parent) : TFormDialog(parent)
 {
-    ST1 = new QLabel(this);
-    ST1->setObjectName(QStringLiteral("ST1"));
-    ST1->hide();
-    BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("关闭"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    form_ = new QFormLayout;
-    form_->setLabelAlignment(Qt::AlignRight);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { DbGuard::run([this] { BitBtn1Click(); }); });
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void TEditDialog::addRow(const QString& label, QWidget* field)
-{
-    auto* l = new QLabel(padded(label), this);
-    l->setBuddy(field);
-    form_->addRow(l, field);
 }
 
 QLineEdit* TEditDialog::addEdit(const QString& name, const QString& label, const QString& column)
 {
-    auto* e = new QLineEdit(this);
-    e->setObjectName(name);
-    e->setMinimumWidth(260);
-    addRow(label, e);
+    QLineEdit* e = Form::lineEdit(this, name, 260);
+    addRow(padded(label), e);
     fields_.push_back({column, e});
     return e;
 }
@@ -78,28 +56,17 @@ QComboBox* TEditDialog::addCombo(const QString& name, const QString& label, cons
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->addItems(items);
-    addRow(label, c);
+    addRow(padded(label), c);
     fields_.push_back({column, c});
     return c;
 }
 
 void TEditDialog::finish()
 {
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    buttons->addStretch();
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(form_);
-    top->addSpacing(8);
-    top->addLayout(buttons);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-
+    finishWith({BitBtn1, BitBtn2});
     QList<QWidget*> chain;
     for (const auto& f : fields_) chain << f.field;
     Keys::enterMovesNext(chain, BitBtn1);
-    Keys::escClicks(this, BitBtn2);
 }
 
 void TEditDialog::require(QWidget* field, const QString& message) { required_.push_back({field, message}); }
@@ -110,8 +77,6 @@ void TEditDialog::unique(QLineEdit* field, std::function<bool(const QString&)> t
     taken_ = std::move(taken);
     uniqueMessage_ = message;
 }
-
-bool TEditDialog::adding() const { return ST1->text() == QStringLiteral("新增"); }
 
 QString TEditDialog::textOf(QWidget* field)
 {
@@ -150,12 +115,10 @@ void TEditDialog::setMode(const QString& mode, const QString& caption)
     }
 }
 
-QWidget* TEditDialog::startField() const { return fields_.isEmpty() ? nullptr : fields_.first().field; }
-
-void TEditDialog::showEvent(QShowEvent* e)
+QWidget* TEditDialog::startField() const
 {
-    QDialog::showEvent(e);
-    if (QWidget* f = startField()) f->setFocus();
+    if (QWidget* f = TFormDialog::startField()) return f;
+    return fields_.isEmpty() ? nullptr : fields_.first().field;
 }
 
 bool TEditDialog::event(QEvent* e)

@@ -1,36 +1,29 @@
 #pragma once
-#include <QDialog>
+#include "tools/GuiForm.h"
+
 #include <QPointer>
 #include <QVariant>
 #include <functional>
 
 class Dataset;
 class QComboBox;
-class QFormLayout;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 // An add and edit dialog on one row of a dataset: labelled fields bound to columns,
 // the hidden mode text ST1 ("新增" or "修改"), "保存" and "关闭".
 // Saving checks the required fields and, when adding, that the key column stays unique;
 // an add writes a new row and clears the fields for the next one, an edit writes the
 // current row and closes.
-class TEditDialog : public QDialog {
+class TEditDialog : public TFormDialog {
     Q_OBJECT
 public:
     explicit TEditDialog(QWidget* parent = nullptr);
-
-    QLabel* ST1;
-    QPushButton* BitBtn1;   // 保存
-    QPushButton* BitBtn2;   // 关闭
 
     // The dataset whose current row is edited, or to which new rows are appended.
     void setTarget(Dataset* target) { target_ = target; }
     Dataset* target() const { return target_; }
     // Mode "新增" clears the fields; "修改" fills them from the target's current row.
     void setMode(const QString& mode, const QString& caption);
-    bool adding() const;
 
     void BitBtn1Click();
 
@@ -54,13 +47,12 @@ protected:
     virtual void showValue(const QString& column, QWidget* field, const QVariant& value);
     // The fields as a new add finds them (empty).
     virtual void clearFields();
-    // The field that has the focus when the dialog is shown and after each add.
-    virtual QWidget* startField() const;
+    // The first field, unless a dialog says otherwise; also the focus after each add.
+    QWidget* startField() const override;
 
     static QString textOf(QWidget* field);
     static void setTextOf(QWidget* field, const QString& text);
 
-    void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
@@ -72,10 +64,8 @@ private:
         QWidget* field;
         QString message;
     };
-    void addRow(const QString& label, QWidget* field);
     void write();
 
-    QFormLayout* form_;
     QVector<Binding> fields_;
     QVector<Rule> required_;
     QLineEdit* uniqueField_ = nullptr;

@@ -265,6 +265,14 @@ bool TListWindow::guardOpen(const QString& warning) const
     return false;
 }
 
+bool TListWindow::guardRows(const QString& noRows, const QString& notOpen) const
+{
+    if (!guardOpen(notOpen)) return false;
+    if (!query_->isEmpty()) return true;
+    Msg::warn(noRows);
+    return false;
+}
+
 void TListWindow::exportGrid(const QString& warning)
 {
     if (guardOpen(warning)) ExportGridToExcel(DBGrid1);
@@ -286,6 +294,17 @@ void TListWindow::ownChange(const std::function<void()>& action)
         ~Leave() { --depth; }
     } leave{ownDepth_};
     action();
+}
+
+bool TListWindow::deleteCurrent(const QString& question)
+{
+    if (!Msg::okCancel(question)) return false;
+    ownChange([this] {
+        query_->deleteRecord();
+        DM1->notifyChanged({table_});
+    });
+    updateCounter();
+    return true;
 }
 
 // Another window changed the table: the same query again, in the same order.
@@ -326,6 +345,14 @@ void TListWindow::fitToColumns(int rows)
 bool TListWindow::event(QEvent* e)
 {
     return DbGuard::event(this, e, [this](QEvent* ev) { return QWidget::event(ev); });
+}
+
+void TListWindow::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (opened_) return;
+    opened_ = true;
+    openAtFirstShow();
 }
 
 void TListWindow::closeEvent(QCloseEvent* e)

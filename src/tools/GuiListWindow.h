@@ -51,6 +51,8 @@ public:
 
     // False, after the warning, while the dataset is closed.
     bool guardOpen(const QString& warning = QStringLiteral("数据表未打开，请先查询！")) const;
+    // False, after a warning, while the dataset is closed (`notOpen`) or empty (`noRows`).
+    bool guardRows(const QString& noRows, const QString& notOpen = QStringLiteral("数据表未打开，请先查询！")) const;
     // The visible columns and every row of the grid into a new workbook.
     void exportGrid(const QString& warning = QStringLiteral("数据表未打开，请先查询！"));
     // Fills a list layout with the rows as the grid holds them and previews it.
@@ -85,6 +87,9 @@ protected:
     QAction* addPopupItem(const QString& name, const QString& caption, std::function<void()> action);
     // Runs an action of the window's own that changes its table, telling the other windows after.
     void ownChange(const std::function<void()>& action);
+    // After `question` is confirmed: deletes the current row, tells the other windows and
+    // counts again. False when the question is declined.
+    bool deleteCurrent(const QString& question);
     // Enter in the grid moves to the next column, as Tab does.
     void gridEnterAsTab();
     // Fixes the window's size around the grid's columns.
@@ -92,7 +97,10 @@ protected:
 
     // After the list ran its query again because another window changed its table.
     virtual void refreshed() {}
+    // The list's opening query, run when the window is first shown.
+    virtual void openAtFirstShow() {}
 
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -111,4 +119,5 @@ private:
     QList<QLabel*> panels_;
     QString table_;
     int ownDepth_ = 0;
+    bool opened_ = false;
 };

@@ -4,14 +4,12 @@
 #include "tools/GuiChild.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
+#include "tools/GuiForm.h"
 #include "tools/MoneyToChinese.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 QPointer<TFntoc1> Fntoc1;
 
@@ -38,21 +36,9 @@ TFntoc1::TFntoc1(QWidget* parent) : QWidget(parent)
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
 
     auto* form = new QFormLayout;
-    auto* l1 = new QLabel(QStringLiteral("金额小写(&X)"), this);
-    l1->setBuddy(Edit1);
-    auto* l2 = new QLabel(QStringLiteral("金额大写(&D)"), this);
-    l2->setBuddy(Edit2);
-    form->addRow(l1, Edit1);
-    form->addRow(l2, Edit2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(form);
-    top->addSpacing(8);
-    top->addLayout(buttons);
-    top->setSizeConstraint(QLayout::SetFixedSize);
+    Form::addRow(form, QStringLiteral("金额小写(&X)"), Edit1);
+    Form::addRow(form, QStringLiteral("金额大写(&D)"), Edit2);
+    Form::stack(this, form, {BitBtn1, BitBtn2}, Form::Buttons::Right);
 
     AmountEdit::filterKeys(Edit1);
     AmountEdit::onLeave(Edit1, [](const QString& t) {
