@@ -6,7 +6,7 @@
 
 #include <QToolButton>
 
-TBasicList::TBasicList(const Basic::ListInfo& info, QWidget* parent) : TListWindow(parent), info_(info)
+TBasicList::TBasicList(const Basic::ListInfo& info, QWidget* parent) : TQueryList(parent), info_(info)
 {
     setUp(info.caption, info.query, info.columns, info.table);
     addCounter();
@@ -14,10 +14,7 @@ TBasicList::TBasicList(const Basic::ListInfo& info, QWidget* parent) : TListWind
     SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("新增"), [this] { SB44Click(); });
     SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("修改"), [this] { SB55Click(); });
     SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("删除"), [this] { SB66Click(); });
-    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), [this] { SB77Click(); });
-    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), [this] { SB88Click(); });
-    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), [this] { SB99Click(); });
-    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), [this] { SB100Click(); });
+    addQueryButtons();
     addPopupItem(info.popupItem, QStringLiteral("删除"), [this] { SB66Click(); });
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { SB55Click(); });
     gridEnterAsTab();
@@ -50,10 +47,4 @@ void TBasicList::SB66Click()
     if (guardRows(info_.noRowToDelete())) deleteCurrent(info_.deleteQuestion());
 }
 
-void TBasicList::SB77Click() { openConditions(); }
-
 void TBasicList::SB88Click() { printList(printLayout(), info_.printTitle, info_.printColumns); }
-
-void TBasicList::SB99Click() { exportGrid(); }
-
-void TBasicList::SB100Click() { Child::close(this); }

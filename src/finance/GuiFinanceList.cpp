@@ -9,7 +9,7 @@
 using namespace Finance;
 
 TFinanceList::TFinanceList(Side side, const QString& table, const QString& amount, QWidget* parent)
-    : TListWindow(parent), twin_(Finance::twin(side)), table_(table), amount_(amount)
+    : TQueryList(parent), twin_(Finance::twin(side)), table_(table), amount_(amount)
 {}
 
 void TFinanceList::dress(const QString& legend, const QVector<StatusPanel>& more)

@@ -10,7 +10,7 @@ inline const QColor kAmountTint(222, 253, 254);
 
 // A list of one side's payables or payments with the total of one amount column in
 // status panel 2.
-class TFinanceList : public TListWindow {
+class TFinanceList : public TQueryList {
     Q_OBJECT
 public:
     const Finance::Twin& twin() const { return twin_; }
@@ -26,7 +26,6 @@ protected:
     // After setUp(): centred headers, the red legend and the status bar: "总计", a gap,
     // the total, then `more`.
     void dress(const QString& legend, const QVector<StatusPanel>& more);
-    virtual void openConditions() = 0;
     void refreshed() override { showTotal(); }
 
 private:

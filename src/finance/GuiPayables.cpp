@@ -2,7 +2,6 @@
 
 #include "finance/GuiBrowseDocument.h"
 #include "finance/Udyyffx1.h"
-#include "tools/GuiChild.h"
 #include "base/GuiKeys.h"
 
 #include <QComboBox>
@@ -31,10 +30,7 @@ TPayablesList::TPayablesList(Side side, QWidget* parent)
     });
     dress(t.payablesLegend, {{{}, 110}, {QStringLiteral("默认显示全部数据"), 0}});
     SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("查单"), [this] { SB66Click(); });
-    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), [this] { SB77Click(); });
-    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), [this] { SB88Click(); });
-    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), [this] { SB99Click(); });
-    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), [this] { SB100Click(); });
+    addQueryButtons();
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { SB66Click(); });
     Keys::escClicks(this, SB88);
     fitToColumns();
@@ -46,8 +42,6 @@ void TPayablesList::SB66Click()
 {
     if (guardRows(twin().nothingToBrowse)) showInDocumentBrowser(twin().side, dataset());
 }
-
-void TPayablesList::SB77Click() { openConditions(); }
 
 void TPayablesList::SB88Click()
 {
@@ -62,10 +56,6 @@ void TPayablesList::SB88Click()
                {QStringLiteral("欠款"), "qk", 0, right, 2, true}},
               {statusPanelText(2)});
 }
-
-void TPayablesList::SB99Click() { exportGrid(); }
-
-void TPayablesList::SB100Click() { Child::close(this); }
 
 TPayablesCond::TPayablesCond(Side side, QWidget* parent) : TFinanceCond(side, parent)
 {

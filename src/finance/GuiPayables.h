@@ -12,16 +12,9 @@ public:
     TPayablesList(Finance::Side side, QWidget* parent);
 
     QToolButton* SB66;
-    QToolButton* SB77;
-    QToolButton* SB88;
-    QToolButton* SB99;
-    QToolButton* SB100;
 
     void SB66Click();
-    void SB77Click();
-    void SB88Click();
-    void SB99Click();
-    void SB100Click();
+    void SB88Click() override;
 
 protected:
     // Every posted document with an amount owed.

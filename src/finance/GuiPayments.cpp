@@ -3,7 +3,6 @@
 #include "data/TDM1.h"
 #include "finance/Udyfkfx1.h"
 #include "base/Clock.h"
-#include "tools/GuiChild.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
 
@@ -42,10 +41,7 @@ TPaymentsList::TPaymentsList(Side side, QWidget* parent)
     SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("新增"), [this] { SB44Click(); });
     SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("修改"), [this] { SB55Click(); });
     SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("删除"), [this] { SB66Click(); });
-    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), [this] { SB77Click(); });
-    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), [this] { SB88Click(); });
-    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), [this] { SB99Click(); });
-    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), [this] { SB100Click(); });
+    addQueryButtons();
     addPopupItem(QStringLiteral("N1"), QStringLiteral("删除"), [this] { SB66Click(); });
     addPopupItem(QStringLiteral("N2"), QStringLiteral("反审核"), [this] { SB33Click(); });
     addPopupItem(QStringLiteral("N3"), QStringLiteral("修改"), [this] { SB55Click(); });
@@ -100,8 +96,6 @@ void TPaymentsList::SB66Click()
     if (deleteCurrent(QStringLiteral("确定要删除此记录么？"))) showTotal();
 }
 
-void TPaymentsList::SB77Click() { openConditions(); }
-
 void TPaymentsList::SB88Click()
 {
     const Twin& t = twin();
@@ -113,10 +107,6 @@ void TPaymentsList::SB88Click()
                {QStringLiteral("经办人"), "jsr", 26}},
               {statusPanelText(2)});
 }
-
-void TPaymentsList::SB99Click() { exportGrid(); }
-
-void TPaymentsList::SB100Click() { Child::close(this); }
 
 TPaymentsCond::TPaymentsCond(Side side, QWidget* parent) : TFinanceCond(side, parent)
 {

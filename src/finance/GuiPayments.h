@@ -15,19 +15,12 @@ public:
     QToolButton* SB44;
     QToolButton* SB55;
     QToolButton* SB66;
-    QToolButton* SB77;
-    QToolButton* SB88;
-    QToolButton* SB99;
-    QToolButton* SB100;
 
     void SB33Click();   // 反审
     void SB44Click();   // 新增
     void SB55Click();   // 修改
     void SB66Click();   // 删除
-    void SB77Click();   // 查询
-    void SB88Click();   // 打印
-    void SB99Click();   // 导出
-    void SB100Click();  // 关闭
+    void SB88Click() override;
     void browse();      // double click
 
 protected:

@@ -20,7 +20,7 @@ namespace {
 const QString kNotOpen = QStringLiteral("收支表未打开，请先查询！");
 }  // namespace
 
-TFszfx1::TFszfx1(QWidget* parent) : TListWindow(parent)
+TFszfx1::TFszfx1(QWidget* parent) : TQueryList(parent)
 {
     setObjectName(QStringLiteral("Fszfx1"));
     const Qt::Alignment centre = Qt::AlignCenter;
@@ -41,10 +41,7 @@ TFszfx1::TFszfx1(QWidget* parent) : TListWindow(parent)
     SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("新增"), [this] { SB44Click(); });
     SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("修改"), [this] { SB55Click(); });
     SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("删除"), [this] { SB66Click(); });
-    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), [this] { SB77Click(); });
-    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), [this] { SB88Click(); });
-    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), [this] { SB99Click(); });
-    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), [this] { SB100Click(); });
+    addQueryButtons();
     addPopupItem(QStringLiteral("N1"), QStringLiteral("删除"), [this] { SB66Click(); });
     const QString zero = QStringLiteral("0");
     addStatusPanels({{QStringLiteral("总计"), 60, Qt::AlignCenter},
@@ -94,7 +91,7 @@ void TFszfx1::SB66Click()
     if (deleteCurrent(QStringLiteral("确定要删除此收支么？"))) showTotals();
 }
 
-void TFszfx1::SB77Click() { showModal(Fcxszfx1, this); }
+void TFszfx1::openConditions() { showModal(Fcxszfx1, this); }
 
 void TFszfx1::SB88Click()
 {
@@ -111,5 +108,3 @@ void TFszfx1::SB88Click()
 }
 
 void TFszfx1::SB99Click() { exportGrid(kNotOpen); }
-
-void TFszfx1::SB100Click() { Child::close(this); }

@@ -6,7 +6,7 @@
 
 // The other income and expenses: "新增 修改 删除 查询 打印 导出 关闭", the income,
 // expense and net totals in status panels 2, 3 and 4. Opens on the entries dated today.
-class TFszfx1 : public TListWindow {
+class TFszfx1 : public TQueryList {
     Q_OBJECT
 public:
     explicit TFszfx1(QWidget* parent = nullptr);
@@ -14,18 +14,12 @@ public:
     QToolButton* SB44;
     QToolButton* SB55;
     QToolButton* SB66;
-    QToolButton* SB77;
-    QToolButton* SB88;
-    QToolButton* SB99;
-    QToolButton* SB100;
 
     void SB44Click();
     void SB55Click();
     void SB66Click();
-    void SB77Click();
-    void SB88Click();
-    void SB99Click();
-    void SB100Click();
+    void SB88Click() override;
+    void SB99Click() override;
 
     // Panels 2 to 4 from the sums under the conditions, then the rows in order of entry.
     void openOn(const Conditions& where);
@@ -35,6 +29,7 @@ public:
 protected:
     // The entries dated today.
     void openAtFirstShow() override;
+    void openConditions() override;
     void refreshed() override { showTotals(); }
 
 private:

@@ -360,3 +360,13 @@ void TListWindow::closeEvent(QCloseEvent* e)
     if (query_) query_->close();
     QWidget::closeEvent(e);
 }
+
+void TQueryList::addQueryButtons()
+{
+    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), [this] { SB77Click(); });
+    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), [this] { SB88Click(); });
+    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), [this] { SB99Click(); });
+    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), [this] { SB100Click(); });
+}
+
+void TQueryList::SB100Click() { Child::close(this); }

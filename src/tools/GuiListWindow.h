@@ -121,3 +121,25 @@ private:
     int ownDepth_ = 0;
     bool opened_ = false;
 };
+
+// A list whose tool panel ends in "查询 打印 导出 关闭" (SB77 … SB100), after buttons of
+// its own.
+class TQueryList : public TListWindow {
+    Q_OBJECT
+public:
+    using TListWindow::TListWindow;
+
+    QToolButton* SB77 = nullptr;
+    QToolButton* SB88 = nullptr;
+    QToolButton* SB99 = nullptr;
+    QToolButton* SB100 = nullptr;
+
+    void SB77Click() { openConditions(); }
+    virtual void SB88Click() = 0;
+    virtual void SB99Click() { exportGrid(); }
+    void SB100Click();
+
+protected:
+    void addQueryButtons();
+    virtual void openConditions() = 0;
+};

@@ -39,8 +39,8 @@ TEST_F(AppFixture, HelpItemsOpenTheInstalledDocuments)
         opened << target;
         return true;
     });
-    main()->clickItem(QStringLiteral("N804"));
-    main()->clickItem(QStringLiteral("N805"));
+    EXPECT_TRUE(Keyboard::trigger(main()->item(QStringLiteral("N804"))));
+    EXPECT_TRUE(Keyboard::trigger(main()->item(QStringLiteral("N805"))));
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened[0], QDir(home()).filePath(QStringLiteral("Vekora操作说明书.doc")));
     EXPECT_EQ(opened[1], QDir(home()).filePath(QStringLiteral("Vekora功能问答.txt")));

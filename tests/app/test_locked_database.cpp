@@ -65,7 +65,7 @@ protected:
 TEST_F(LockedDatabaseTest, ShopParticularsSayTheFileIsBusyAndLeaveNoWindow)
 {
     lock();
-    main()->item("N101")->trigger();
+    EXPECT_TRUE(Keyboard::trigger(main()->item("N101")));
     settle();
     unlock();
     ASSERT_NO_FATAL_FAILURE(expectBusyOnce());
@@ -75,7 +75,7 @@ TEST_F(LockedDatabaseTest, ShopParticularsSayTheFileIsBusyAndLeaveNoWindow)
     // Once the file is free the window opens as ever.
     msgs->clear();
     dialogs->modal.push_back([](QDialog* d) { EXPECT_TRUE(d->isEnabled()); });
-    main()->item("N101")->trigger();
+    EXPECT_TRUE(Keyboard::trigger(main()->item("N101")));
     settle();
     EXPECT_TRUE(msgs->records().isEmpty()) << msgs->texts().join("|").toStdString();
 }
@@ -85,7 +85,7 @@ TEST_F(LockedDatabaseTest, ShopParticularsSayTheFileIsBusyAndLeaveNoWindow)
 TEST_F(LockedDatabaseTest, EntryWindowThatCannotOpenClosesAndPostsNothing)
 {
     lock();
-    main()->item("N302")->trigger();
+    EXPECT_TRUE(Keyboard::trigger(main()->item("N302")));
     QPointer<TFtjxsd1> w = Ftjxsd1;
     if (w) {
         EXPECT_FALSE(w->isEnabled());
@@ -104,7 +104,7 @@ TEST_F(LockedDatabaseTest, EntryWindowThatCannotOpenClosesAndPostsNothing)
 TEST_F(LockedDatabaseTest, ListWindowThatCannotOpenCloses)
 {
     lock();
-    main()->item("N401")->trigger();
+    EXPECT_TRUE(Keyboard::trigger(main()->item("N401")));
     unlock();
     settle();
     ASSERT_NO_FATAL_FAILURE(expectBusyOnce());
@@ -114,7 +114,7 @@ TEST_F(LockedDatabaseTest, ListWindowThatCannotOpenCloses)
 // A button of an open list meets the lock: the message, and the list stays usable.
 TEST_F(LockedDatabaseTest, ListButtonReportsAndTheListStays)
 {
-    main()->item("N401")->trigger();
+    EXPECT_TRUE(Keyboard::trigger(main()->item("N401")));
     settle();
     ASSERT_TRUE(Fcggl1);
     dialogs->modal.push_back([this](QDialog* d) {

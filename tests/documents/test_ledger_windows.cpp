@@ -36,7 +36,7 @@ protected:
     template <class Window>
     Window* open(const char* item, QPointer<Window>& global)
     {
-        main()->item(item)->trigger();
+        EXPECT_TRUE(Keyboard::trigger(main()->item(item)));
         settle();
         if (global) global->jsr->setText("张三");
         return global;
@@ -184,7 +184,7 @@ class LedgerListTest : public LedgerWindowTest {
 protected:
     TDocumentList* openSales()
     {
-        main()->item("N406")->trigger();
+        EXPECT_TRUE(Keyboard::trigger(main()->item("N406")));
         settle();
         TDocumentList* list = Fxsgl1;
         if (list) list->runQuery(DocumentLists::conditions(list->kind(), {}), DocumentLists::kQueryOrder);

@@ -25,7 +25,7 @@ class CommissionTable : public AppFixture {
 protected:
     TFxstj3* open()
     {
-        main()->clickItem("N410");
+        EXPECT_TRUE(Keyboard::trigger(main()->item("N410")));
         settle();
         return Fxstj3;
     }
@@ -84,8 +84,8 @@ TEST_F(CommissionTable, EachMenuItemOpensOneWindowOfItsClass)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
-        main()->clickItem(c.item);
-        main()->clickItem(c.item);
+        EXPECT_TRUE(Keyboard::trigger(main()->item(c.item)));
+        EXPECT_TRUE(Keyboard::trigger(main()->item(c.item)));
         settle();
         ASSERT_TRUE(c.window());
         EXPECT_EQ(c.window()->windowTitle(), c.caption);

@@ -35,7 +35,7 @@ protected:
     bool sales() const { return GetParam().sales; }
     TDetailTable* open()
     {
-        main()->clickItem(GetParam().item);
+        EXPECT_TRUE(Keyboard::trigger(main()->item(GetParam().item)));
         settle();
         return sales() ? static_cast<TDetailTable*>(Fxsfx1.data()) : static_cast<TDetailTable*>(Fcgfx1.data());
     }
@@ -143,7 +143,7 @@ TEST_F(SalesDetailProfit, WithoutThePermissionNoCostOrProfitIsShownExportedOrTot
     Operators::add(db(), "张三", "", "");
     Permissions::save(db(), "张三", {"销售查询"});
     loginAs("张三");
-    main()->clickItem("N408");
+    EXPECT_TRUE(Keyboard::trigger(main()->item("N408")));
     settle();
     TFxsfx1* w = Fxsfx1;
     EXPECT_FALSE(columnShown(w, "cbje"));

@@ -181,6 +181,40 @@ TEST_F(DocumentListTest, ConditionDialogChoosesRowsAndTotals)
     EXPECT_EQ(dialogs->shown.size(), 7);
 }
 
+// Stepping the month of 日期从 past 至 by keys moves 至 nowhere: the range typed is the range queried.
+TEST_F(DocumentListTest, SteppingTheFirstDateLeavesTheSecondAndQueriesTheRangeTyped)
+{
+    write(db(), {DocKind::Purchase, "CGD20240314001", {"E"}, "300", "0", SaveKind::Post, "甲厂", "张三", "2024-03-14"});
+    write(db(), {DocKind::Purchase, "CGD20240309001", {"F"}, "400", "0", SaveKind::Post, "甲厂", "张三", "2024-03-09"});
+    TDocumentList* list = open("N401");
+    dialogs->modal.push_back([](QDialog* dialog) {
+        auto* d = static_cast<TFcxcg1*>(dialog);
+        QDateEdit* from = d->DateTimePicker1;
+        QDateEdit* to = d->DateTimePicker2;
+        ASSERT_TRUE(Keyboard::tabTo(d->CheckBox1, true));
+        Keyboard::key(Qt::Key_Space);
+        ASSERT_TRUE(Keyboard::enter(d->CheckBox1, from));
+        ASSERT_TRUE(Keyboard::enter(from, to));
+        ASSERT_TRUE(Keyboard::pickDate(to, QDate(2024, 3, 12)));
+        ASSERT_TRUE(Keyboard::tabTo(from, true));   // into its day
+        Keyboard::key(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(from->currentSection(), QDateTimeEdit::MonthSection);
+        Keyboard::key(Qt::Key_Up);
+        EXPECT_EQ(from->date(), QDate(2024, 3, 15));
+        EXPECT_EQ(to->date(), QDate(2024, 3, 12));
+        Keyboard::key(Qt::Key_Tab);
+        ASSERT_TRUE(Keyboard::type(from, "10"));
+        EXPECT_EQ(from->date(), QDate(2024, 3, 10));
+        EXPECT_EQ(to->date(), QDate(2024, 3, 12));
+        ASSERT_TRUE(Keyboard::tabTo(d->Edit3));
+        Keyboard::key(Qt::Key_Return);   // 查询
+    });
+    ASSERT_TRUE(Keyboard::tabTo(list->SB77));
+    Keyboard::key(Qt::Key_Return);
+    EXPECT_EQ(column(list, "dh"), (QStringList{"CGD20240312003", "CGD20240310001", "CGD20240310002"}));
+    EXPECT_EQ(totals(list), (QStringList{"4", "4100.5", "4100.5", "2400", "1700.5"}));
+}
+
 TEST_F(DocumentListTest, SalesDialogChoosesTheBusinessType)
 {
     putInStock(db(), "S1");

@@ -33,7 +33,7 @@ protected:
     template <class T>
     T* open(const char* item, QPointer<T>& global)
     {
-        main()->clickItem(item);
+        EXPECT_TRUE(Keyboard::trigger(main()->item(item)));
         settle();
         return global;
     }

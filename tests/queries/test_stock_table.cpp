@@ -33,7 +33,7 @@ protected:
     }
     TFkcfx1* open()
     {
-        main()->clickItem("N412");
+        EXPECT_TRUE(Keyboard::trigger(main()->item("N412")));
         settle();
         return Fkcfx1;
     }

@@ -134,7 +134,7 @@ TEST_F(ScreensTest, DocumentListHasPicturesAndWholeColumns)
                   "values (:dh, '2024-03-15', '2024-03-15', '深圳市某某通讯器材有限公司', 1, 123456.78, 0, 123456.78, "
                   "0, 123456.78, '张三', '', '未审核', '系统管理员')",
                   {{"dh", QString("CGD20240315%1").arg(k, 3, 10, QChar('0'))}});
-    main()->item("N401")->trigger();
+    EXPECT_TRUE(Keyboard::trigger(main()->item("N401")));
     settle();
     ASSERT_TRUE(Fcggl1);
     auto* frame = qobject_cast<QMdiSubWindow*>(Fcggl1->parentWidget());
