@@ -344,6 +344,8 @@ TEST_F(PurchaseReturnWindowTest, PrintFillsThePurchaseLayoutWithTheReturnTitle)
     w->party->clear();   // the print needs no supplier nor employee
     QTest::keyClick(w->jsr, Qt::Key_F7);
     ASSERT_EQ(dialogs->shown.value(0), "TFdyPreview1");
+    // Back from the preview the window asks for no supplier: no control was entered.
+    EXPECT_EQ(msgs->texts(), QStringList{"明细不可为空！"});
     const ReportDocument doc = layOut(*Fdycgd1);
     EXPECT_EQ(doc.text(0, "QRLdw"), "星河手机店采购退货单");
     EXPECT_EQ(doc.text(0, "QRLdh2"), "CTD20240315001");
