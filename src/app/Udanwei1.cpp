@@ -5,6 +5,7 @@
 #include "base/GuiMsg.h"
 #include "base/Session.h"
 #include "tools/GuiDbGuard.h"
+#include "tools/GuiButtons.h"
 #include "tools/GuiForm.h"
 
 #include <QFormLayout>
@@ -43,10 +44,8 @@ TFdanwei1::TFdanwei1(QWidget* parent) : QDialog(parent)
         }
         edits_ << e;
     }
-    BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("关闭"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("保存"), this);
+    BitBtn2 = namedButton(QStringLiteral("BitBtn2"), QStringLiteral("关闭"), this);
     Form::stack(this, form, {BitBtn1, BitBtn2}, Form::Buttons::Right);
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] { DbGuard::run([this] { BitBtn1Click(); }); });

@@ -6,6 +6,7 @@
 #include "data/TDM1.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
+#include "tools/GuiButtons.h"
 #include "tools/GuiForm.h"
 
 #include <QCloseEvent>
@@ -26,10 +27,8 @@ TFlikai1::TFlikai1(QWidget* parent)
     Edit1->setReadOnly(true);
     Edit2 = Form::lineEdit(this, QStringLiteral("Edit2"), 180);
     Form::maskPassword(Edit2);
-    BitBtn1 = new QPushButton(QStringLiteral("解锁"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("解锁"), this);
+    BitBtn2 = namedButton(QStringLiteral("BitBtn2"), QStringLiteral("取消"), this);
     for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAutoDefault(false);
 
     auto* form = new QFormLayout;

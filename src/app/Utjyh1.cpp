@@ -4,6 +4,7 @@
 #include "data/TDM1.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
+#include "tools/GuiButtons.h"
 #include "tools/GuiForm.h"
 
 #include <QFormLayout>
@@ -29,10 +30,8 @@ TFtjyh1::TFtjyh1(QWidget* parent) : QDialog(parent)
     ST3->setObjectName(QStringLiteral("ST3"));
     ST4 = new QLabel(this);
     ST4->setObjectName(QStringLiteral("ST4"));
-    BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("关闭"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("保存"), this);
+    BitBtn2 = namedButton(QStringLiteral("BitBtn2"), QStringLiteral("关闭"), this);
 
     auto* form = new QFormLayout;
     Form::addRow(form, QStringLiteral("用户名称"), Edit1);

@@ -8,12 +8,10 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 
 TEntryDialog::TEntryDialog(QWidget* parent) : TFormDialog(parent)
 {
-    BitBtn3 = new QPushButton(QStringLiteral("打印"), this);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    BitBtn3 = namedButton(QStringLiteral("BitBtn3"), QStringLiteral("打印"), this);
 }
 
 QLineEdit* TEntryDialog::addEdit(const QString& name, const QString& label, bool readOnly, QWidget* beside)
@@ -28,15 +26,6 @@ void TEntryDialog::addDate(const QString& label)
 {
     DateTimePicker1 = DatePicker::create(QStringLiteral("DateTimePicker1"), this);
     addRow(label, DateTimePicker1);
-}
-
-QToolButton* TEntryDialog::chooserButton(const QString& name)
-{
-    auto* b = new QToolButton(this);
-    b->setObjectName(name);
-    b->setText(QStringLiteral("…"));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
 }
 
 // 打印 stands first, in the row and in the focus chain (where the dialog finds its

@@ -1,10 +1,10 @@
 #pragma once
 #include "finance/Finance.h"
+#include "tools/GuiButtons.h"
 #include "tools/GuiForm.h"
 
 class QDateEdit;
 class QLineEdit;
-class QToolButton;
 
 // The entry dialogs of payments, receipts and other income: labelled fields, the
 // hidden mode text ST1, "打印", "保存" and "关闭" (also Escape).
@@ -19,8 +19,6 @@ protected:
 
     QLineEdit* addEdit(const QString& name, const QString& label, bool readOnly = false, QWidget* beside = nullptr);
     void addDate(const QString& label);
-    // The small button beside a chosen field.
-    QToolButton* chooserButton(const QString& name);
     void finish();
 
     // The refusal's message box, then the focus on its field.

@@ -30,8 +30,8 @@ QString amountOnLeave(const QString& text)
 
 TPaymentDialog::TPaymentDialog(Side side, QWidget* parent) : TEntryDialog(parent), twin_(Finance::twin(side))
 {
-    SpeedButton1 = chooserButton(QStringLiteral("SpeedButton1"));
-    SpeedButton2 = chooserButton(QStringLiteral("SpeedButton2"));
+    SpeedButton1 = choiceButton(QStringLiteral("SpeedButton1"), this);
+    SpeedButton2 = choiceButton(QStringLiteral("SpeedButton2"), this);
     auto* note = new QLabel(twin_.paymentsLegend, this);
     note->setObjectName(QStringLiteral("Label8"));
 

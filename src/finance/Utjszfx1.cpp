@@ -25,8 +25,8 @@ using namespace OtherIncome;
 TFtjszfx1::TFtjszfx1(QWidget* parent) : TEntryDialog(parent)
 {
     setObjectName(QStringLiteral("Ftjszfx1"));
-    SpeedButton1 = chooserButton(QStringLiteral("SpeedButton1"));
-    SpeedButton2 = chooserButton(QStringLiteral("SpeedButton2"));
+    SpeedButton1 = choiceButton(QStringLiteral("SpeedButton1"), this);
+    SpeedButton2 = choiceButton(QStringLiteral("SpeedButton2"), this);
     addDate(QStringLiteral("　　日期"));
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));

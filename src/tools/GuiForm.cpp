@@ -1,6 +1,7 @@
 #include "tools/GuiForm.h"
 
 #include "base/GuiKeys.h"
+#include "tools/GuiButtons.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -66,10 +67,8 @@ TFormDialog::TFormDialog(QWidget* parent) : QDialog(parent)
     ST1 = new QLabel(this);
     ST1->setObjectName(QStringLiteral("ST1"));
     ST1->hide();
-    BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("关闭"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("保存"), this);
+    BitBtn2 = namedButton(QStringLiteral("BitBtn2"), QStringLiteral("关闭"), this);
     form_ = new QFormLayout;
     form_->setLabelAlignment(Qt::AlignRight);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);

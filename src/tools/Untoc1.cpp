@@ -4,6 +4,7 @@
 #include "tools/GuiChild.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
+#include "tools/GuiButtons.h"
 #include "tools/GuiForm.h"
 #include "tools/MoneyToChinese.h"
 
@@ -30,10 +31,8 @@ TFntoc1::TFntoc1(QWidget* parent) : QWidget(parent)
     Edit2->setReadOnly(true);
     // Room for the longest text: "负" and 13 integer places with 角 and 分.
     Edit2->setMinimumWidth(fontMetrics().horizontalAdvance(QString(36, QChar(0x58F9))));
-    BitBtn1 = new QPushButton(QStringLiteral("转换"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("转换"), this);
+    BitBtn2 = namedButton(QStringLiteral("BitBtn2"), QStringLiteral("取消"), this);
 
     auto* form = new QFormLayout;
     Form::addRow(form, QStringLiteral("金额小写(&X)"), Edit1);
