@@ -172,4 +172,12 @@ void escClicks(QWidget* window, QAbstractButton* button)
 
 void enterRuns(QWidget* control, std::function<void()> action) { onEnter(control, std::move(action)); }
 
+void enterChoosesWhenEmpty(QLineEdit* edit, QAbstractButton* choose, QWidget* next)
+{
+    onEnter(edit, [=] {
+        if (edit->text().trimmed().isEmpty()) choose->click();
+        else next->setFocus(Qt::TabFocusReason);
+    });
+}
+
 }  // namespace Keys
