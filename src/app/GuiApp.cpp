@@ -3,6 +3,7 @@
 #include "app/GuiLayouts.h"
 #include "app/GuiLocale.h"
 #include "app/GuiReadOnly.h"
+#include "app/Handset.h"
 #include "app/Udaohang1.h"
 #include "app/Udl1.h"
 #include "app/Umain1.h"
@@ -27,17 +28,12 @@ namespace {
 // The program's icon: a handset, drawn so that no window shows a stock icon.
 QIcon programIcon()
 {
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x2f, 0x6d, 0xb5));
-    p.drawRoundedRect(QRectF(8, 2, 16, 28), 3, 3);
-    p.setBrush(QColor(0xe8, 0xf0, 0xfa));
-    p.drawRect(QRectF(10, 6, 12, 17));
-    p.drawEllipse(QPointF(16, 26.5), 1.6, 1.6);
-    return QIcon(pm);
+    const QColor pale(0xe8, 0xf0, 0xfa);
+    return QIcon(drawnPicture({32, 32}, [&](QPainter& p) {
+        paintHandset(p, {.body = {8, 2, 16, 28}, .corner = 3, .shell = QColor(0x2f, 0x6d, 0xb5),
+                         .screen = {10, 6, 12, 17}, .glass = pale,
+                         .key = {16, 26.5}, .keyRadius = 1.6, .keyColour = pale});
+    }));
 }
 
 // A failure that ends the start: the message, and its reason in the log file.

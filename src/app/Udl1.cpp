@@ -1,6 +1,7 @@
 #include "app/Udl1.h"
 
 #include "app/Password.h"
+#include "app/Handset.h"
 #include "app/Quit.h"
 #include "data/TDM1.h"
 #include "base/GuiKeys.h"
@@ -22,22 +23,15 @@ namespace {
 // The picture on the left of the login: a key over a handset outline.
 QLabel* loginPicture(QWidget* parent)
 {
-    QPixmap pm(96, 120);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(0x2f, 0x6d, 0xb5));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(22, 8, 52, 104), 9, 9);
-    p.setBrush(QColor(0xe8, 0xf0, 0xfa));
-    p.drawRect(QRectF(28, 20, 40, 70));
-    p.setBrush(QColor(0xf0, 0xb4, 0x29));
-    p.drawEllipse(QPointF(48, 45), 9, 9);
-    p.drawRect(QRectF(45, 50, 6, 26));
-    p.end();
     auto* l = new QLabel(parent);
     l->setObjectName(QStringLiteral("Image1"));
-    l->setPixmap(pm);
+    l->setPixmap(drawnPicture({96, 120}, [](QPainter& p) {
+        paintHandset(p, {.body = {22, 8, 52, 104}, .corner = 9, .shell = QColor(0x2f, 0x6d, 0xb5),
+                         .screen = {28, 20, 40, 70}, .glass = QColor(0xe8, 0xf0, 0xfa)});
+        p.setBrush(QColor(0xf0, 0xb4, 0x29));
+        p.drawEllipse(QPointF(48, 45), 9, 9);
+        p.drawRect(QRectF(45, 50, 6, 26));
+    }));
     return l;
 }
 }  // namespace

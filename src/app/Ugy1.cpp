@@ -1,5 +1,6 @@
 #include "app/Ugy1.h"
 
+#include "app/Handset.h"
 #include "data/Settings.h"
 #include "tools/GuiClickLabel.h"
 #include "base/GuiKeys.h"
@@ -21,27 +22,21 @@ void openWebAddress() { Shell::open(Settings::webAddress()); }
 // A handset with the product's initial on its screen.
 QPixmap aboutPicture()
 {
-    QPixmap pm(112, 160);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x1d, 0x4f, 0x8c));
-    p.drawRoundedRect(QRectF(20, 8, 72, 144), 14, 14);
     QLinearGradient g(0, 24, 0, 126);
     g.setColorAt(0, QColor(0x5a, 0x9b, 0xe6));
     g.setColorAt(1, QColor(0x2f, 0x6d, 0xb5));
-    p.setBrush(g);
-    p.drawRect(QRectF(28, 26, 56, 98));
-    p.setBrush(QColor(0xe8, 0xf0, 0xfa));
-    p.drawEllipse(QPointF(56, 138), 6, 6);
-    p.setPen(Qt::white);
-    QFont f;
-    f.setPointSize(28);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(QRectF(28, 26, 56, 98), Qt::AlignCenter, QStringLiteral("V"));
-    return pm;
+    const Handset h{.body = {20, 8, 72, 144}, .corner = 14, .shell = QColor(0x1d, 0x4f, 0x8c),
+                    .screen = {28, 26, 56, 98}, .glass = g,
+                    .key = {56, 138}, .keyRadius = 6, .keyColour = QColor(0xe8, 0xf0, 0xfa)};
+    return drawnPicture({112, 160}, [&](QPainter& p) {
+        paintHandset(p, h);
+        p.setPen(Qt::white);
+        QFont f;
+        f.setPointSize(28);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(h.screen, Qt::AlignCenter, QStringLiteral("V"));
+    });
 }
 }  // namespace
 

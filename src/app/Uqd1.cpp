@@ -1,5 +1,7 @@
 #include "app/Uqd1.h"
 
+#include "app/Handset.h"
+
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -21,13 +23,9 @@ void TFqd1::paintEvent(QPaintEvent*)
     g.setColorAt(1, QColor(0x16, 0x3a, 0x66));
     p.fillRect(rect(), g);
     // A handset drawn on the left.
-    p.setBrush(QColor(0xf2, 0xf5, 0xf9));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(40, 50, 70, 130), 12, 12);
-    p.setBrush(QColor(0x1d, 0x4f, 0x8c));
-    p.drawRect(QRectF(48, 66, 54, 90));
-    p.setBrush(QColor(0xf2, 0xf5, 0xf9));
-    p.drawEllipse(QPointF(75, 168), 5, 5);
+    const QColor pale(0xf2, 0xf5, 0xf9);
+    paintHandset(p, {.body = {40, 50, 70, 130}, .corner = 12, .shell = pale, .screen = {48, 66, 54, 90},
+                     .glass = QColor(0x1d, 0x4f, 0x8c), .key = {75, 168}, .keyRadius = 5, .keyColour = pale});
     p.setPen(Qt::white);
     QFont f = font();
     f.setPointSize(18);

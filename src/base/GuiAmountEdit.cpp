@@ -60,6 +60,14 @@ void filterKeys(QLineEdit* edit, bool minus)
     edit->setValidator(new AmountValidator(edit, minus));
 }
 
+void filterKeysZeroWhenEmpty(QLineEdit* edit)
+{
+    filterKeys(edit);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& t) {
+        if (t.trimmed().isEmpty()) edit->setText(QStringLiteral("0"));
+    });
+}
+
 void onLeave(QLineEdit* edit, std::function<QString(const QString&)> rewrite)
 {
     hookEvents(edit, [edit, rewrite = std::move(rewrite)](QEvent* e) {

@@ -20,6 +20,9 @@ bool acceptsText(const QString& text, bool minus);
 // leave any other text is dropped whole. Text set by the program is not judged.
 void filterKeys(QLineEdit* edit, bool minus = false);
 
+// filterKeys(), and the edit is never empty: emptied, it shows "0".
+void filterKeysZeroWhenEmpty(QLineEdit* edit);
+
 // When the focus moves from `edit` to another control, its text becomes rewrite(text).
 void onLeave(QLineEdit* edit, std::function<QString(const QString&)> rewrite);
 

@@ -5,6 +5,7 @@
 
 class QAbstractButton;
 class QAbstractItemView;
+class QLineEdit;
 class QWidget;
 
 // The keyboard habits of the program's windows.
@@ -28,7 +29,13 @@ void enterAsTab(QAbstractItemView* grid);
 void escClicks(QWidget* window, QAbstractButton* button);
 // Enter in `control` runs `action` (rules that depend on the control's text).
 void enterRuns(QWidget* control, std::function<void()> action);
+// Enter in `edit` clicks `choose` (its choice button) while the edit is empty, else
+// moves the focus to `next`.
+void enterChoosesWhenEmpty(QLineEdit* edit, QAbstractButton* choose, QWidget* next);
 // A double click on `control` runs `action`.
 void onDoubleClick(QWidget* control, std::function<void()> action);
+// The focus entering `control` runs `action` (the control gets it too); its window
+// getting the focus back after a dialog or a menu does not.
+void onFocusIn(QWidget* control, std::function<void()> action);
 
 }  // namespace Keys

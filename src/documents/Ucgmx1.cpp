@@ -25,12 +25,9 @@ namespace {
 
 // Enter in an empty edit clicks its choice button, else moves on; a double click
 // always clicks it.
-void enterChoosesWhenEmpty(QLineEdit* edit, QToolButton* button, QWidget* next)
+void choosesOnEnterOrDoubleClick(QLineEdit* edit, QToolButton* button, QWidget* next)
 {
-    Keys::enterRuns(edit, [=] {
-        if (edit->text().trimmed().isEmpty()) button->click();
-        else next->setFocus(Qt::TabFocusReason);
-    });
+    Keys::enterChoosesWhenEmpty(edit, button, next);
     Keys::onDoubleClick(edit, [button] { button->click(); });
 }
 
@@ -81,21 +78,16 @@ TFcgmx1::TFcgmx1(QWidget* parent) : TLineDialog(parent)
     connect(dw, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t.trimmed().isEmpty()) dw->setText(QStringLiteral("部"));
     });
-    for (QLineEdit* e : {jj, xjpf, xjls, slt, jet}) {
-        AmountEdit::filterKeys(e);
-        connect(e, &QLineEdit::textChanged, this, [e](const QString& t) {
-            if (t.trimmed().isEmpty()) e->setText(QStringLiteral("0"));
-        });
-    }
+    for (QLineEdit* e : {jj, xjpf, xjls, slt, jet}) AmountEdit::filterKeysZeroWhenEmpty(e);
     connect(SpeedButton1, &QToolButton::clicked, this, &TFcgmx1::chooseWarehouse);
     connect(SpeedButton2, &QToolButton::clicked, this, &TFcgmx1::chooseBrand);
     connect(SpeedButton3, &QToolButton::clicked, this, &TFcgmx1::chooseConfiguration);
     connect(SpeedButton4, &QToolButton::clicked, this, &TFcgmx1::chooseColour);
 
-    enterChoosesWhenEmpty(ck, SpeedButton1, pp);
-    enterChoosesWhenEmpty(pp, SpeedButton2, txm);
+    choosesOnEnterOrDoubleClick(ck, SpeedButton1, pp);
+    choosesOnEnterOrDoubleClick(pp, SpeedButton2, txm);
     Keys::enterMovesNext({txm, dw, jj, xjpf, xjls, slt, jet, yspz});
-    enterChoosesWhenEmpty(yspz, SpeedButton3, bzsm);
+    choosesOnEnterOrDoubleClick(yspz, SpeedButton3, bzsm);
     Keys::enterClicks(bzsm, BitBtn1);
 }
 

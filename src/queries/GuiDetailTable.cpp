@@ -114,24 +114,29 @@ void TDetailTable::SB99Click() { exportGrid(); }
 
 void TDetailTable::SB100Click() { Child::close(this); }
 
-TDetailCondDialog::TDetailCondDialog(TDetailTable* table, QWidget* parent) : TCondDialog(parent), table_(table)
+void TDetailFieldsDialog::addDetailFields(const QStringList& types, const QString& partyLabel)
 {
-    const DetailView& v = table->view();
     addDateRange();
-    ComboBox1 = addChoice(QStringLiteral("ComboBox1"), QStringLiteral("类　型"), v.types);
-    Edit1 = addEdit(QStringLiteral("Edit1"), v.partyLabel);
+    ComboBox1 = addChoice(QStringLiteral("ComboBox1"), QStringLiteral("类　型"), types);
+    Edit1 = addEdit(QStringLiteral("Edit1"), partyLabel);
     Edit2 = addEdit(QStringLiteral("Edit2"), QStringLiteral("仓　　库"));
     Edit3 = addEdit(QStringLiteral("Edit3"), QStringLiteral("串　　码"));
     Edit4 = addEdit(QStringLiteral("Edit4"), QStringLiteral("品牌型号"));
     Edit5 = addEdit(QStringLiteral("Edit5"), QStringLiteral("单　　号"));
-    setStartField(Edit1);
-    finish();
 }
 
-DetailFilter TDetailCondDialog::filter() const
+DetailFilter TDetailFieldsDialog::detailFilter() const
 {
     return {Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text(),
             signOf(ComboBox1->currentIndex()), dateFrom(), dateTo()};
+}
+
+TDetailCondDialog::TDetailCondDialog(TDetailTable* table, QWidget* parent)
+    : TDetailFieldsDialog(parent), table_(table)
+{
+    addDetailFields(table->view().types, table->view().partyLabel);
+    setStartField(Edit1);
+    finish();
 }
 
 void TDetailCondDialog::query() { table_->showRows(table_->view().table.filter(filter())); }

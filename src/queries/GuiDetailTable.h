@@ -59,21 +59,34 @@ private:
     bool opened_ = false;
 };
 
+// A condition dialog over detail rows: addDetailFields() gives it the date range, the
+// type and the party, warehouse, serial, model and number edits.
+class TDetailFieldsDialog : public TCondDialog {
+    Q_OBJECT
+public:
+    QComboBox* ComboBox1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QLineEdit* Edit5 = nullptr;
+
+protected:
+    using TCondDialog::TCondDialog;
+    // `types` in the type list, the party edit captioned `partyLabel`.
+    void addDetailFields(const QStringList& types, const QString& partyLabel);
+    // What those fields ask for.
+    DetailFilter detailFilter() const;
+};
+
 // The condition dialog of a detail table "按条件查询".
-class TDetailCondDialog : public TCondDialog {
+class TDetailCondDialog : public TDetailFieldsDialog {
     Q_OBJECT
 public:
     TDetailCondDialog(TDetailTable* table, QWidget* parent);
 
-    QComboBox* ComboBox1;
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QLineEdit* Edit3;
-    QLineEdit* Edit4;
-    QLineEdit* Edit5;
-
     // What the fields ask for.
-    DetailFilter filter() const;
+    DetailFilter filter() const { return detailFilter(); }
 
 protected:
     void query() override;

@@ -172,19 +172,14 @@ void TStatWindow::SB99Click()
 
 void TStatWindow::SB100Click() { Child::close(this); }
 
-TStatCondDialog::TStatCondDialog(TStatWindow* window, QWidget* parent) : TCondDialog(parent), window_(window)
+TStatCondDialog::TStatCondDialog(TStatWindow* window, QWidget* parent)
+    : TDetailFieldsDialog(parent), window_(window)
 {
     const StatView& v = window->view();
     setWindowTitle(QStringLiteral("按条件统计"));
     BitBtn1->setText(QStringLiteral("统计"));
     if (v.hasDates) {
-        addDateRange();
-        ComboBox1 = addChoice(QStringLiteral("ComboBox1"), QStringLiteral("类　型"), v.types);
-        Edit1 = addEdit(QStringLiteral("Edit1"), v.partyLabel);
-        Edit2 = addEdit(QStringLiteral("Edit2"), QStringLiteral("仓　　库"));
-        Edit3 = addEdit(QStringLiteral("Edit3"), QStringLiteral("串　　码"));
-        Edit4 = addEdit(QStringLiteral("Edit4"), QStringLiteral("品牌型号"));
-        Edit5 = addEdit(QStringLiteral("Edit5"), QStringLiteral("单　　号"));
+        addDetailFields(v.types, v.partyLabel);
         // The window's date range follows the box and the two days.
         const auto follow = [this] { window_->setDates(dateFrom(), dateTo()); };
         connect(CheckBox1, &QCheckBox::toggled, this, follow);
@@ -230,9 +225,7 @@ void TStatCondDialog::showEvent(QShowEvent* e)
 Conditions TStatCondDialog::conditions() const
 {
     if (!CheckBox1) return stockStatFilter(Edit1->text(), Edit2->text(), Edit3->text());
-    const DetailFilter f{Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text(),
-                         signOf(ComboBox1->currentIndex()), dateFrom(), dateTo()};
-    return window_->view().table.detail->filter(f);
+    return window_->view().table.detail->filter(detailFilter());
 }
 
 void TStatCondDialog::query()

@@ -1,6 +1,6 @@
 #pragma once
 #include "queries/Statistics.h"
-#include "tools/GuiCondDialog.h"
+#include "queries/GuiDetailTable.h"
 #include "tools/GuiListWindow.h"
 
 class QComboBox;
@@ -71,17 +71,12 @@ private:
 };
 
 // The condition dialog "按条件统计" of a statistics window.
-class TStatCondDialog : public TCondDialog {
+// Without dates (the stock) it has only Edit1 仓库, Edit2 品牌型号 and Edit3 串码.
+class TStatCondDialog : public TDetailFieldsDialog {
     Q_OBJECT
 public:
     TStatCondDialog(TStatWindow* window, QWidget* parent);
 
-    QComboBox* ComboBox1 = nullptr;
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QLineEdit* Edit3;
-    QLineEdit* Edit4 = nullptr;
-    QLineEdit* Edit5 = nullptr;
     QRadioButton* RB1;
     QRadioButton* RB2 = nullptr;
     QRadioButton* RB3;

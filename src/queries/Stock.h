@@ -1,6 +1,7 @@
 #pragma once
 #include "data/Conditions.h"
 #include "queries/Statistics.h"
+#include "tools/ReportList.h"
 #include "base/Money.h"
 
 #include <QString>
@@ -17,6 +18,10 @@ inline const QString kAllBrands = QStringLiteral("全部品牌");
 
 // kcsl into panel 2, kcje into panel 3 (only with the cost-price permission).
 const QVector<TotalSpec>& totals();
+
+// The printed stock table: serial, model, unit and quantity, then the cost price and
+// stock value (`withCost`) or the wholesale and retail prices.
+QVector<ListColumn> printColumns(bool withCost);
 
 // The rows of a brand node: pp contains the brand; the root lists every row.
 Conditions ofBrand(const QString& node);

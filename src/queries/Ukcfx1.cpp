@@ -171,27 +171,13 @@ void TFkcfx1::N3Click()
         return;
     }
     if (!guardPrint()) return;
-    printList(Fdykcfx1, QStringLiteral("库存明细表"),
-              {{"串码", "txm", 40, Qt::AlignCenter},
-               {"品牌型号", "pp", 0},
-               {"单位", "dw", 14, Qt::AlignCenter},
-               {"库存数量", "kcsl", 20, Qt::AlignRight, -1, true},
-               {"库存单价", "jj", 24, Qt::AlignRight, 2},
-               {"库存金额", "kcje", 26, Qt::AlignRight, 2, true}},
-              statusPanelTexts({2, 3}));
+    printList(Fdykcfx1, QStringLiteral("库存明细表"), Stock::printColumns(true), statusPanelTexts({2, 3}));
 }
 
 void TFkcfx1::N4Click()
 {
     if (!guardPrint()) return;
-    printList(Fdykcfx2, QStringLiteral("库存明细表"),
-              {{"串码", "txm", 40, Qt::AlignCenter},
-               {"品牌型号", "pp", 0},
-               {"单位", "dw", 14, Qt::AlignCenter},
-               {"库存数量", "kcsl", 20, Qt::AlignRight, -1, true},
-               {"批发单价", "xjpf", 24, Qt::AlignRight, 2},
-               {"零售单价", "xjls", 24, Qt::AlignRight, 2}},
-              statusPanelTexts({2}));
+    printList(Fdykcfx2, QStringLiteral("库存明细表"), Stock::printColumns(false), statusPanelTexts({2}));
 }
 
 void TFkcfx1::SB99Click() { exportGrid(); }

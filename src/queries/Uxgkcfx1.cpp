@@ -8,38 +8,18 @@
 #include "queries/GuiRights.h"
 #include "base/Money.h"
 #include "queries/Stock.h"
+#include "tools/GuiButtons.h"
+#include "tools/GuiForm.h"
 #include "base/GuiAmountEdit.h"
 #include "base/GuiKeys.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 QPointer<TFxgkcfx1> Fxgkcfx1;
-
-namespace {
-// Enter in `edit`: `whenEmpty` while its trimmed text is empty, else the focus to `next`.
-void enterOrPick(QLineEdit* edit, QWidget* next, std::function<void()> whenEmpty)
-{
-    Keys::enterRuns(edit, [=] {
-        if (edit->text().trimmed().isEmpty()) whenEmpty();
-        else next->setFocus(Qt::TabFocusReason);
-    });
-}
-
-QToolButton* picker(QWidget* parent, const QString& name)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setText(QStringLiteral("…"));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-}  // namespace
 
 TFxgkcfx1::TFxgkcfx1(QWidget* parent) : QDialog(parent), withCost_(Rights::showsStockPrice())
 {
@@ -47,24 +27,13 @@ TFxgkcfx1::TFxgkcfx1(QWidget* parent) : QDialog(parent), withCost_(Rights::shows
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight);
     auto edit = [&](const QString& name, const QString& label, QWidget* beside = nullptr) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(name);
-        e->setMinimumWidth(240);
-        auto* l = new QLabel(label, this);
-        l->setBuddy(e);
-        if (!beside) {
-            form->addRow(l, e);
-        } else {
-            auto* row = new QHBoxLayout;
-            row->addWidget(e);
-            row->addWidget(beside);
-            form->addRow(l, row);
-        }
+        QLineEdit* e = Form::lineEdit(this, name, 240);
+        Form::addRow(form, label, e, beside);
         return e;
     };
-    SpeedButton1 = picker(this, QStringLiteral("SpeedButton1"));
-    SpeedButton4 = picker(this, QStringLiteral("SpeedButton4"));
-    SpeedButton3 = picker(this, QStringLiteral("SpeedButton3"));
+    SpeedButton1 = choiceButton(QStringLiteral("SpeedButton1"), this);
+    SpeedButton4 = choiceButton(QStringLiteral("SpeedButton4"), this);
+    SpeedButton3 = choiceButton(QStringLiteral("SpeedButton3"), this);
     SpeedButton4->setText(QStringLiteral("颜色"));
     SpeedButton3->setText(QStringLiteral("配置"));
     auto* colourAndConfig = new QWidget(this);
@@ -90,20 +59,9 @@ TFxgkcfx1::TFxgkcfx1(QWidget* parent) : QDialog(parent), withCost_(Rights::shows
         form->labelForField(jj)->hide();
     }
 
-    BitBtn1 = new QPushButton(QStringLiteral("保存"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("关闭"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    buttons->addStretch();
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(form);
-    top->addSpacing(8);
-    top->addLayout(buttons);
-    top->setSizeConstraint(QLayout::SetFixedSize);
+    BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("保存"), this);
+    BitBtn2 = namedButton(QStringLiteral("BitBtn2"), QStringLiteral("关闭"), this);
+    Form::stack(this, form, {BitBtn1, BitBtn2}, Form::Buttons::Centred);
 
     connect(SpeedButton1, &QToolButton::clicked, this, &TFxgkcfx1::SpeedButton1Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TFxgkcfx1::SpeedButton4Click);
@@ -111,18 +69,13 @@ TFxgkcfx1::TFxgkcfx1(QWidget* parent) : QDialog(parent), withCost_(Rights::shows
     connect(BitBtn1, &QPushButton::clicked, this, &TFxgkcfx1::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
-    for (QLineEdit* e : {jj, xjpf, xjls, slt, jet}) {
-        AmountEdit::filterKeys(e);
-        connect(e, &QLineEdit::textChanged, e, [e](const QString& t) {
-            if (t.trimmed().isEmpty()) e->setText(QStringLiteral("0"));
-        });
-    }
-    enterOrPick(ck, firstPrice(), [this] { SpeedButton1Click(); });
+    for (QLineEdit* e : {jj, xjpf, xjls, slt, jet}) AmountEdit::filterKeysZeroWhenEmpty(e);
+    Keys::enterChoosesWhenEmpty(ck, SpeedButton1, firstPrice());
     Keys::onDoubleClick(ck, [this] { SpeedButton1Click(); });
     Keys::enterMovesNext({txm, firstPrice()});
     if (withCost_) Keys::enterMovesNext({pp, jj, xjpf, xjls, slt, jet, yspz});
     else Keys::enterMovesNext({pp, xjpf, xjls, slt, jet, yspz});
-    enterOrPick(yspz, bzsm, [this] { SpeedButton3Click(); });
+    Keys::enterChoosesWhenEmpty(yspz, SpeedButton3, bzsm);
     Keys::enterClicks(bzsm, BitBtn1);
     Keys::escClicks(this, BitBtn2);
 }

@@ -9,6 +9,7 @@
 #include "documents/SalesLayout.h"
 #include "documents/Udycgd1.h"
 #include "documents/Udyxsd1.h"
+#include "queries/Stock.h"
 #include "queries/Udykcfx1.h"
 #include "tools/ReportDocument.h"
 
@@ -60,8 +61,9 @@ protected:
     }
     static DocumentHeader header(const QString& remark)
     {
+        const Money total = *Money::parse("25497.5");
         return {"XSD20261217001", "2026-12-17", kSupplier, QStringLiteral("王小明"), remark,
-                "0", "25497.5", "20000", "3", "25497.5"};
+                Money(), total, *Money::parse("20000"), 3, total};
     }
 
     QObject owner_;
@@ -154,13 +156,7 @@ TEST_F(GoldenShop, StockTable)
         db().exec(QStringLiteral("insert into kcfx (ck, pp, txm, dw, jj, kcsl, kcje) values ('总仓', :pp, :txm, '台', :p, 1, :p)"),
                   {{"pp", l.pp}, {"txm", l.txm}, {"p", l.price}});
     Fdykcfx1->fill(QStringLiteral("库存明细表"), rows("AQkcfx1", "select * from kcfx order by rowid"),
-                   {{"串码", "txm", 40, Qt::AlignCenter},
-                    {"品牌型号", "pp", 0},
-                    {"单位", "dw", 14, Qt::AlignCenter},
-                    {"库存数量", "kcsl", 20, Qt::AlignRight, -1, true},
-                    {"库存单价", "jj", 24, Qt::AlignRight, 2},
-                    {"库存金额", "kcje", 26, Qt::AlignRight, 2, true}},
-                   {"3", "25497.5"});
+                   Stock::printColumns(true), {"3", "25497.5"});
     const ReportDocument doc = layOut(*Fdykcfx1);
     EXPECT_EQ(doc.rows(0, BandType::Detail).value(1), (QStringList{"356789101234567", kIphone, "台", "1", "9999.00", "9999.00"}));
     EXPECT_EQ(doc.texts(0, BandType::Summary), (QStringList{"总计", "3", "25497.50"}));
