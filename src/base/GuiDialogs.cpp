@@ -9,29 +9,29 @@
 
 namespace Dialogs {
 namespace {
-Script* current = nullptr;
 
-QString nextFileName(const QString& caption)
+QString nextFileName(Script& script, const QString& caption)
 {
-    current->fileCaptions << caption;
-    if (current->fileNames.empty()) return {};
-    QString f = current->fileNames.front();
-    current->fileNames.pop_front();
+    script.fileCaptions << caption;
+    if (script.fileNames.empty()) return {};
+    QString f = script.fileNames.front();
+    script.fileNames.pop_front();
     return f;
 }
 }  // namespace
 
 int exec(QDialog* dialog)
 {
-    if (!current) return dialog->exec();
-    current->shown << QString::fromLatin1(dialog->metaObject()->className());
+    Script* script = Script::current();
+    if (!script) return dialog->exec();
+    script->shown << QString::fromLatin1(dialog->metaObject()->className());
     const QPointer<QWidget> opener = QApplication::activeWindow();
     dialog->setResult(QDialog::Rejected);
     dialog->show();
     QApplication::processEvents();
-    if (!current->modal.empty()) {
-        auto act = std::move(current->modal.front());
-        current->modal.pop_front();
+    if (!script->modal.empty()) {
+        auto act = std::move(script->modal.front());
+        script->modal.pop_front();
         act(dialog);
     }
     if (dialog->isVisible()) dialog->reject();
@@ -45,42 +45,37 @@ int exec(QDialog* dialog)
 
 QString openFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
 {
-    if (current) return nextFileName(caption);
+    if (Script* script = Script::current()) return nextFileName(*script, caption);
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }
 
 QString saveFileName(QWidget* parent, const QString& caption, const QString& path, const QString& filter)
 {
-    if (current) return nextFileName(caption);
+    if (Script* script = Script::current()) return nextFileName(*script, caption);
     return QFileDialog::getSaveFileName(parent, caption, path, filter);
 }
 
 bool printerSetup(QPrinter& printer, QWidget* parent)
 {
-    if (current) {
-        if (current->printerAnswers.empty()) return false;
-        const bool a = current->printerAnswers.front();
-        current->printerAnswers.pop_front();
+    if (Script* script = Script::current()) {
+        if (script->printerAnswers.empty()) return false;
+        const bool a = script->printerAnswers.front();
+        script->printerAnswers.pop_front();
         return a;
     }
     QPrintDialog dlg(&printer, parent);
     return dlg.exec() == QDialog::Accepted;
 }
 
-bool scripted() { return current != nullptr; }
+bool scripted() { return Script::current() != nullptr; }
 
-Script::Script(Fault fault)
-    : fault_(fault ? std::move(fault) : [](const QString&) {}), previous_(current)
-{
-    current = this;
-}
+Script::Script(Fault fault) : Scripted(std::move(fault)) {}
 
 Script::~Script()
 {
-    current = previous_;
-    if (!modal.empty()) fault_(QStringLiteral("%1 dialog action(s) queued but never used").arg(modal.size()));
-    for (const QString& f : fileNames) fault_(QStringLiteral("file name queued but never asked for: ") + f);
-    if (!printerAnswers.empty()) fault_(QStringLiteral("printer answer queued but never asked for"));
+    if (!modal.empty()) fault(QStringLiteral("%1 dialog action(s) queued but never used").arg(modal.size()));
+    for (const QString& f : fileNames) fault(QStringLiteral("file name queued but never asked for: ") + f);
+    if (!printerAnswers.empty()) fault(QStringLiteral("printer answer queued but never asked for"));
 }
 
 }  // namespace Dialogs

@@ -1,4 +1,6 @@
 #pragma once
+#include "base/Scripted.h"
+
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -25,23 +27,16 @@ bool scripted();
 // then (an unfinished dialog is rejected). File dialogs take the next queued name
 // (empty: cancelled); printer setup the next queued answer. For tests, `fault` is
 // told at destruction of every queued action, name or answer never used.
-class Script {
+class Script : public Scripted<Script> {
 public:
-    using Fault = std::function<void(const QString&)>;
-    explicit Script(Fault fault = {});   // none: faults go unreported (benchmarks)
+    explicit Script(Fault fault = {});
     ~Script();
-    Script(const Script&) = delete;
-    Script& operator=(const Script&) = delete;
 
     std::deque<std::function<void(QDialog*)>> modal;
     std::deque<QString> fileNames;
     std::deque<bool> printerAnswers;
     QStringList shown;   // class names of the modal dialogs run, in order
     QStringList fileCaptions;
-
-private:
-    Fault fault_;
-    Script* previous_;
 };
 
 }  // namespace Dialogs

@@ -5,14 +5,13 @@
 
 namespace Msg {
 namespace {
-Script* current = nullptr;
 
 bool show(Kind kind, const QString& text)
 {
-    if (current) {
-        current->record(kind, text);
+    if (Script* script = Script::current()) {
+        script->record(kind, text);
         if (kind != Kind::OkCancel && kind != Kind::YesNo) return true;
-        return current->nextAnswer(text);
+        return script->nextAnswer(text);
     }
     QWidget* parent = QApplication::activeWindow();
     switch (kind) {
@@ -56,7 +55,7 @@ QMessageBox* destructiveBox(QWidget* parent, const QString& text)
 
 bool okCancelDestructive(const QString& text)
 {
-    if (current) return show(Kind::OkCancel, text);
+    if (Script::current()) return show(Kind::OkCancel, text);
     QMessageBox* box = destructiveBox(QApplication::activeWindow(), text);
     const bool ok = box->exec() == QMessageBox::Ok;
     delete box;
@@ -65,14 +64,13 @@ bool okCancelDestructive(const QString& text)
 
 // Without a fault report the script is lenient: an unexpected question is answered Yes
 // and nothing is reported.
-Script::Script(Fault fault) : fault_(std::move(fault)), previous_(current) { current = this; }
+Script::Script(Fault fault) : Scripted(std::move(fault)) {}
 
 Script::~Script()
 {
-    current = previous_;
-    if (!fault_) return;
+    if (!strict()) return;
     reportUnread();
-    for (bool a : answers_) fault_(QStringLiteral("answer %1 queued but no question asked").arg(a ? "yes" : "no"));
+    for (bool a : answers_) fault(QStringLiteral("answer %1 queued but no question asked").arg(a ? "yes" : "no"));
 }
 
 void Script::record(Kind kind, const QString& text)
@@ -84,8 +82,8 @@ void Script::record(Kind kind, const QString& text)
 bool Script::nextAnswer(const QString& question)
 {
     if (answers_.empty()) {
-        if (!fault_) return true;
-        fault_(QStringLiteral("question with no queued answer: ") + question);
+        if (!strict()) return true;
+        fault(QStringLiteral("question with no queued answer: ") + question);
         return false;
     }
     const bool a = answers_.front();
@@ -117,7 +115,7 @@ const QVector<Record>& Script::records()
 
 void Script::clear()
 {
-    if (fault_) reportUnread();
+    reportUnread();
     records_.clear();
     read_.clear();
 }
@@ -125,7 +123,7 @@ void Script::clear()
 void Script::reportUnread()
 {
     for (int i = 0; i < records_.size(); ++i)
-        if (!read_[i]) fault_(QStringLiteral("box never checked: ") + records_[i].caption + u' ' + records_[i].text);
+        if (!read_[i]) fault(QStringLiteral("box never checked: ") + records_[i].caption + u' ' + records_[i].text);
 }
 
 }  // namespace Msg

@@ -1,4 +1,6 @@
 #pragma once
+#include "base/Scripted.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -39,13 +41,10 @@ struct Record {
 // queued answer, and (at clear() or destruction) of every box the test never read and
 // every answer never used. Reading checks boxes: lastText() and last() the last one,
 // texts() and records() all of them.
-class Script {
+class Script : public Scripted<Script> {
 public:
-    using Fault = std::function<void(const QString&)>;
-    explicit Script(Fault fault = {});   // none: faults go unreported (benchmarks)
+    explicit Script(Fault fault = {});
     ~Script();
-    Script(const Script&) = delete;
-    Script& operator=(const Script&) = delete;
 
     void answer(bool yes) { answers_.push_back(yes); }
     QString lastText();
@@ -61,11 +60,9 @@ public:
 private:
     void reportUnread();
 
-    Fault fault_;
     QVector<Record> records_;
     QVector<bool> read_;
     std::deque<bool> answers_;
-    Script* previous_;
 };
 
 }  // namespace Msg

@@ -14,7 +14,6 @@ inline const QString kNew = QStringLiteral("新增");
 inline const QString kEdit = QStringLiteral("修改");
 
 QLineEdit* makeEdit(QWidget* parent, const QString& name, bool readOnly = false);
-QToolButton* makeChoiceButton(QWidget* parent, const QString& name, const QString& hint);
 QLabel* caption(QWidget* parent, const QString& text, QWidget* buddy);
 // An edit beside its choice button, as one cell.
 QWidget* withButton(QWidget* parent, QLineEdit* edit, QToolButton* button);

@@ -2,6 +2,7 @@
 #include "documents/GuiDocumentWindow.h"
 
 #include "documents/GuiDocumentControls.h"
+#include "tools/GuiButtons.h"
 #include "base/GuiAmountEdit.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
@@ -17,7 +18,7 @@ void TFdocument::buildEntryRow()
 {
     txm = makeEdit(this, QStringLiteral("txm"));
     txm->setToolTip(QStringLiteral("扫描串码"));
-    SpeedButton3 = makeChoiceButton(this, QStringLiteral("SpeedButton3"), QStringLiteral("选择商品"));
+    SpeedButton3 = choiceButton(QStringLiteral("SpeedButton3"), this, QStringLiteral("选择商品"));
     pp = makeEdit(this, QStringLiteral("pp"), true);
     ck = makeEdit(this, QStringLiteral("ck"), true);
     price = makeEdit(this, kind_.entryPrice);

@@ -6,6 +6,7 @@
 #include "data/DataSource.h"
 #include "data/TDM1.h"
 #include "documents/GuiDocumentControls.h"
+#include "tools/GuiButtons.h"
 #include "tools/GuiDBGrid.h"
 #include "tools/GuiDbGuard.h"
 #include "base/GuiKeys.h"
@@ -38,16 +39,6 @@ QLineEdit* makeEdit(QWidget* parent, const QString& name, bool readOnly)
     return e;
 }
 
-QToolButton* makeChoiceButton(QWidget* parent, const QString& name, const QString& hint)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setText(QStringLiteral("…"));
-    b->setToolTip(hint);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 QLabel* caption(QWidget* parent, const QString& text, QWidget* buddy)
 {
     auto* l = new QLabel(text, parent);
@@ -76,14 +67,6 @@ void setIfDifferent(QLineEdit* e, const QString& text)
 using namespace DocumentControls;
 
 namespace {
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, const QString& hint = {})
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    if (!hint.isEmpty()) b->setToolTip(hint);
-    return b;
-}
 
 }  // namespace
 
@@ -119,12 +102,12 @@ TFdocument::TFdocument(DocKind k, QWidget* parent) : QWidget(parent), kind_(docu
     bottom->addWidget(hjje);
     bottom->addStretch(1);
     const bool longCaptions = !kind_.hasEntryRow;
-    SB1 = makeButton(this, QStringLiteral("SB1"), longCaptions ? QStringLiteral("F10新增明细") : QStringLiteral("F10"),
-                     QStringLiteral("新增明细"));
-    SB2 = makeButton(this, QStringLiteral("SB2"), longCaptions ? QStringLiteral("F11删除明细") : QStringLiteral("F11"),
-                     QStringLiteral("删除明细"));
-    SB3 = makeButton(this, QStringLiteral("SB3"), longCaptions ? QStringLiteral("F12修改明细") : QStringLiteral("F12"),
-                     QStringLiteral("修改明细"));
+    SB1 = namedButton(QStringLiteral("SB1"), longCaptions ? QStringLiteral("F10新增明细") : QStringLiteral("F10"), this,
+                      QStringLiteral("新增明细"));
+    SB2 = namedButton(QStringLiteral("SB2"), longCaptions ? QStringLiteral("F11删除明细") : QStringLiteral("F11"), this,
+                      QStringLiteral("删除明细"));
+    SB3 = namedButton(QStringLiteral("SB3"), longCaptions ? QStringLiteral("F12修改明细") : QStringLiteral("F12"), this,
+                      QStringLiteral("修改明细"));
     for (QPushButton* b : {SB1, SB2, SB3}) {
         b->setFocusPolicy(Qt::NoFocus);
         bottom->addWidget(b);
@@ -167,9 +150,9 @@ void TFdocument::buildHeader(QGridLayout* g)
     DateTimePicker1->setCalendarPopup(true);
     DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     jsr = makeEdit(this, QStringLiteral("jsr"), true);
-    SpeedButton1 = makeChoiceButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("选择经办人"));
+    SpeedButton1 = choiceButton(QStringLiteral("SpeedButton1"), this, QStringLiteral("选择经办人"));
     party = makeEdit(this, kind_.party, true);
-    SpeedButton2 = makeChoiceButton(this, QStringLiteral("SpeedButton2"), kind_.choosePartyHint());
+    SpeedButton2 = choiceButton(QStringLiteral("SpeedButton2"), this, kind_.choosePartyHint());
     yhe = makeEdit(this, QStringLiteral("yhe"));
     yhe->setToolTip(QStringLiteral("抹零额不可大于总金额"));
     due = makeEdit(this, kind_.due, true);
@@ -228,14 +211,14 @@ void TFdocument::buildButtons(QLayout* into)
 
     auto* group = new QGroupBox(this);
     auto* g = new QVBoxLayout(group);
-    BB1 = makeButton(group, QStringLiteral("BB1"), QStringLiteral("开单-F5"), QStringLiteral("新增单据"));
-    BB2 = makeButton(group, QStringLiteral("BB2"), QStringLiteral("取单-F6"), QStringLiteral("打开挂单"));
-    BB3 = makeButton(group, QStringLiteral("BB3"), QStringLiteral("打印-F7"), QStringLiteral("打印单据"));
-    BB4 = makeButton(group, QStringLiteral("BB4"), QStringLiteral("结单-F8"), QStringLiteral("正式保存并审核，收款，过帐"));
-    BB5 = makeButton(group, QStringLiteral("BB5"), QStringLiteral("挂单-F9"), QStringLiteral("临时保存不审核，不收款，不过帐"));
-    BB6 = makeButton(group, QStringLiteral("BB6"), QStringLiteral("关闭-ESC"));
-    newButton = makeButton(group, QStringLiteral("new"), QStringLiteral("新开单"));
-    shenhe = makeButton(group, QStringLiteral("shenhe"), QStringLiteral("审核"));
+    BB1 = namedButton(QStringLiteral("BB1"), QStringLiteral("开单-F5"), group, QStringLiteral("新增单据"));
+    BB2 = namedButton(QStringLiteral("BB2"), QStringLiteral("取单-F6"), group, QStringLiteral("打开挂单"));
+    BB3 = namedButton(QStringLiteral("BB3"), QStringLiteral("打印-F7"), group, QStringLiteral("打印单据"));
+    BB4 = namedButton(QStringLiteral("BB4"), QStringLiteral("结单-F8"), group, QStringLiteral("正式保存并审核，收款，过帐"));
+    BB5 = namedButton(QStringLiteral("BB5"), QStringLiteral("挂单-F9"), group, QStringLiteral("临时保存不审核，不收款，不过帐"));
+    BB6 = namedButton(QStringLiteral("BB6"), QStringLiteral("关闭-ESC"), group);
+    newButton = namedButton(QStringLiteral("new"), QStringLiteral("新开单"), group);
+    shenhe = namedButton(QStringLiteral("shenhe"), QStringLiteral("审核"), group);
     for (QPushButton* b : {BB1, BB2, BB3, BB4, BB5, BB6}) {
         b->setMinimumHeight(34);
         g->addWidget(b);
