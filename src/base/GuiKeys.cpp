@@ -110,6 +110,17 @@ void onDoubleClick(QWidget* control, std::function<void()> action)
     });
 }
 
+void onFocusIn(QWidget* control, std::function<void()> action)
+{
+    hookEvents(control, [action = std::move(action)](QEvent* e) {
+        if (e->type() != QEvent::FocusIn) return false;
+        // The window getting the focus back (after a dialog or a menu) enters no control.
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) action();
+        return false;
+    });
+}
+
 void enterMovesNext(const QList<QWidget*>& chain, QAbstractButton* last)
 {
     for (int i = 0; i < chain.size(); ++i) {

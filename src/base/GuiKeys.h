@@ -34,5 +34,8 @@ void enterRuns(QWidget* control, std::function<void()> action);
 void enterChoosesWhenEmpty(QLineEdit* edit, QAbstractButton* choose, QWidget* next);
 // A double click on `control` runs `action`.
 void onDoubleClick(QWidget* control, std::function<void()> action);
+// The focus entering `control` runs `action` (the control gets it too); its window
+// getting the focus back after a dialog or a menu does not.
+void onFocusIn(QWidget* control, std::function<void()> action);
 
 }  // namespace Keys

@@ -51,6 +51,7 @@ public:
     void setSQL(const QString& sql);
     QString sql() const { return sql_; }
     void setParam(const QString& name, const QVariant& value) { params_[name] = value; }
+    void setParams(const QVariantMap& params) { params_.insert(params); }
     void clearParams() { params_.clear(); }
     QVariantMap params() const { return params_; }
 

@@ -61,9 +61,9 @@ void fill(Report& r, const DocumentKind& kind, const DocumentHeader& h, Dataset*
     r.setText(QStringLiteral("QRL") + kind.party + u'2', h.party);
     r.setText(QStringLiteral("QRLjsr2"), h.jsr);
     r.setText(QStringLiteral("QRLbz2"), h.bz);
-    r.setText(QStringLiteral("e1"), h.hjsl);
-    r.setText(QStringLiteral("e2"), QStringLiteral("￥") + formatAmount(h.hjje));
-    r.setText(QStringLiteral("QRLdx"), QStringLiteral("(大写)") + MoneyToChinese(Money::parse(h.hjje).value_or(Money())));
+    r.setText(QStringLiteral("e1"), QString::number(h.hjsl));
+    r.setText(QStringLiteral("e2"), QStringLiteral("￥") + h.hjje.toString());
+    r.setText(QStringLiteral("QRLdx"), QStringLiteral("(大写)") + MoneyToChinese(h.hjje));
     r.setReportTitle(QStringLiteral("打印预览"));
 }
 

@@ -5,21 +5,13 @@
 #include "basic/Uyg2.h"
 #include "data/DataSource.h"
 #include "data/TDM1.h"
-#include "documents/DocumentLayout.h"
-#include "documents/GuiHeldChooser.h"
-#include "documents/GuiRefusal.h"
-#include "documents/Udycgd1.h"
-#include "base/Clock.h"
-#include "base/GuiAmountEdit.h"
-#include "tools/GuiChild.h"
+#include "documents/GuiDocumentControls.h"
 #include "tools/GuiDBGrid.h"
 #include "tools/GuiDbGuard.h"
 #include "base/GuiKeys.h"
-#include "base/GuiMsg.h"
 #include "base/Session.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
@@ -33,32 +25,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QKeyEvent>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace DocumentControls {
 
-const QString kNew = QStringLiteral("新增");
-const QString kEdit = QStringLiteral("修改");
-
-class FocusInFilter : public QObject {
-    static bool regained(Qt::FocusReason r) { return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason; }
-
-public:
-    FocusInFilter(QWidget* w, std::function<void()> action) : QObject(w), action_(std::move(action)) {}
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        // The window getting the focus back (after a dialog or a menu) enters no control.
-        if (e->type() == QEvent::FocusIn && !regained(static_cast<QFocusEvent*>(e)->reason())) action_();
-        return false;
-    }
-
-private:
-    std::function<void()> action_;
-};
-
-QLineEdit* makeEdit(QWidget* parent, const QString& name, bool readOnly = false)
+QLineEdit* makeEdit(QWidget* parent, const QString& name, bool readOnly)
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
@@ -76,14 +48,6 @@ QToolButton* makeChoiceButton(QWidget* parent, const QString& name, const QStrin
     return b;
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, const QString& hint = {})
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    if (!hint.isEmpty()) b->setToolTip(hint);
-    return b;
-}
-
 QLabel* caption(QWidget* parent, const QString& text, QWidget* buddy)
 {
     auto* l = new QLabel(text, parent);
@@ -91,7 +55,6 @@ QLabel* caption(QWidget* parent, const QString& text, QWidget* buddy)
     return l;
 }
 
-// An edit beside its choice button, as one cell.
 QWidget* withButton(QWidget* parent, QLineEdit* edit, QToolButton* button)
 {
     auto* box = new QWidget(parent);
@@ -106,6 +69,20 @@ QWidget* withButton(QWidget* parent, QLineEdit* edit, QToolButton* button)
 void setIfDifferent(QLineEdit* e, const QString& text)
 {
     if (e->text() != text) e->setText(text);
+}
+
+}  // namespace DocumentControls
+
+using namespace DocumentControls;
+
+namespace {
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, const QString& hint = {})
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    if (!hint.isEmpty()) b->setToolTip(hint);
+    return b;
 }
 
 }  // namespace
@@ -240,7 +217,7 @@ void TFdocument::buildButtons(QLayout* into)
     big.setPointSize(big.pointSize() + 3);
     big.setBold(true);
     Label1->setFont(big);
-    shbj = new QLabel(QStringLiteral("未审核"), box);
+    shbj = new QLabel(States::kHeld, box);
     shbj->setObjectName(QStringLiteral("shbj"));
     shbj->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     for (QLabel* l : {ztbj, Label1, shbj}) {
@@ -303,65 +280,6 @@ void TFdocument::buildLines()
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { SB3->click(); });
 }
 
-void TFdocument::buildEntryRow()
-{
-    txm = makeEdit(this, QStringLiteral("txm"));
-    txm->setToolTip(QStringLiteral("扫描串码"));
-    SpeedButton3 = makeChoiceButton(this, QStringLiteral("SpeedButton3"), QStringLiteral("选择商品"));
-    pp = makeEdit(this, QStringLiteral("pp"), true);
-    ck = makeEdit(this, QStringLiteral("ck"), true);
-    price = makeEdit(this, kind_.entryPrice);
-    entryLayout_->addWidget(caption(this, QStringLiteral("串码"), txm));
-    entryLayout_->addWidget(withButton(this, txm, SpeedButton3), 3);
-    entryLayout_->addWidget(caption(this, QStringLiteral("品牌"), pp));
-    entryLayout_->addWidget(pp, 3);
-    entryLayout_->addWidget(caption(this, QStringLiteral("仓库"), ck));
-    entryLayout_->addWidget(ck, 2);
-    entryLayout_->addWidget(caption(this, QStringLiteral("单价"), price));
-    entryLayout_->addWidget(price, 2);
-    QLineEdit** hidden[] = {&dw, &jj, &xjpf, &xjls, &slt, &jet, &yspz, &bzsm};
-    const char* names[] = {"dw", "jj", "xjpf", "xjls", "slt", "jet", "yspz", "bzsm"};
-    for (int i = 0; i < 8; ++i) {
-        *hidden[i] = makeEdit(this, QString::fromLatin1(names[i]));
-        (*hidden[i])->hide();
-    }
-    connect(price, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t.isEmpty()) price->setText(QStringLiteral("0"));
-    });
-    AmountEdit::filterKeys(price);
-    AmountEdit::onLeave(price, twoDecimals);
-}
-
-void TFdocument::wireAmountRules()
-{
-    connect(yhe, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t.isEmpty()) {
-            yhe->setText(QStringLiteral("0"));
-            return;
-        }
-        updateDue();
-    });
-    connect(hjje, &QLineEdit::textChanged, this, &TFdocument::updateDue);
-    connect(due, &QLineEdit::textChanged, this, [this](const QString& t) { paid->setText(t); });
-    connect(paid, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t.isEmpty()) paid->setText(QStringLiteral("0"));
-    });
-    for (QLineEdit* e : {yhe, paid}) {
-        AmountEdit::filterKeys(e);
-        AmountEdit::onLeave(e, twoDecimals);
-    }
-}
-
-// The due follows the total and the write-off, each as saved (in cents), so that the
-// saved header keeps due = total - write-off. A text that is no amount counts 0 here
-// and is refused by the save.
-void TFdocument::updateDue()
-{
-    const Money total = Money::parse(hjje->text()).value_or(Money()).roundedToCents();
-    const Money off = Money::parse(yhe->text()).value_or(Money()).roundedToCents();
-    due->setText((total - off).toPlainString());
-}
-
 // F5-F12 and Escape reach the window from any of its controls that does not use them.
 void TFdocument::keyPressEvent(QKeyEvent* e)
 {
@@ -410,22 +328,6 @@ void TFdocument::replaceRemark(QWidget* control, std::function<QString()> get, s
     setRemark_ = std::move(set);
 }
 
-DocumentHeader TFdocument::header() const
-{
-    DocumentHeader h;
-    h.dh = dh->text();
-    h.rq = DateTimePicker1->date().toString(Qt::ISODate);
-    h.party = party->text();
-    h.jsr = jsr->text();
-    h.bz = remarkText();
-    h.yhe = yhe->text();
-    h.due = due->text();
-    h.paid = paid->text();
-    h.hjsl = hjsl->text();
-    h.hjje = hjje->text();
-    return h;
-}
-
 void TFdocument::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
@@ -453,302 +355,6 @@ void TFdocument::placeFrame()
     sub->move(std::max(0, (area.width() - sub->width()) / 2), std::max(0, (area.height() - sub->height()) / 2));
 }
 
-// Algorithms of a new document: caption, mode, today, empty header, the next number.
-void TFdocument::newClick()
-{
-    jsr->setFocus();
-    setWindowTitle(kind_.newCaption());
-    ztbj->setText(kNew);
-    DateTimePicker1->setDate(Clock::today());
-    jsr->clear();
-    party->clear();
-    setRemarkText(newRemark());
-    for (QLineEdit* e : {yhe, due, paid, hjsl, hjje}) e->setText(QStringLiteral("0"));
-    if (kind_.hasEntryRow) clearEntryRow();
-    setNextNumber(Documents::lastNumberOfDay(DM1->ADOC1, kind_, Clock::today()));
-}
-
-// dh := the number after `previous` (the grid follows); at the daily limit the window
-// warns and closes.
-bool TFdocument::setNextNumber(const QString& previous)
-{
-    const auto number = DocNumber::next(kind_.prefix, Clock::today(), previous);
-    if (!number) {
-        Msg::warn(QStringLiteral("每天录入不可超过999单！"));
-        QTimer::singleShot(0, this, &TFdocument::closeWindow);
-        return false;
-    }
-    if (dh->text() == *number) reopenLines();
-    else dh->setText(*number);
-    return true;
-}
-
-void TFdocument::dhChange()
-{
-    if (mode() == DocMode::New) reopenLines();
-}
-
-void TFdocument::reopenLines(qint64 currentId)
-{
-    lines_->setSQL(Documents::linesSQL(kind_, mode()));
-    lines_->setParam(QStringLiteral("dh"), dh->text());
-    lines_->open();
-    if (currentId >= 0) {
-        for (int r = 0; r < lines_->recordCount(); ++r)
-            if (lines_->value(r, QStringLiteral("id")).toLongLong() == currentId) lines_->setRecNo(r);
-        DBGrid1->applyColumns();
-    }
-    retotal();
-}
-
-void TFdocument::retotal()
-{
-    totals_ = Documents::totalsOf(*lines_, kind_);
-    showTotals();
-}
-
-void TFdocument::countLine(int row, int sign)
-{
-    if (row < 0 || row >= lines_->recordCount()) return;
-    const qint64 qty = lines_->value(row, kind_.qty).toLongLong();
-    const Money amount = Money::fromVariant(lines_->value(row, kind_.amount));
-    totals_.qty += sign * qty;
-    totals_.amount = sign > 0 ? totals_.amount + amount : totals_.amount - amount;
-    showTotals();
-}
-
-void TFdocument::showTotals()
-{
-    setIfDifferent(hjsl, QString::number(totals_.qty));
-    setIfDifferent(hjje, totals_.amount.toPlainString());
-}
-
-qint64 TFdocument::currentLineId() const
-{
-    if (!lines_->active() || lines_->recNo() < 0) return -1;
-    return lines_->field(QStringLiteral("id")).toLongLong();
-}
-
-qint64 TFdocument::appendLine(const Documents::LineValues& values)
-{
-    qint64 id = -1;
-    if (refusedBy([&] { id = Documents::addLine(DM1->ADOC1, kind_, dh->text(), values); })) return -1;
-    showNewLine(id);
-    return id;
-}
-
-void TFdocument::showNewLine(qint64 id)
-{
-    if (!lines_->active()) {
-        reopenLines(id);
-        return;
-    }
-    lines_->appendFrom(Documents::lineSQL(kind_), {{QStringLiteral("id"), id}});
-    countLine(lines_->recNo(), 1);
-}
-
-void TFdocument::changeCurrentLine(const Documents::LineValues& values)
-{
-    const qint64 id = currentLineId();
-    if (id < 0) return;
-    const int row = lines_->recNo();
-    qint64 holder = -1;
-    if (refusedBy([&] { holder = Documents::changeLine(DM1->ADOC1, kind_, mode(), id, values); })) return;
-    countLine(row, -1);
-    if (holder != id) {
-        // A committed line of a held document is kept aside; its copy comes last.
-        lines_->removeRow(row);
-        showNewLine(holder);
-        return;
-    }
-    const int count = lines_->recordCount();
-    lines_->refreshFrom(row, Documents::lineSQL(kind_), {{QStringLiteral("id"), id}});
-    if (lines_->recordCount() == count) countLine(row, 1);
-}
-
-// F5: the document is dropped and a new one begins.
-void TFdocument::BB1Click()
-{
-    Documents::abandon(DM1->ADOC1, kind_);
-    newClick();
-}
-
-void TFdocument::BB2Click() { runHeldChooser(this); }
-
-bool TFdocument::takeHeld(const DocumentHeader& held)
-{
-    const QDate date = QDate::fromString(held.rq, Qt::ISODate);
-    if (!date.isValid()) {
-        Msg::warn(QStringLiteral("单据日期“%1”无效，不可取单！").arg(held.rq));
-        return false;
-    }
-    Documents::abandon(DM1->ADOC1, kind_);
-    setWindowTitle(kind_.editCaption());
-    ztbj->setText(kEdit);
-    DateTimePicker1->setDate(date);
-    dh->setText(held.dh);
-    party->setText(held.party);
-    jsr->setText(held.jsr);
-    setRemarkText(held.bz);
-    // In this order the amount rules keep the stored paid amount whenever the stored
-    // due is the total less the write-off.
-    yhe->setText(held.yhe);
-    due->setText(held.due);
-    paid->setText(held.paid);
-    hjsl->setText(held.hjsl);
-    hjje->setText(held.hjje);
-    reopenLines();
-    return true;
-}
-
-void TFdocument::BB3Click()
-{
-    if (refuse(checkPrint(kind_, header(), Documents::lineCount(DM1->ADOC1, kind_, dh->text(), mode())))) return;
-    printDocument();
-}
-
-// The purchase document layout, for both purchase kinds.
-void TFdocument::printDocument()
-{
-    DocumentLayout::fill(*Fdycgd1, kind_, header(), lines_);
-    Fdycgd1->setText(QStringLiteral("QRLyhm2"), Session::instance().operatorName());
-    Fdycgd1->preview();
-}
-
-void TFdocument::save(SaveKind how)
-{
-    if (kind_.roundsAmountsAtSave)
-        for (QLineEdit* e : {yhe, due, paid}) setIfDifferent(e, twoDecimals(e->text()));
-    const DocumentHeader h = header();
-    if (refuse(checkSave(kind_, h, Documents::lineCount(DM1->ADOC1, kind_, h.dh, mode()), how))) return;
-    Documents::SaveRequest r;
-    r.header = h;
-    r.mode = mode();
-    r.how = how;
-    r.operatorName = Session::instance().operatorName();
-    r.today = Clock::today();
-    if (refusedBy([&] { Documents::save(DM1->ADOC1, kind_, r); })) return;
-    DM1->notifyChanged(Documents::changedTables(kind_, how));
-    resetAfterSave(h.dh);
-}
-
-void TFdocument::resetAfterSave(const QString& savedNumber)
-{
-    if (mode() == DocMode::Edit) {
-        newClick();
-        return;
-    }
-    party->setFocus();
-    party->clear();
-    for (QLineEdit* e : {yhe, due, paid, hjsl, hjje}) e->setText(QStringLiteral("0"));
-    if (kind_.hasEntryRow) clearEntryRow();
-    setNextNumber(savedNumber);
-}
-
-bool TFdocument::refuse(const std::optional<Refusal>& r)
-{
-    if (!r) return false;
-    Msg::info(r->text);
-    QWidget* field = nullptr;
-    switch (r->field) {
-    case Refusal::Field::Jsr: field = jsr; break;
-    case Refusal::Field::Party: field = party; break;
-    case Refusal::Field::Yhe: field = yhe; break;
-    case Refusal::Field::Due: field = due; break;
-    case Refusal::Field::Paid: field = paid; break;
-    case Refusal::Field::None: break;
-    }
-    if (field) field->setFocus();
-    return true;
-}
-
-void TFdocument::SB2Click()
-{
-    const qint64 id = currentLineId();
-    if (id < 0) {
-        Msg::warn(QStringLiteral("没有明细可删除！"));
-        return;
-    }
-    if (!Msg::okCancel(QStringLiteral("确定要删除此明细么？"))) return;
-    Documents::deleteLine(DM1->ADOC1, kind_, mode(), id);
-    const int row = lines_->recNo();
-    countLine(row, -1);
-    lines_->removeRow(row);
-}
-
-void TFdocument::SB3Click()
-{
-    if (currentLineId() < 0) {
-        Msg::warn(QStringLiteral("没有明细可修改！"));
-        return;
-    }
-    changeLine();
-}
-
-void TFdocument::whenFocused(QWidget* control, std::function<void()> action)
-{
-    control->installEventFilter(new FocusInFilter(control, std::move(action)));
-}
-
-bool TFdocument::refuseWithoutParty()
-{
-    if (!party->text().trimmed().isEmpty()) return false;
-    Msg::info(kind_.partyMissingText());
-    party->setFocus();
-    return true;
-}
-
-void TFdocument::clearEntryRow()
-{
-    txm->clear();
-    clearEntryItem();
-}
-
-void TFdocument::clearEntryItem()
-{
-    price->setText(QStringLiteral("0"));
-    for (QLineEdit* e : {pp, ck, dw, yspz, bzsm}) e->clear();
-    for (QLineEdit* e : {jj, xjpf, xjls, slt, jet}) e->setText(QStringLiteral("0"));
-}
-
-void TFdocument::setEntryItem(const QVariantMap& item)
-{
-    QLineEdit* edits[] = {ck, pp, nullptr, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm};
-    const QStringList& cols = itemColumns();
-    for (int i = 0; i < cols.size(); ++i) {
-        if (!edits[i]) continue;
-        const QVariant v = item.value(cols[i]);
-        edits[i]->setText(isAmountColumn(cols[i]) ? Money::fromVariant(v).toPlainString() : v.toString());
-    }
-}
-
-Documents::LineValues TFdocument::entryValues() const
-{
-    Documents::LineValues v;
-    const QLineEdit* edits[] = {ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm};
-    const QStringList& cols = itemColumns();
-    for (int i = 0; i < cols.size(); ++i) v.item[cols[i]] = edits[i]->text();
-    v.cost = Money::parse(jj->text()).value_or(Money());   // written by the program from the stock row
-    return v;
-}
-
-void TFdocument::addEntryLine()
-{
-    setIfDifferent(price, twoDecimals(price->text()));
-    if (pp->text().trimmed().isEmpty()) {
-        Msg::info(QStringLiteral("品牌型号不可为空！"));
-        pp->setFocus();
-        return;
-    }
-    const auto typed = AmountEdit::read(price, QStringLiteral("单价"));
-    if (!typed) return;
-    Documents::LineValues v = entryValues();
-    v.price = *typed;
-    if (appendLine(v) < 0) return;
-    txm->setFocus();
-    clearEntryRow();
-}
-
 ChoiceMode TFdocument::choiceMode() const
 {
     switch (kind_.id) {
@@ -766,24 +372,4 @@ void TFdocument::chooseParty()
 {
     if (kind_.party == QLatin1String("ghs")) openChoice(Fghs2, this, choiceMode(), party);
     else openChoice(Fkh2, this, choiceMode(), party);
-}
-
-void TFdocument::abandonOnce()
-{
-    if (abandoned_) return;
-    abandoned_ = true;
-    if (DM1 && DM1->connected()) Documents::abandon(DM1->ADOC1, kind_);
-}
-
-void TFdocument::closeWindow()
-{
-    if (closing_) return;
-    closing_ = true;
-    Child::close(this);
-}
-
-void TFdocument::closeEvent(QCloseEvent* e)
-{
-    abandonOnce();
-    e->accept();
 }

@@ -31,7 +31,9 @@ public:
     DocMode mode() const;                  // from the caption of ztbj
     Dataset* lines() const { return lines_; }
     DataSource* linesSource() const { return linesSource_; }
-    DocumentHeader header() const;         // the edits' texts
+    // The header as the edits hold it; an amount that is no amount counts 0 here (a save
+    // or a print refuses it first).
+    DocumentHeader header() const;
     QString remarkText() const;
     void setRemarkText(const QString& text);
 
@@ -124,7 +126,7 @@ protected:
 
     // A kind whose bz is another control (the sales business type) puts it in place.
     void replaceRemark(QWidget* control, std::function<QString()> get, std::function<void(const QString&)> set);
-    // Shows a refused check (information box) and focuses its field; true when refused.
+    // Shows a refused check and focuses its field; true when refused.
     bool refuse(const std::optional<Refusal>& r);
     // The entry row's line, above the totals (kinds with an entry row).
     QHBoxLayout* entryRowLayout() const { return entryLayout_; }
@@ -139,30 +141,39 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // Building (GuiDocumentWindow.cpp).
     void buildHeader(QGridLayout* grid);
     void buildButtons(QLayout* into);
     void buildLines();
     void buildEntryRow();
-    void wireAmountRules();
     void wireKeys();
-
     void placeFrame();
-    void newClick();
+
+    // Amounts and totals (GuiDocumentAmounts.cpp).
+    void wireAmountRules();
+    void updateDue();
+    // The header for a save or a print: the checks before its amounts (checkFilled), then
+    // each typed amount that is no amount refused by its caption; nothing when refused.
+    std::optional<DocumentHeader> readHeader(int lineCount, bool print);
+    // Adds (sign 1) or takes away (-1) line `row`'s quantity and amount to the totals.
+    void countLine(int row, int sign);
+    void showTotals();
+
+    // Lines (GuiDocumentLines.cpp).
     void dhChange();
+    void SB2Click();
+    void SB3Click();
+
+    // New, hold, post, print, recall and closing (GuiDocumentSaveFlow.cpp).
+    void newClick();
     void BB1Click();
     void BB2Click();
     void BB3Click();
     void save(SaveKind how);
-    void SB2Click();
-    void SB3Click();
     void resetAfterSave(const QString& savedNumber);
     bool setNextNumber(const QString& previous);
-    void updateDue();
     void abandonOnce();
     void closeWindow();
-    // Adds (sign 1) or takes away (-1) line `row`'s quantity and amount to the totals.
-    void countLine(int row, int sign);
-    void showTotals();
 
     const DocumentKind& kind_;
     Dataset* lines_;

@@ -45,6 +45,7 @@ void TFxzdoc::list()
 {
     const bool dated = CheckBox1->isChecked();
     AQ->setSQL(Documents::heldSQL(kind_, dated));
+    AQ->setParams(States::withStates());
     AQ->setParam(QStringLiteral("party"), likeContains(Edit2->text()));
     if (dated) {
         AQ->setParam(QStringLiteral("from"), DateTimePicker1->date().toString(Qt::ISODate));

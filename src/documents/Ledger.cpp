@@ -1,5 +1,7 @@
 #include "documents/Ledger.h"
 
+#include "documents/States.h"
+
 #include <QSet>
 
 namespace Ledger {
@@ -79,9 +81,9 @@ std::optional<QString> lineRefusal(Database& db, const DocumentKind& kind, const
                                    qint64 exceptLine)
 {
     const QString serial = txm.trimmed();
-    if (db.exists(QStringLiteral("select 1 from %1 where txm = :t and dh = :dh and bj in ('dz', 'yz') and id <> :id")
+    if (db.exists(QStringLiteral("select 1 from %1 where txm = :t and dh = :dh and bj in (:entered, :committed) and id <> :id")
                       .arg(kind.lineTable),
-                  {{QStringLiteral("t"), serial}, {QStringLiteral("dh"), dh}, {QStringLiteral("id"), exceptLine}}))
+                  States::withStates({{QStringLiteral("t"), serial}, {QStringLiteral("dh"), dh}, {QStringLiteral("id"), exceptLine}})))
         return refusal(serial, QStringLiteral("本单明细里已存在该串码！"));
     return std::nullopt;
 }

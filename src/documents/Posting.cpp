@@ -2,15 +2,12 @@
 
 #include "data/Dataset.h"
 #include "documents/Ledger.h"
+#include "documents/States.h"
 
 #include <utility>
 
 namespace Documents {
 namespace {
-
-const QString kDz = QStringLiteral("dz");
-const QString kYz = QStringLiteral("yz");
-const QString kDs = QStringLiteral("ds");
 
 QString insertSQL(const QString& table, const QStringList& columns)
 {
@@ -29,8 +26,6 @@ void insertRow(Database& db, const QString& table, const QVector<QPair<QString, 
     }
     db.execValues(insertSQL(table, cols), row);
 }
-
-QVariant money(const QString& text) { return Money::parse(text).value_or(Money()).toVariant(); }
 
 // An item value as written: texts trimmed, amounts to cents, the commission factor as it is.
 QVariant itemValue(const QString& column, const QVariant& v)
@@ -63,19 +58,17 @@ QVariant signedMoney(const QVariant& v, int sign)
 void writeHeader(Database& db, const DocumentKind& kind, const SaveRequest& r)
 {
     const DocumentHeader& h = r.header;
-    const Money due = Money::parse(h.due).value_or(Money());
-    const Money paid = Money::parse(h.paid).value_or(Money());
     const QVector<QPair<QString, QVariant>> fields = {
-        {QStringLiteral("shbj"), r.how == SaveKind::Post ? QStringLiteral("已审核") : QStringLiteral("未审核")},
+        {QStringLiteral("shbj"), r.how == SaveKind::Post ? States::kPosted : States::kHeld},
         {QStringLiteral("zhidan"), r.operatorName},
         {QStringLiteral("rq"), h.rq},
         {kind.party, h.party.trimmed()},
-        {QStringLiteral("hjsl"), h.hjsl.toLongLong()},
-        {QStringLiteral("hjje"), money(h.hjje)},
-        {QStringLiteral("yhe"), money(h.yhe)},
-        {kind.due, due.toVariant()},
-        {kind.paid, paid.toVariant()},
-        {QStringLiteral("qk"), (due.roundedToCents() - paid.roundedToCents()).toVariant()},
+        {QStringLiteral("hjsl"), h.hjsl},
+        {QStringLiteral("hjje"), h.hjje.toVariant()},
+        {QStringLiteral("yhe"), h.yhe.toVariant()},
+        {kind.due, h.due.toVariant()},
+        {kind.paid, h.paid.toVariant()},
+        {QStringLiteral("qk"), (h.due.roundedToCents() - h.paid.roundedToCents()).toVariant()},
         {QStringLiteral("jsr"), h.jsr.trimmed()},
         {QStringLiteral("bz"), h.bz},
     };
@@ -166,18 +159,17 @@ void postLine(Database& db, const DocumentKind& kind, const DocumentHeader& h, c
 void post(Database& db, const DocumentKind& kind, const SaveRequest& r)
 {
     const DocumentHeader& h = r.header;
-    RowSet lines = db.query(linesSQL(kind, r.mode), {{QStringLiteral("dh"), h.dh}});
+    RowSet lines = db.query(linesSQL(kind, r.mode), linesParams(h.dh));
     const LineFields fields(kind, lines.fields);
     const PostStatements sql(kind);
     for (const auto& line : std::as_const(lines.rows)) postLine(db, kind, h, sql, fields, line);
-    const Money paid = Money::parse(h.paid).value_or(Money());
-    if (paid.isZero()) return;
+    if (h.paid.isZero()) return;
     insertRow(db, kind.paymentTable,
-              {{QStringLiteral("shbj"), QStringLiteral("已审核")},
+              {{QStringLiteral("shbj"), States::kPosted},
                {QStringLiteral("rq"), h.rq},
                {QStringLiteral("dh"), h.dh},
                {kind.party, h.party.trimmed()},
-               {QStringLiteral("je"), (kind.sign < 0 ? -paid : paid).toVariant()},
+               {QStringLiteral("je"), (kind.sign < 0 ? -h.paid : h.paid).toVariant()},
                {QStringLiteral("jsr"), h.jsr.trimmed()},
                {QStringLiteral("bz"), kind.paymentRemark}});
 }
@@ -185,7 +177,7 @@ void post(Database& db, const DocumentKind& kind, const SaveRequest& r)
 // Every handset of the document must be free to move as the document moves it now.
 void requirePostable(Database& db, const DocumentKind& kind, const SaveRequest& r)
 {
-    const RowSet lines = db.query(linesSQL(kind, r.mode), {{QStringLiteral("dh"), r.header.dh}});
+    const RowSet lines = db.query(linesSQL(kind, r.mode), linesParams(r.header.dh));
     const int txm = lines.fields.indexOf(QStringLiteral("txm"));
     QStringList serials;
     for (const auto& row : lines.rows) serials << row[txm].toString();
@@ -194,9 +186,14 @@ void requirePostable(Database& db, const DocumentKind& kind, const SaveRequest& 
 
 void commit(Database& db, const DocumentKind& kind, const QString& dh, DocMode mode)
 {
-    const QVariantMap p = {{QStringLiteral("dh"), dh}};
+    const QVariantMap p = States::withStates({{QStringLiteral("dh"), dh}});
     db.exec(commitSQL(kind), p);
     if (mode == DocMode::Edit) db.exec(dropDeletedSQL(kind), p);
+}
+
+QString markDeletedSQL(const DocumentKind& kind)
+{
+    return QStringLiteral("update %1 set bj = :deleted where id = :id").arg(kind.lineTable);
 }
 
 QString lineState(Database& db, const DocumentKind& kind, qint64 id)
@@ -214,18 +211,18 @@ QString lastNumberSQL(const DocumentKind& kind)
 
 QStringList abandonSQL(const DocumentKind& kind)
 {
-    return {QStringLiteral("delete from %1 where bj = 'dz'").arg(kind.lineTable),
-            QStringLiteral("update %1 set bj = 'yz' where bj = 'ds'").arg(kind.lineTable)};
+    return {QStringLiteral("delete from %1 where bj = :entered").arg(kind.lineTable),
+            QStringLiteral("update %1 set bj = :committed where bj = :deleted").arg(kind.lineTable)};
 }
 
 QString commitSQL(const DocumentKind& kind)
 {
-    return QStringLiteral("update %1 set bj = 'yz' where dh = :dh and bj = 'dz'").arg(kind.lineTable);
+    return QStringLiteral("update %1 set bj = :committed where dh = :dh and bj = :entered").arg(kind.lineTable);
 }
 
 QString dropDeletedSQL(const DocumentKind& kind)
 {
-    return QStringLiteral("delete from %1 where dh = :dh and bj = 'ds'").arg(kind.lineTable);
+    return QStringLiteral("delete from %1 where dh = :dh and bj = :deleted").arg(kind.lineTable);
 }
 
 QString headerOfNumberSQL(const DocumentKind& kind)
@@ -245,8 +242,10 @@ QString lastNumberOfDay(Database& db, const DocumentKind& kind, const QDate& day
 QString linesSQL(const DocumentKind& kind, DocMode mode)
 {
     return QStringLiteral("select * from %1 where dh = :dh and bj %2 order by id")
-        .arg(kind.lineTable, mode == DocMode::New ? QStringLiteral("= 'dz'") : QStringLiteral("in ('dz', 'yz')"));
+        .arg(kind.lineTable, mode == DocMode::New ? QStringLiteral("= :entered") : QStringLiteral("in (:entered, :committed)"));
 }
+
+QVariantMap linesParams(const QString& dh) { return States::withStates({{QStringLiteral("dh"), dh}}); }
 
 QString lineSQL(const DocumentKind& kind) { return QStringLiteral("select * from %1 where id = :id").arg(kind.lineTable); }
 
@@ -254,7 +253,7 @@ int lineCount(Database& db, const DocumentKind& kind, const QString& dh, DocMode
 {
     QString sql = linesSQL(kind, mode);
     sql.replace(QStringLiteral("select *"), QStringLiteral("select count(*)"));
-    return db.scalar(sql, {{QStringLiteral("dh"), dh}}).toInt();
+    return db.scalar(sql, linesParams(dh)).toInt();
 }
 
 Totals totalsOf(const Dataset& lines, const DocumentKind& kind)
@@ -281,7 +280,7 @@ qint64 addLine(Database& db, const DocumentKind& kind, const QString& dh, const 
 {
     Ledger::requireLine(db, kind, dh, values.item.value(QStringLiteral("txm")).toString());
     auto cols = lineColumns(kind, values);
-    cols.prepend({QStringLiteral("bj"), kDz});
+    cols.prepend({QStringLiteral("bj"), States::kEntered});
     cols.prepend({QStringLiteral("dh"), dh});
     insertRow(db, kind.lineTable, cols);
     return db.lastInsertRowId();
@@ -293,8 +292,8 @@ qint64 changeLine(Database& db, const DocumentKind& kind, DocMode mode, qint64 i
     const QVariant dh = db.scalar(QStringLiteral("select dh from %1 where id = :id").arg(kind.lineTable),
                                   {{QStringLiteral("id"), id}});
     Ledger::requireLine(db, kind, dh.toString(), values.item.value(QStringLiteral("txm")).toString(), id);
-    if (mode == DocMode::Edit && lineState(db, kind, id) == kYz) {
-        db.exec(QStringLiteral("update %1 set bj = 'ds' where id = :id").arg(kind.lineTable), {{QStringLiteral("id"), id}});
+    if (mode == DocMode::Edit && lineState(db, kind, id) == States::kCommitted) {
+        db.exec(markDeletedSQL(kind), States::withStates({{QStringLiteral("id"), id}}));
         const qint64 copy = addLine(db, kind, dh.toString(), values);
         t.commit();
         return copy;
@@ -313,10 +312,10 @@ qint64 changeLine(Database& db, const DocumentKind& kind, DocMode mode, qint64 i
 
 void deleteLine(Database& db, const DocumentKind& kind, DocMode mode, qint64 id)
 {
-    const QVariantMap p = {{QStringLiteral("id"), id}};
+    const QVariantMap p = States::withStates({{QStringLiteral("id"), id}});
     // A line added in this sitting has nothing to restore: it goes at once.
-    if (mode == DocMode::Edit && lineState(db, kind, id) == kYz)
-        db.exec(QStringLiteral("update %1 set bj = 'ds' where id = :id").arg(kind.lineTable), p);
+    if (mode == DocMode::Edit && lineState(db, kind, id) == States::kCommitted)
+        db.exec(markDeletedSQL(kind), p);
     else
         db.exec(QStringLiteral("delete from %1 where id = :id").arg(kind.lineTable), p);
 }
@@ -324,7 +323,7 @@ void deleteLine(Database& db, const DocumentKind& kind, DocMode mode, qint64 id)
 void abandon(Database& db, const DocumentKind& kind)
 {
     Transaction t(db);
-    for (const QString& sql : abandonSQL(kind)) db.exec(sql);
+    for (const QString& sql : abandonSQL(kind)) db.exec(sql, States::withStates());
     t.commit();
 }
 
@@ -347,7 +346,7 @@ QStringList changedTables(const DocumentKind& kind, SaveKind how)
 
 DocumentHeader headerOf(const Dataset& headers, const DocumentKind& kind)
 {
-    auto amount = [&](const QString& f) { return Money::fromVariant(headers.field(f)).toPlainString(); };
+    auto amount = [&](const QString& f) { return Money::fromVariant(headers.field(f)); };
     DocumentHeader h;
     h.dh = headers.text(QStringLiteral("dh"));
     h.rq = headers.text(QStringLiteral("rq"));
@@ -357,14 +356,14 @@ DocumentHeader headerOf(const Dataset& headers, const DocumentKind& kind)
     h.yhe = amount(QStringLiteral("yhe"));
     h.due = amount(kind.due);
     h.paid = amount(kind.paid);
-    h.hjsl = QString::number(headers.field(QStringLiteral("hjsl")).toLongLong());
+    h.hjsl = headers.field(QStringLiteral("hjsl")).toLongLong();
     h.hjje = amount(QStringLiteral("hjje"));
     return h;
 }
 
 QString heldSQL(const DocumentKind& kind, bool dated)
 {
-    QString sql = QStringLiteral("select * from %1 where %2 like :party escape '\\' and shbj = '未审核'")
+    QString sql = QStringLiteral("select * from %1 where %2 like :party escape '\\' and shbj = :held")
                       .arg(kind.headerTable, kind.party);
     if (dated) sql += QStringLiteral(" and rq >= :from and rq <= :to");
     return sql + QStringLiteral(" order by id");

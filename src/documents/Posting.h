@@ -1,6 +1,7 @@
 #pragma once
 #include "data/Database.h"
 #include "documents/DocumentChecks.h"
+#include "documents/States.h"
 #include "base/Money.h"
 
 #include <QVariantMap>
@@ -27,6 +28,8 @@ QString lastNumberOfDay(Database& db, const DocumentKind& kind, const QDate& day
 // The select of a document's lines as its window shows them (parameter :dh), in the
 // order they were added: "dz" lines in mode New, all but "ds" lines in mode Edit.
 QString linesSQL(const DocumentKind& kind, DocMode mode);
+// The parameters of linesSQL for document `dh`.
+QVariantMap linesParams(const QString& dh);
 // One line of the kind by its id (parameter :id), with the fields of linesSQL.
 QString lineSQL(const DocumentKind& kind);
 int lineCount(Database& db, const DocumentKind& kind, const QString& dh, DocMode mode);
@@ -73,11 +76,11 @@ void save(Database& db, const DocumentKind& kind, const SaveRequest& request);
 // The tables a save changes, for DM1->notifyChanged.
 QStringList changedTables(const DocumentKind& kind, SaveKind how);
 
-// The header of the current row of a header dataset, amounts as plain currency texts.
+// The header of the current row of a header dataset.
 DocumentHeader headerOf(const Dataset& headers, const DocumentKind& kind);
 
 // The held documents whose party contains :party (a like pattern), within :from and
-// :to when `dated`, in the order they were first saved.
+// :to when `dated`, in the order they were first saved; :held is States::kHeld.
 QString heldSQL(const DocumentKind& kind, bool dated);
 
 }  // namespace Documents

@@ -1,6 +1,7 @@
 #include "documents/PurchaseLines.h"
 
 #include "data/Dataset.h"
+#include "documents/States.h"
 
 namespace PurchaseLines {
 
@@ -23,9 +24,9 @@ std::optional<Problem> checkSerial(Database& db, const DocumentKind& kind, const
     }
     if (db.exists(QStringLiteral("select txm from kcfx where txm = :txm"), {{QStringLiteral("txm"), serial}}))
         return Problem{QStringLiteral("请重新录入，库存表里已存在该串码！"), true, Problem::Field::Txm};
-    if (db.exists(QStringLiteral("select 1 from %1 where dh = :dh and txm = :txm and bj in ('dz', 'yz') and id <> :id")
+    if (db.exists(QStringLiteral("select 1 from %1 where dh = :dh and txm = :txm and bj in (:entered, :committed) and id <> :id")
                       .arg(kind.lineTable),
-                  {{QStringLiteral("dh"), dh}, {QStringLiteral("txm"), serial}, {QStringLiteral("id"), lineId}}))
+                  States::withStates({{QStringLiteral("dh"), dh}, {QStringLiteral("txm"), serial}, {QStringLiteral("id"), lineId}})))
         return Problem{QStringLiteral("请重新录入，本单明细里已存在该串码！"), true, Problem::Field::Txm};
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "documents/PurchaseReturn.h"
 
+#include "documents/States.h"
+
 namespace PurchaseReturn {
 namespace {
 
@@ -10,8 +12,8 @@ const QString kInStock = QStringLiteral(
 
 // The handset stands on a live line of the open return or of a held return.
 const QString kOnLine = QStringLiteral(
-    "exists (select 1 from ctglc l where l.txm = c.txm and l.bj <> 'ds'"
-    " and (l.dh = :dh or l.dh in (select z.dh from ctglz z where z.shbj = '未审核')))");
+    "exists (select 1 from ctglc l where l.txm = c.txm and l.bj <> :deleted"
+    " and (l.dh = :dh or l.dh in (select z.dh from ctglz z where z.shbj = :held)))");
 
 QString candidates()
 {
@@ -28,8 +30,9 @@ QString lookupSQL() { return candidates() + QStringLiteral(" and c.txm = :t and 
 
 std::optional<QVariantMap> lookup(Database& db, const QString& txm, const QString& supplier, const QString& dh)
 {
-    const RowSet rs = db.query(lookupSQL(),
-                               {{QStringLiteral("t"), txm}, {QStringLiteral("ghs"), supplier}, {QStringLiteral("dh"), dh}});
+    const RowSet rs = db.query(lookupSQL(), States::withStates({{QStringLiteral("t"), txm},
+                                                                {QStringLiteral("ghs"), supplier},
+                                                                {QStringLiteral("dh"), dh}}));
     if (rs.rows.size() != 1) return std::nullopt;
     QVariantMap row;
     for (int i = 0; i < rs.fields.size(); ++i) row[rs.fields[i]] = rs.rows[0][i];

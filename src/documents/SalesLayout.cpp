@@ -36,13 +36,11 @@ void fill(Report& r, const DocumentKind& kind, const DocumentHeader& h, Dataset*
     DM1->printHeading();   // opens the shop's row
     r.setText(QStringLiteral("xx1"), DM1->ATdanwei1->text(QStringLiteral("bz3")));
     r.setText(QStringLiteral("xx2"), DM1->ATdanwei1->text(QStringLiteral("bz4")));
-    r.setText(QStringLiteral("QRLys2"), QStringLiteral("￥") + formatAmount(h.due));
-    r.setText(QStringLiteral("QRLss2"), QStringLiteral("￥") + formatAmount(h.paid));
-    const Money due = Money::parse(h.due).value_or(Money());
-    const Money paid = Money::parse(h.paid).value_or(Money());
-    const bool owed = paid < due;
+    r.setText(QStringLiteral("QRLys2"), QStringLiteral("￥") + h.due.toString());
+    r.setText(QStringLiteral("QRLss2"), QStringLiteral("￥") + h.paid.toString());
+    const bool owed = h.paid < h.due;
     r.setText(QStringLiteral("QRLqk1"), owed ? QStringLiteral("欠款:") : QString());
-    r.setText(QStringLiteral("QRLqk2"), owed ? QStringLiteral("(大写)") + MoneyToChinese(due - paid) : QString());
+    r.setText(QStringLiteral("QRLqk2"), owed ? QStringLiteral("(大写)") + MoneyToChinese(h.due - h.paid) : QString());
 }
 
 }  // namespace SalesLayout

@@ -7,7 +7,7 @@ namespace SalesLayout {
 
 void build(Report& report);
 
-// The trade document's filling, then due and paid ("￥" + the texts), "欠款:" with the
+// The trade document's filling, then due and paid ("￥" + "0.00"), "欠款:" with the
 // rest in capitals when less was paid than due, and xx1/xx2 := danwei.bz3/bz4.
 void fill(Report& report, const DocumentKind& kind, const DocumentHeader& h, Dataset* lines);
 

@@ -52,7 +52,7 @@ bool reprice(Database& db, const DocumentKind& kind, const QString& dh, DocMode 
 {
     if (!priceFor(type, {})) return false;
     Transaction t(db);
-    const RowSet rs = db.query(Documents::linesSQL(kind, mode), {{QStringLiteral("dh"), dh}});
+    const RowSet rs = db.query(Documents::linesSQL(kind, mode), Documents::linesParams(dh));
     const int idAt = rs.fields.indexOf(QStringLiteral("id"));
     for (int r = 0; r < rs.rows.size(); ++r) {
         Documents::LineValues v = fromStock(rowAt(rs, r), type);

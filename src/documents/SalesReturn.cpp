@@ -2,6 +2,7 @@
 
 #include "documents/DocumentKind.h"
 #include "documents/Ledger.h"
+#include "documents/States.h"
 #include "base/Money.h"
 
 namespace SalesReturn {
@@ -49,7 +50,7 @@ qint64 addLineFromSale(Database& db, const QString& dh, const QVariantMap& sale)
 {
     Ledger::requireLine(db, documentKind(DocKind::SalesReturn), dh, sale.value(QStringLiteral("txm")).toString());
     QStringList cols = {QStringLiteral("dh"), QStringLiteral("bj")};
-    QVariantMap params = {{QStringLiteral("dh"), dh}, {QStringLiteral("bj"), QStringLiteral("dz")}};
+    QVariantMap params = {{QStringLiteral("dh"), dh}, {QStringLiteral("bj"), States::kEntered}};
     auto put = [&](const QString& col, const QVariant& v) {
         cols << col;
         params[col] = v;

@@ -49,6 +49,7 @@ void TFctmx1::openRows(PurchaseReturn::Filter filter, const QString& param, cons
     AQcgfx1->close();
     AQcgfx1->clearParams();
     AQcgfx1->setSQL(PurchaseReturn::pickerSQL(filter));
+    AQcgfx1->setParams(States::withStates());
     AQcgfx1->setParam(QStringLiteral("ghs"), Edit1->text());
     AQcgfx1->setParam(QStringLiteral("dh"), window_ ? window_->dh->text() : QString());
     if (!param.isEmpty()) AQcgfx1->setParam(param, likeContains(text));

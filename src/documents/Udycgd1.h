@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/DocumentChecks.h"
 #include "tools/Report.h"
 #include "tools/UdyPreview1.h"
 
@@ -9,3 +10,7 @@ public:
 };
 
 extern QPointer<TFdycgd1> Fdycgd1;
+
+// Fills Fdycgd1 with a purchase or purchase-return document, the operator who prints it
+// as its maker, and opens its preview.
+void previewPurchaseDocument(const DocumentKind& kind, const DocumentHeader& h, Dataset* lines);

@@ -1,6 +1,8 @@
 #pragma once
 #include "data/Conditions.h"
+#include "documents/States.h"
 #include "base/Money.h"
+#include "base/Refusal.h"
 
 #include <QDate>
 #include <QStringList>
@@ -56,8 +58,8 @@ struct Twin {
 
 const Twin& twin(Side side);
 
-inline const QString kApproved = QStringLiteral("已审核");
-inline const QString kHeld = QStringLiteral("未审核");
+inline const QString& kApproved = States::kPosted;
+inline const QString& kHeld = States::kHeld;
 
 // An inclusive range of dates, compared as "yyyy-mm-dd" text.
 struct DateSpan {
@@ -114,12 +116,8 @@ struct OpenDocument {
 };
 std::optional<OpenDocument> findOpenDocument(Database& db, Side side, const QString& dh);
 
-// Why a save is refused, and which field gets the focus; `error` for texts that are no amount.
-struct Refusal {
-    QString text;
-    QString field;
-    bool error = false;
-};
+// Why a save is refused; `error` for texts that are no amount.
+using ::Refusal;
 std::optional<Refusal> checkPayment(Side side, const QString& party, const QString& owed, const QString& amount,
                                     const QString& jsr);
 

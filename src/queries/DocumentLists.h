@@ -1,6 +1,7 @@
 #pragma once
 #include "data/Conditions.h"
 #include "documents/DocumentKind.h"
+#include "documents/States.h"
 #include "base/Money.h"
 
 #include <QColor>
@@ -30,8 +31,8 @@ std::optional<DocKind> kindOfNumber(const QString& dh);
 
 namespace DocumentLists {
 
-inline const QString kHeld = QStringLiteral("未审核");
-inline const QString kPosted = QStringLiteral("已审核");
+inline const QString& kHeld = States::kHeld;
+inline const QString& kPosted = States::kPosted;
 inline const QColor kHeldBackground = QColor(0xE1, 0xFF, 0xE1);
 inline const QColor kTint = QColor(0xDE, 0xFD, 0xFE);
 

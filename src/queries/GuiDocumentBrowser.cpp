@@ -1,7 +1,7 @@
 #include "queries/GuiDocumentBrowser.h"
 
 #include "data/TDM1.h"
-#include "documents/DocumentLayout.h"
+#include "documents/Posting.h"
 #include "documents/SalesLayout.h"
 #include "documents/Udycgd1.h"
 #include "documents/Udyxsd1.h"
@@ -14,7 +14,6 @@
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
 #include "base/Money.h"
-#include "base/Session.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -164,6 +163,7 @@ QString amountText(const QVariant& v) { return v.isNull() ? QString() : Money::f
 void TDocumentBrowser::load()
 {
     const Dataset& h = *headers_;
+    shown_ = Documents::headerOf(h, kind_);
     shbj->setText(h.text(QStringLiteral("shbj")));
     rq->setText(h.text(QStringLiteral("rq")));
     dh->setText(h.text(QStringLiteral("dh")));
@@ -259,24 +259,16 @@ void TDocumentBrowser::BB4Click()
     if (eof_) BB3->setEnabled(false), BB4->setEnabled(false);
 }
 
-DocumentHeader TDocumentBrowser::header() const
-{
-    return {dh->text(), rq->text(), party->text(), jsr->text(), bz->text(), yhe->text(), due->text(), paid->text(),
-            statusPanelText(2), statusPanelText(4)};
-}
-
 // The header as the browser shows it, the lines it holds; on purchase documents the
 // operator who prints, on sales documents the shop's footer lines.
 void TDocumentBrowser::BB5Click()
 {
     if (!guardOpen(false)) return;
     if (kind_.party == QLatin1String("ghs")) {
-        DocumentLayout::fill(*Fdycgd1, kind_, header(), lines_);
-        Fdycgd1->setText(QStringLiteral("QRLyhm2"), Session::instance().operatorName());
-        Fdycgd1->preview();
+        previewPurchaseDocument(kind_, shown_, lines_);
         return;
     }
-    SalesLayout::fill(*Fdyxsd1, kind_, header(), lines_);
+    SalesLayout::fill(*Fdyxsd1, kind_, shown_, lines_);
     Fdyxsd1->preview();
 }
 

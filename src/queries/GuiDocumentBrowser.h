@@ -45,8 +45,6 @@ public:
     QPushButton* BB6;   // 关闭
     QStatusBar* StatusBar1;
     QString statusPanelText(int panel) const;
-    // The document as the browser shows it.
-    DocumentHeader header() const;
 
     void BB1Click();
     void BB2Click();
@@ -58,6 +56,7 @@ public:
 private:
     enum class Move { First, Prior, Next, Last };
     void step(Move move);
+    DocumentHeader shown_;   // the header of the document shown, for its print
     // The header fields and lines of the header dataset's current row.
     void load();
     // False, after the warning and closing the browser, while a dataset is closed.

@@ -197,6 +197,20 @@ TEST_F(EntryRowTest, TheWriteOffIsPostedAndPrinted)
     EXPECT_EQ(rowTexts("select je from skfx"), QStringList{"1000"});
 }
 
+// A write-off that is no amount is refused by its caption at the post, and nothing is written.
+TEST_F(EntryRowTest, AWriteOffThatIsNoAmountIsRefusedByName)
+{
+    TFtjxsd1* w = open();
+    ASSERT_TRUE(w);
+    sell(w, "S1");
+    backTo(w, w->yhe);
+    ASSERT_TRUE(Keyboard::type(w->yhe, "."));
+    Keyboard::key(Qt::Key_F8);
+    EXPECT_EQ(msgs->lastText(), "抹零额不是有效的金额！");
+    EXPECT_TRUE(Keyboard::focused(w->yhe));
+    EXPECT_EQ(rowTexts("select count(*) from xsglz"), QStringList{"0"});
+}
+
 TEST_F(EntryRowTest, TheBusinessTypeIsSavedAndKept)
 {
     TFtjxsd1* w = open();

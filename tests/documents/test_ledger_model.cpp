@@ -191,8 +191,7 @@ protected:
         const Money total = Money::fromDouble(100.0 * serials.size());
         const Money paid = std::array{Money(), Money::fromDouble(50), total}[pick(3)];
         SaveRequest r;
-        r.header = {w.dh, "2024-03-15", w.party, "张三", "", "0", total.toPlainString(), paid.toPlainString(),
-                    QString::number(serials.size()), total.toPlainString()};
+        r.header = {w.dh, "2024-03-15", w.party, "张三", "", Money(), total, paid, serials.size(), total};
         r.mode = w.mode;
         r.how = how;
         r.today = today_;
@@ -226,7 +225,7 @@ protected:
         abandon(db(), kind);
         Window& w = windows_[k];
         w = Window{DocMode::Edit, dh, docs_[dh].party, {}};
-        const RowSet rs = db().query(linesSQL(kind, DocMode::Edit), {{"dh", dh}});
+        const RowSet rs = db().query(linesSQL(kind, DocMode::Edit), linesParams(dh));
         for (const auto& row : rs.rows)
             w.lines.push_back({row[rs.fields.indexOf("id")].toLongLong(), row[rs.fields.indexOf("txm")].toString()});
     }

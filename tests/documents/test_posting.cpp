@@ -48,30 +48,29 @@ TEST(DocumentChecksTest, RefusalsInTheirOrder)
 {
     const DocumentKind& cg = documentKind(DocKind::Purchase);
     const DocumentKind& xs = documentKind(DocKind::Sales);
-    const DocumentHeader ok{"CGD20240315001", "2024-03-15", "甲厂", "张三", "", "0", "900", "900", "1", "900"};
-    using F = Refusal::Field;
+    auto m = [](const char* text) { return Money::parse(text).value(); };
+    const DocumentHeader ok{"CGD20240315001", "2024-03-15", "甲厂", "张三", "", m("0"), m("900"), m("900"), 1, m("900")};
     const struct {
         const DocumentKind* kind;
         std::function<void(DocumentHeader&)> change;
         int lines;
         SaveKind how;
-        const char* text;   // nullptr: passes
-        F field;
+        const char* text;    // nullptr: passes
+        const char* field;   // the edit that gets the focus
     } cases[] = {
-        {&cg, [](DocumentHeader&) {}, 1, SaveKind::Post, nullptr, F::None},
-        {&cg, [](DocumentHeader& h) { h.jsr = "  "; h.party = ""; }, 0, SaveKind::Post, "经办人不可为空！", F::Jsr},
-        {&cg, [](DocumentHeader& h) { h.party = " "; }, 0, SaveKind::Hold, "厂商不可为空！", F::Party},
-        {&xs, [](DocumentHeader& h) { h.party = ""; }, 1, SaveKind::Hold, "客户不可为空！", F::Party},
-        {&cg, [](DocumentHeader&) {}, 0, SaveKind::Post, "明细不可为空！", F::None},
-        {&cg, [](DocumentHeader& h) { h.yhe = "."; }, 1, SaveKind::Post, "抹零额不是有效的金额！", F::Yhe},
-        {&cg, [](DocumentHeader& h) { h.hjje = "0"; h.yhe = "5"; }, 1, SaveKind::Post, "总金额为零，抹零额只可为零！", F::None},
-        {&cg, [](DocumentHeader& h) { h.hjje = h.due = "0"; }, 1, SaveKind::Post, "总金额为零，实付额只可为零！", F::None},
-        {&cg, [](DocumentHeader& h) { h.hjje = h.due = h.paid = "0"; }, 1, SaveKind::Hold, nullptr, F::None},
-        {&cg, [](DocumentHeader& h) { h.yhe = "900.01"; }, 1, SaveKind::Post, "抹零额不可大于总金额！", F::None},
-        {&cg, [](DocumentHeader& h) { h.paid = "900.001"; }, 1, SaveKind::Post, "实付额不可大于应付额！", F::None},
-        {&xs, [](DocumentHeader& h) { h.paid = "901"; }, 1, SaveKind::Post, "实收额不可大于应收额！", F::None},
-        {&xs, [](DocumentHeader& h) { h.paid = "901"; }, 1, SaveKind::Hold, "收款单据，实收额不可大于应收额！", F::None},
-        {&xs, [](DocumentHeader& h) { h.yhe = "901"; }, 1, SaveKind::Hold, "收款单据，抹零额不可大于总金额！", F::None},
+        {&cg, [](DocumentHeader&) {}, 1, SaveKind::Post, nullptr, ""},
+        {&cg, [](DocumentHeader& h) { h.jsr = "  "; h.party = ""; }, 0, SaveKind::Post, "经办人不可为空！", "jsr"},
+        {&cg, [](DocumentHeader& h) { h.party = " "; }, 0, SaveKind::Hold, "厂商不可为空！", "ghs"},
+        {&xs, [](DocumentHeader& h) { h.party = ""; }, 1, SaveKind::Hold, "客户不可为空！", "kh"},
+        {&cg, [](DocumentHeader&) {}, 0, SaveKind::Post, "明细不可为空！", ""},
+        {&cg, [&](DocumentHeader& h) { h.hjje = m("0"); h.yhe = m("5"); }, 1, SaveKind::Post, "总金额为零，抹零额只可为零！", ""},
+        {&cg, [&](DocumentHeader& h) { h.hjje = h.due = m("0"); }, 1, SaveKind::Post, "总金额为零，实付额只可为零！", ""},
+        {&cg, [&](DocumentHeader& h) { h.hjje = h.due = h.paid = m("0"); }, 1, SaveKind::Hold, nullptr, ""},
+        {&cg, [&](DocumentHeader& h) { h.yhe = m("900.01"); }, 1, SaveKind::Post, "抹零额不可大于总金额！", ""},
+        {&cg, [&](DocumentHeader& h) { h.paid = m("900.001"); }, 1, SaveKind::Post, "实付额不可大于应付额！", ""},
+        {&xs, [&](DocumentHeader& h) { h.paid = m("901"); }, 1, SaveKind::Post, "实收额不可大于应收额！", ""},
+        {&xs, [&](DocumentHeader& h) { h.paid = m("901"); }, 1, SaveKind::Hold, "收款单据，实收额不可大于应收额！", ""},
+        {&xs, [&](DocumentHeader& h) { h.yhe = m("901"); }, 1, SaveKind::Hold, "收款单据，抹零额不可大于总金额！", ""},
     };
     int i = 0;
     for (const auto& c : cases) {
@@ -83,7 +82,7 @@ TEST(DocumentChecksTest, RefusalsInTheirOrder)
         } else {
             ASSERT_TRUE(r.has_value()) << i;
             EXPECT_EQ(r->text.toStdString(), c.text) << i;
-            EXPECT_EQ(r->field, c.field) << i;
+            EXPECT_EQ(r->field.toStdString(), c.field) << i;
         }
         ++i;
     }
@@ -91,7 +90,7 @@ TEST(DocumentChecksTest, RefusalsInTheirOrder)
     DocumentHeader h = ok;
     h.jsr = h.party = "";
     EXPECT_FALSE(checkPrint(cg, h, 1).has_value());
-    h.paid = "901";
+    h.paid = m("901");
     EXPECT_EQ(checkPrint(xs, h, 1).value_or(Refusal{}).text, QStringLiteral("实收额不可大于应收额！"));
     EXPECT_EQ(checkPrint(cg, h, 0).value_or(Refusal{}).text, QStringLiteral("明细不可为空！"));
 }
@@ -111,7 +110,8 @@ protected:
                                DocMode mode = DocMode::New)
     {
         SaveRequest r;
-        r.header = {dh, "2024-03-10", "甲厂", "张三", "备注", "0", total, paid, "2", total};
+        r.header = {dh, "2024-03-10", "甲厂", "张三", "备注", Money(), *Money::parse(total), *Money::parse(paid), 2,
+                    *Money::parse(total)};
         r.mode = mode;
         r.how = how;
         r.operatorName = "系统管理员";

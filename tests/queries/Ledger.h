@@ -49,8 +49,7 @@ inline void write(Database& db, const Doc& d)
         total += price;
     }
     Documents::SaveRequest r;
-    r.header = {d.dh, d.rq, d.party, d.jsr, d.bz, "0", total.toPlainString(), d.paid,
-                QString::number(d.serials.size()), total.toPlainString()};
+    r.header = {d.dh, d.rq, d.party, d.jsr, d.bz, Money(), total, Money::parse(d.paid).value(), d.serials.size(), total};
     r.how = d.how;
     r.operatorName = QStringLiteral("系统管理员");
     r.today = QDate(2024, 3, 15);

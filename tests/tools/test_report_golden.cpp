@@ -61,8 +61,9 @@ protected:
     }
     static DocumentHeader header(const QString& remark)
     {
+        const Money total = *Money::parse("25497.5");
         return {"XSD20261217001", "2026-12-17", kSupplier, QStringLiteral("王小明"), remark,
-                "0", "25497.5", "20000", "3", "25497.5"};
+                Money(), total, *Money::parse("20000"), 3, total};
     }
 
     QObject owner_;

@@ -1,0 +1,157 @@
+// The document window's flow: a new document, hold and post, print, recall of a held
+// document, abandon and closing.
+#include "documents/GuiDocumentWindow.h"
+
+#include "data/TDM1.h"
+#include "documents/GuiDocumentControls.h"
+#include "documents/GuiHeldChooser.h"
+#include "documents/GuiRefusal.h"
+#include "documents/Udycgd1.h"
+#include "base/Clock.h"
+#include "base/GuiMsg.h"
+#include "base/Session.h"
+#include "tools/GuiChild.h"
+
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+using namespace DocumentControls;
+
+// Algorithms of a new document: caption, mode, today, empty header, the next number.
+void TFdocument::newClick()
+{
+    jsr->setFocus();
+    setWindowTitle(kind_.newCaption());
+    ztbj->setText(kNew);
+    DateTimePicker1->setDate(Clock::today());
+    jsr->clear();
+    party->clear();
+    setRemarkText(newRemark());
+    for (QLineEdit* e : {yhe, due, paid, hjsl, hjje}) e->setText(QStringLiteral("0"));
+    if (kind_.hasEntryRow) clearEntryRow();
+    setNextNumber(Documents::lastNumberOfDay(DM1->ADOC1, kind_, Clock::today()));
+}
+
+// dh := the number after `previous` (the grid follows); at the daily limit the window
+// warns and closes.
+bool TFdocument::setNextNumber(const QString& previous)
+{
+    const auto number = DocNumber::next(kind_.prefix, Clock::today(), previous);
+    if (!number) {
+        Msg::warn(QStringLiteral("每天录入不可超过999单！"));
+        QTimer::singleShot(0, this, &TFdocument::closeWindow);
+        return false;
+    }
+    if (dh->text() == *number) reopenLines();
+    else dh->setText(*number);
+    return true;
+}
+
+// F5: the document is dropped and a new one begins.
+void TFdocument::BB1Click()
+{
+    Documents::abandon(DM1->ADOC1, kind_);
+    newClick();
+}
+
+void TFdocument::BB2Click() { runHeldChooser(this); }
+
+bool TFdocument::takeHeld(const DocumentHeader& held)
+{
+    const QDate date = QDate::fromString(held.rq, Qt::ISODate);
+    if (!date.isValid()) {
+        Msg::warn(QStringLiteral("单据日期“%1”无效，不可取单！").arg(held.rq));
+        return false;
+    }
+    Documents::abandon(DM1->ADOC1, kind_);
+    setWindowTitle(kind_.editCaption());
+    ztbj->setText(kEdit);
+    DateTimePicker1->setDate(date);
+    dh->setText(held.dh);
+    party->setText(held.party);
+    jsr->setText(held.jsr);
+    setRemarkText(held.bz);
+    // In this order the amount rules keep the stored paid amount whenever the stored
+    // due is the total less the write-off.
+    yhe->setText(held.yhe.toPlainString());
+    due->setText(held.due.toPlainString());
+    paid->setText(held.paid.toPlainString());
+    hjsl->setText(QString::number(held.hjsl));
+    hjje->setText(held.hjje.toPlainString());
+    reopenLines();
+    return true;
+}
+
+void TFdocument::BB3Click()
+{
+    const int count = Documents::lineCount(DM1->ADOC1, kind_, dh->text(), mode());
+    const auto h = readHeader(count, true);
+    if (!h || refuse(checkPrint(kind_, *h, count))) return;
+    printDocument();
+}
+
+// The purchase document layout, for both purchase kinds.
+void TFdocument::printDocument() { previewPurchaseDocument(kind_, header(), lines_); }
+
+void TFdocument::save(SaveKind how)
+{
+    if (kind_.roundsAmountsAtSave)
+        for (QLineEdit* e : {yhe, due, paid}) setIfDifferent(e, twoDecimals(e->text()));
+    const int count = Documents::lineCount(DM1->ADOC1, kind_, dh->text(), mode());
+    const auto h = readHeader(count, false);
+    if (!h || refuse(checkSave(kind_, *h, count, how))) return;
+    Documents::SaveRequest r;
+    r.header = *h;
+    r.mode = mode();
+    r.how = how;
+    r.operatorName = Session::instance().operatorName();
+    r.today = Clock::today();
+    if (refusedBy([&] { Documents::save(DM1->ADOC1, kind_, r); })) return;
+    DM1->notifyChanged(Documents::changedTables(kind_, how));
+    resetAfterSave(h->dh);
+}
+
+void TFdocument::resetAfterSave(const QString& savedNumber)
+{
+    if (mode() == DocMode::Edit) {
+        newClick();
+        return;
+    }
+    party->setFocus();
+    party->clear();
+    for (QLineEdit* e : {yhe, due, paid, hjsl, hjje}) e->setText(QStringLiteral("0"));
+    if (kind_.hasEntryRow) clearEntryRow();
+    setNextNumber(savedNumber);
+}
+
+bool TFdocument::refuse(const std::optional<Refusal>& r)
+{
+    if (!r) return false;
+    if (r->error) Msg::error(r->text);
+    else Msg::info(r->text);
+    if (auto* field = r->field.isEmpty() ? nullptr : findChild<QWidget*>(r->field)) field->setFocus();
+    return true;
+}
+
+void TFdocument::abandonOnce()
+{
+    if (abandoned_) return;
+    abandoned_ = true;
+    if (DM1 && DM1->connected()) Documents::abandon(DM1->ADOC1, kind_);
+}
+
+void TFdocument::closeWindow()
+{
+    if (closing_) return;
+    closing_ = true;
+    Child::close(this);
+}
+
+void TFdocument::closeEvent(QCloseEvent* e)
+{
+    abandonOnce();
+    e->accept();
+}
