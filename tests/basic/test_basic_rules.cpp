@@ -1,4 +1,4 @@
-#include "support/AppFixture.h"
+#include "support/CoreFixture.h"
 
 #include "basic/BasicData.h"
 #include "data/Dataset.h"
@@ -45,7 +45,7 @@ TEST(BasicRules, SalaryIsRoundedOnlyPastTwoDecimalsAndMustBeAnAmount)
     EXPECT_EQ(Basic::salaryValue("7.")->toString(), "7.00");
 }
 
-using BasicDataTest = DataFixture;
+using BasicDataTest = CoreFixture;
 
 TEST_F(BasicDataTest, NameTakenComparesTrimmedNamesWithoutLetterCaseInItsOwnTable)
 {

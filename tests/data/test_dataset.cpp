@@ -1,15 +1,15 @@
-#include "support/AppFixture.h"
+#include "support/CoreFixture.h"
 #include "base/Money.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 namespace {
-class DatasetTest : public DataFixture {
+class DatasetTest : public CoreFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(DataFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(CoreFixture::SetUp());
         for (const char* name : {"华为专卖", "小米批发", "苹果总代", "OPPO"})
             db().exec("insert into ghs (mc, lxr) values (:mc, :lxr)", {{"mc", name}, {"lxr", QString(name).left(2)}});
         ds = DM1->query("AQghs1", nullptr);
@@ -17,7 +17,7 @@ protected:
     void TearDown() override
     {
         delete ds;
-        DataFixture::TearDown();
+        CoreFixture::TearDown();
     }
     Dataset* ds = nullptr;
 };

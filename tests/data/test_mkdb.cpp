@@ -1,4 +1,4 @@
-#include "support/AppFixture.h"
+#include "support/CoreFixture.h"
 
 #include "app/Password.h"
 #include "data/Schema.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-class MakeDatabaseTool : public DataFixture {
+class MakeDatabaseTool : public CoreFixture {
 protected:
     // Runs the tool on `folder`; its exit code.
     static int mkdb(const QString& folder)

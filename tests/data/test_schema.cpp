@@ -1,11 +1,11 @@
-#include "support/AppFixture.h"
+#include "support/CoreFixture.h"
 
 #include "data/Schema.h"
 #include "data/Settings.h"
 
 #include <QFile>
 
-using SchemaTest = DataFixture;
+using SchemaTest = CoreFixture;
 
 TEST_F(SchemaTest, HasTheTwentyNineTablesWithTheirColumns)
 {

@@ -1,4 +1,4 @@
-#include "support/AppFixture.h"
+#include "support/CoreFixture.h"
 
 #include "data/Schema.h"
 #include "queries/DailyStatements.h"
@@ -34,7 +34,7 @@ QString scannedGrowingTable(const QString& step)
     return m.captured(1);
 }
 
-using PlanTest = DataFixture;
+using PlanTest = CoreFixture;
 
 }  // namespace
 

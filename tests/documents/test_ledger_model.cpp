@@ -1,4 +1,4 @@
-#include "support/AppFixture.h"
+#include "support/CoreFixture.h"
 
 #include "data/Dataset.h"
 #include "documents/Ledger.h"
@@ -51,11 +51,11 @@ struct Window {
 
 }  // namespace
 
-class LedgerModelTest : public DataFixture {
+class LedgerModelTest : public CoreFixture {
 protected:
     void SetUp() override
     {
-        DataFixture::SetUp();
+        CoreFixture::SetUp();
         for (DocKind k : kKinds) startNew(k);
     }
 

@@ -1,4 +1,4 @@
-#include "support/AppFixture.h"
+#include "support/CoreFixture.h"
 
 #include "Printers.h"
 
@@ -95,7 +95,7 @@ TEST(DocumentChecksTest, RefusalsInTheirOrder)
     EXPECT_EQ(checkPrint(cg, h, 0).value_or(Refusal{}).text, QStringLiteral("明细不可为空！"));
 }
 
-class PostingTest : public DataFixture {
+class PostingTest : public CoreFixture {
 protected:
     static LineValues handset(const QString& txm, const QString& price, const QString& jj = QString())
     {

@@ -1,4 +1,4 @@
-#include "FinanceFixture.h"
+#include "FinanceRows.h"
 
 #include "data/Dataset.h"
 #include "tools/MoneyToChinese.h"
@@ -8,7 +8,7 @@ using namespace FinanceRows;
 
 namespace {
 
-class SideTest : public DataFixture, public ::testing::WithParamInterface<Side> {
+class SideTest : public CoreFixture, public ::testing::WithParamInterface<Side> {
 protected:
     Side side() const { return GetParam(); }
     const Twin& t() const { return twin(side()); }

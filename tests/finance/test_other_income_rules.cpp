@@ -1,4 +1,4 @@
-#include "FinanceFixture.h"
+#include "FinanceRows.h"
 
 #include "data/Dataset.h"
 #include "finance/OtherIncome.h"
@@ -8,7 +8,7 @@ using FinanceRows::column;
 
 namespace {
 
-class OtherIncomeRules : public DataFixture {
+class OtherIncomeRules : public CoreFixture {
 protected:
     Dataset* entries()
     {

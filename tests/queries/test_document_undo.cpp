@@ -1,4 +1,4 @@
-#include "support/AppFixture.h"
+#include "support/CoreFixture.h"
 
 #include "Ledger.h"
 #include "documents/Printers.h"
@@ -8,7 +8,7 @@
 
 using namespace Documents;
 
-class UnapprovalTest : public DataFixture {
+class UnapprovalTest : public CoreFixture {
 protected:
     // The kind's headers, positioned on document `dh`, as a list holds them.
     Dataset* headersAt(DocKind kind, const QString& dh)
