@@ -1,6 +1,5 @@
 #include "basic/Uchoice.h"
 
-#include "data/TDM1.h"
 #include "tools/GuiButtons.h"
 #include "tools/GuiDBGrid.h"
 #include "base/GuiKeys.h"
@@ -11,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -32,20 +30,13 @@ protected:
 
 }  // namespace
 
-TFchoice::TFchoice(ChoiceKind kind, QWidget* parent) : QDialog(parent), info_(choiceDialog(kind))
+TFchoice::TFchoice(ChoiceKind kind, QWidget* parent)
+    : TPickDialog(choiceDialog(kind).queryName(), choiceDialog(kind).sourceName(), choiceDialog(kind).columns, parent),
+      info_(choiceDialog(kind))
 {
     setObjectName(QStringLiteral("F") + info_.table + u'2');
     setWindowTitle(info_.caption);
-    AQ = DM1->query(info_.queryName(), this);
-    DS = new DataSource(AQ, this);
-    DS->setObjectName(info_.sourceName());
-    DS->setColumns(info_.columns);
-
-    DBGrid1 = new TDBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setDataSource(DS);
-    DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    makeGrid();
     DBGrid1->setItemDelegateForColumn(DS->columnOf(info_.nameField), new NameTint(DBGrid1));
 
     Label1 = new QLabel(info_.label, this);
@@ -54,9 +45,6 @@ TFchoice::TFchoice(ChoiceKind kind, QWidget* parent) : QDialog(parent), info_(ch
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setMinimumWidth(220);
     Label1->setBuddy(Edit1);
-    xzbj = new QLabel(this);
-    xzbj->setObjectName(QStringLiteral("xzbj"));
-    xzbj->hide();
     xuan = namedButton(QStringLiteral("xuan"), QStringLiteral("选择"), this);
     xin = namedButton(QStringLiteral("xin"), QStringLiteral("新增"), this);
     guan = namedButton(QStringLiteral("guan"), QStringLiteral("关闭"), this);
@@ -86,18 +74,6 @@ TFchoice::TFchoice(ChoiceKind kind, QWidget* parent) : QDialog(parent), info_(ch
     Keys::escClicks(this, guan);
 }
 
-void TFchoice::setMode(ChoiceMode mode, QLineEdit* target)
-{
-    xzbj->setText(modeText(mode));
-    target_ = target;
-}
-
-void TFchoice::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous()) FormShow();
-}
-
 void TFchoice::FormShow()
 {
     const QSignalBlocker quiet(Edit1);
@@ -114,6 +90,6 @@ void TFchoice::xuanClick()
         Msg::warn(info_.nothingToChoose());
         return;
     }
-    if (target_ && info_.writesFor(xzbj->text())) target_->setText(AQ->text(info_.nameField));
+    if (target() && info_.writesFor(xzbj->text())) target()->setText(AQ->text(info_.nameField));
     accept();
 }

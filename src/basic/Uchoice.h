@@ -1,51 +1,40 @@
 #pragma once
 #include "basic/PartyChoice.h"
+#include "basic/GuiPickDialog.h"
 #include "tools/GuiChild.h"
 
-#include <QDialog>
-#include <QPointer>
-
-class DataSource;
 class Dataset;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TDBGrid;
 
 // A choice dialog: the rows of one basic-data table narrowed by a typed part of the
 // name; "选择" writes the current row's name into the caller's field and closes.
 // The dialog's class only names its table and its add dialog.
-class TFchoice : public QDialog {
+class TFchoice : public TPickDialog {
     Q_OBJECT
 public:
     // The caller's mode text and the field that receives the chosen name.
-    void setMode(ChoiceMode mode, QLineEdit* target);
+    void setMode(ChoiceMode mode, QLineEdit* target) { setModeText(modeText(mode), target); }
     const ChoiceDialogInfo& info() const { return info_; }
-    Dataset* query() const { return AQ; }
 
-    TDBGrid* DBGrid1;
     QLabel* Label1;
     QLineEdit* Edit1;
-    QLabel* xzbj;
     QPushButton* xuan;
     QPushButton* xin;
     QPushButton* guan;
 
 protected:
     TFchoice(ChoiceKind kind, QWidget* parent);
-    void showEvent(QShowEvent* e) override;
     // Runs the table's add dialog in mode "新增", appending to `query`.
     virtual void runAddDialog(Dataset* query) = 0;
 
 private:
-    void FormShow();
+    void FormShow() override;
     void Edit1Change();
     void xuanClick();
 
     const ChoiceDialogInfo& info_;
-    Dataset* AQ;
-    DataSource* DS;
-    QPointer<QLineEdit> target_;
 };
 
 // Opens a choice dialog modally for its caller; the chosen name is in `target` when

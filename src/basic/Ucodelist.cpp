@@ -9,37 +9,25 @@
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 TFcodeList::TFcodeList(CodeKind kind, QWidget* parent)
-    : QDialog(parent), member_(codeList(kind))
+    : TPickDialog(codeList(kind).queryName(), codeList(kind).sourceName(),
+                  {{codeList(kind).table, codeList(kind).word, 250}}, parent),
+      member_(codeList(kind))
 {
     setObjectName(QStringLiteral("F") + member_.table + u'1');
     setWindowTitle(member_.caption);
-    AQ = DM1->query(member_.queryName(), this);
-    DS = new DataSource(AQ, this);
-    DS->setObjectName(member_.sourceName());
-    DS->setColumns({{member_.table, member_.word, 250}});
 
     xuan = namedButton(QStringLiteral("xuan"), QStringLiteral("选择"), this);
     xin = namedButton(QStringLiteral("xin"), QStringLiteral("新增"), this);
     chu = namedButton(QStringLiteral("chu"), QStringLiteral("删除"), this);
     guan = namedButton(QStringLiteral("guan"), QStringLiteral("关闭"), this);
-    xzbj = new QLabel(this);
-    xzbj->setObjectName(QStringLiteral("xzbj"));
-    xzbj->hide();
-
-    DBGrid1 = new TDBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setDataSource(DS);
-    DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    makeGrid();   // after the buttons: the focus starts on "选择"
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -70,18 +58,6 @@ TFcodeList::TFcodeList(CodeKind kind, QWidget* parent)
     Keys::escClicks(this, guan);
 }
 
-void TFcodeList::setMode(CodeMode mode, QLineEdit* target)
-{
-    xzbj->setText(modeText(mode));
-    target_ = target;
-}
-
-void TFcodeList::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous()) FormShow();
-}
-
 void TFcodeList::FormShow()
 {
     AQ->setSQL(member_.selectSql());
@@ -99,8 +75,8 @@ void TFcodeList::xuanClick()
         Msg::warn(member_.nothingToChoose());
         return;
     }
-    if (const auto how = member_.writeFor(mode); how && target_)
-        target_->setText(applyChoice(*how, target_->text(), AQ->text(member_.table)));
+    if (const auto how = member_.writeFor(mode); how && target())
+        target()->setText(applyChoice(*how, target()->text(), AQ->text(member_.table)));
     accept();
 }
 

@@ -1,59 +1,49 @@
 #pragma once
 #include "basic/CodeList.h"
 #include "data/Dataset.h"
+#include "basic/GuiPickDialog.h"
 #include "tools/GuiChild.h"
 #include "tools/GuiEditDialog.h"
 
-#include <QDialog>
 #include <QPointer>
 #include <functional>
 
-class DataSource;
 class QAction;
-class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class TDBGrid;
 class TFtjcode;
 
 // A code list window: the list of one member and its picker in one (modal).
 // The member's window class only names its kind and its add and edit dialog.
-class TFcodeList : public QDialog {
+class TFcodeList : public TPickDialog {
     Q_OBJECT
 public:
     // The mode text and, in a choosing mode, the caller's field that "选择" writes into.
-    void setMode(CodeMode mode, QLineEdit* target = nullptr);
+    void setMode(CodeMode mode, QLineEdit* target = nullptr) { setModeText(modeText(mode), target); }
     const CodeListMember& member() const { return member_; }
-    Dataset* query() const { return AQ; }
 
     QPushButton* xuan;
     QPushButton* xin;
     QPushButton* chu;
     QPushButton* guan;
-    QLabel* xzbj;
-    TDBGrid* DBGrid1;
     QMenu* PopupMenu1;
     QAction* N1;
     QAction* N2;
 
 protected:
     TFcodeList(CodeKind kind, QWidget* parent);
-    void showEvent(QShowEvent* e) override;
     // Runs the member's add and edit dialog modally after `setup` has filled it.
     virtual void runEditor(const std::function<void(TFtjcode*)>& setup) = 0;
 
 private:
-    void FormShow();
+    void FormShow() override;
     void xuanClick();
     void xinClick();
     void N1Click();
     void chuClick();
 
     const CodeListMember& member_;
-    Dataset* AQ;
-    DataSource* DS;
-    QPointer<QLineEdit> target_;
 };
 
 // The add and edit dialog of a code list member, working on its list's query.

@@ -24,20 +24,21 @@ QStringList rowsOf(Database& db, const QString& name)
     return keys;
 }
 
-// What each key governs, as the menu table gives it.
-const QMap<QString, QStringList>& governed()
+// The menu items each key governs, by the captions an operator sees; the display keys
+// govern none.
+const QMap<QString, QStringList>& governedCaptions()
 {
     static const QMap<QString, QStringList> m = {
-        {"系统设置", {"N101", "N102", "N104"}},
-        {"基本资料", {"N201", "N202", "N203", "N204", "N206", "N207", "N208"}},
-        {"采购入库", {"N301", "N401"}},
-        {"采购退货", {"N303", "N402"}},
-        {"采购查询", {"N403", "N404"}},
-        {"销售出库", {"N302", "N406"}},
-        {"销售退货", {"N304", "N407"}},
-        {"销售查询", {"N408", "N409", "N410"}},
-        {"库存查询", {"N412", "N413"}},
-        {"财务管理", {"N601", "N602", "N603", "N604", "N606"}},
+        {"系统设置", {"店铺信息", "操作员与权限", "清空数据库"}},
+        {"基本资料", {"仓库设置", "品牌设置", "颜色设置", "配置设置", "厂商资料", "客户资料", "员工资料"}},
+        {"采购入库", {"采购", "采购单据"}},
+        {"采购退货", {"采购退货", "采购退货单据"}},
+        {"采购查询", {"采购明细表", "采购统计表"}},
+        {"销售出库", {"销售", "销售单据"}},
+        {"销售退货", {"销售退货", "销售退货单据"}},
+        {"销售查询", {"销售明细表", "销售统计表", "员工提成表"}},
+        {"库存查询", {"库存明细表", "库存统计表"}},
+        {"财务管理", {"采购应付明细表", "销售应收明细表", "采购付款明细表", "销售收款明细表", "其他收支明细表"}},
     };
     return m;
 }
@@ -114,10 +115,10 @@ protected:
     void expectApplied(const QStringList& keys)
     {
         QStringList governedItems;
-        for (auto it = governed().cbegin(); it != governed().cend(); ++it) {
-            governedItems << it.value();
-            for (const QString& item : it.value())
-                EXPECT_EQ(main()->item(item)->isEnabled(), keys.contains(it.key())) << item.toStdString();
+        for (const QString& key : Schema::permissionKeys()) {
+            governedItems << Permissions::itemsOf(key);
+            for (const QString& item : Permissions::itemsOf(key))
+                EXPECT_EQ(main()->item(item)->isEnabled(), keys.contains(key)) << item.toStdString();
         }
         const QMap<QString, bool> states = itemStates();
         EXPECT_TRUE(states.contains("N109") && states.contains("N809"));
@@ -183,6 +184,15 @@ TEST_F(PermissionWindow, ShowsAndGrantsTheChosenOperatorsKeysButNeverTheAdminist
         EXPECT_FALSE(w->isVisible());
     });
     EXPECT_EQ(rowsOf(db(), Schema::kAdmin), Schema::permissionKeys());
+}
+
+TEST_F(PermissionWindow, EachKeyGovernsTheMenuItemsOfItsWork)
+{
+    for (const QString& key : Schema::permissionKeys()) {
+        QStringList captions;
+        for (const QString& item : Permissions::itemsOf(key)) captions << main()->item(item)->text();
+        EXPECT_EQ(captions, governedCaptions().value(key)) << key.toStdString();
+    }
 }
 
 TEST_F(PermissionWindow, AnOperatorGrantedOnlySalesQueriesGetsExactlyItsThreeItems)
