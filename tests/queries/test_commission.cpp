@@ -1,6 +1,6 @@
 #include "support/AppFixture.h"
 
-#include "StatsRows.h"
+#include "ListShown.h"
 #include "Typing.h"
 #include "queries/Ucgfx1.h"
 #include "queries/Ucghz1.h"

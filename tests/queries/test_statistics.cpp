@@ -1,4 +1,4 @@
-#include "support/AppFixture.h"
+#include "support/CoreFixture.h"
 
 #include "StatsRows.h"
 #include "queries/Commission.h"
@@ -7,7 +7,7 @@
 
 namespace {
 
-class StatisticsSql : public DataFixture {
+class StatisticsSql : public CoreFixture {
 protected:
     // Runs a query into a data-module dataset; each row as its texts (amounts "0.00").
     QVector<QStringList> run(const QString& sql, const QVariantMap& params, int amountsFrom)

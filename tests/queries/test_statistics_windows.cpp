@@ -1,6 +1,6 @@
 #include "support/AppFixture.h"
 
-#include "StatsRows.h"
+#include "ListShown.h"
 #include "app/Operators.h"
 #include "app/Permissions.h"
 #include "queries/Ucgfx1.h"
