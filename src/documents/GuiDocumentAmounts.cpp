@@ -27,13 +27,9 @@ void TFdocument::wireAmountRules()
     });
     connect(hjje, &QLineEdit::textChanged, this, &TFdocument::updateDue);
     connect(due, &QLineEdit::textChanged, this, [this](const QString& t) { paid->setText(t); });
-    connect(paid, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t.isEmpty()) paid->setText(QStringLiteral("0"));
-    });
-    for (QLineEdit* e : {yhe, paid}) {
-        AmountEdit::filterKeys(e);
-        AmountEdit::onLeave(e, twoDecimals);
-    }
+    AmountEdit::filterKeys(yhe);
+    AmountEdit::filterKeysZeroWhenEmpty(paid);
+    for (QLineEdit* e : {yhe, paid}) AmountEdit::onLeave(e, twoDecimals);
 }
 
 // The due follows the total and the write-off, each as saved (in cents), so that the

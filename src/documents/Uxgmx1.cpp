@@ -54,10 +54,7 @@ TFxgmx1::TFxgmx1(QWidget* parent) : TLineDialog(parent)
     grid->setColumnMinimumWidth(1, 240);
     placeFields(grid)->setSizeConstraint(QLayout::SetFixedSize);
 
-    AmountEdit::filterKeys(jg);
-    connect(jg, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t.isEmpty()) jg->setText(QStringLiteral("0"));
-    });
+    AmountEdit::filterKeysZeroWhenEmpty(jg);
     for (QLineEdit* e : {txm, pp, dw}) Keys::enterRuns(e, [this] { jg->setFocus(); });
     Keys::enterRuns(jg, [this] { BitBtn1->setFocus(); });
 }

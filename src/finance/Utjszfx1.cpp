@@ -41,11 +41,8 @@ TFtjszfx1::TFtjszfx1(QWidget* parent) : TEntryDialog(parent)
     finish();
     setStartField(ComboBox1);
 
-    AmountEdit::filterKeys(je);
+    AmountEdit::filterKeysZeroWhenEmpty(je);
     AmountEdit::onLeave(je, roundLongAmount);
-    connect(je, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t.trimmed().isEmpty()) je->setText(QStringLiteral("0"));
-    });
     connect(SpeedButton1, &QToolButton::clicked, this, &TFtjszfx1::runItemList);
     connect(SpeedButton2, &QToolButton::clicked, this, &TFtjszfx1::runEmployeeChooser);
     connect(BitBtn1, &QPushButton::clicked, this, &TFtjszfx1::BitBtn1Click);
