@@ -2,7 +2,7 @@
 # Installs the Debian packages that the build, the program and the tests need, where missing.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config ccache clang-format
   qt6-base-dev libgl-dev
   libsqlcipher-dev libsodium-dev libxlsxwriter-dev zlib1g-dev
   libgtest-dev

@@ -4,7 +4,11 @@
 # fails the run. The windows are left out to keep CI's time on a small machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build-asan -G Ninja -DVKRSJ_SANITIZE=ON -DCMAKE_BUILD_TYPE=None \
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B build-asan -G Ninja -DVKRSJ_SANITIZE=ON "${launcher[@]}" -DCMAKE_BUILD_TYPE=None \
   -DCMAKE_CXX_FLAGS="-O1 -g1" -DCMAKE_C_FLAGS="-O1 -g1" >/dev/null
 cmake --build build-asan --target test_core
 # Qt keeps its singletons to the end of the process: leaks are not reported.
