@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/Dataset.h"
+#include "documents/DocumentKind.h"
 #include "tools/MoneyToChinese.h"
 
 namespace Finance {
@@ -159,16 +160,46 @@ Conditions openDocuments(Side side, const QString& party, const std::optional<Da
     return c;
 }
 
-std::optional<OpenDocument> findOpenDocument(Database& db, Side side, const QString& dh)
+namespace {
+// The kinds a payment of the side may name: its documents, then (`returnsToo`) its returns.
+QVector<const DocumentKind*> payableKinds(Side side, bool returnsToo)
 {
-    const Twin& t = twin(side);
-    Conditions c = openPayables();
-    c.equals(QStringLiteral("dh"), dh);
-    const RowSet rs =
-        db.query(c.sql(QStringLiteral("SELECT %1, qk FROM %2").arg(t.party, t.headerTable), QStringLiteral("order by id")),
-                 c.params());
-    if (rs.rows.isEmpty()) return std::nullopt;
-    return OpenDocument{rs.rows[0][0].toString(), Money::fromVariant(rs.rows[0][1])};
+    const bool purchase = side == Side::Purchase;
+    QVector<const DocumentKind*> kinds = {&documentKind(purchase ? DocKind::Purchase : DocKind::Sales)};
+    if (returnsToo) kinds << &documentKind(purchase ? DocKind::PurchaseReturn : DocKind::SalesReturn);
+    return kinds;
+}
+
+// The header of number `dh` among the kinds.
+struct Header {
+    const DocumentKind* kind;
+    QVariant rowid;
+    QString state;
+    QString party;
+    Money due;
+    Money paid;
+    Money owed;
+};
+std::optional<Header> findHeader(Database& db, Side side, const QString& dh, bool returnsToo)
+{
+    for (const DocumentKind* k : payableKinds(side, returnsToo)) {
+        const RowSet rs = db.query(QStringLiteral("SELECT rowid, shbj, %1, %2, %3, qk FROM %4 where dh = :dh order by id limit 1")
+                                       .arg(k->party, k->due, k->paid, k->headerTable),
+                                   {{QStringLiteral("dh"), dh}});
+        if (rs.rows.isEmpty()) continue;
+        const auto& r = rs.rows[0];
+        return Header{k, r[0], r[1].toString(), r[2].toString(), Money::fromVariant(r[3]), Money::fromVariant(r[4]),
+                      Money::fromVariant(r[5])};
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+std::optional<OpenDocument> findOpenDocument(Database& db, Side side, const QString& dh, bool returnsToo)
+{
+    const auto h = findHeader(db, side, dh, returnsToo);
+    if (!h || h->state != kApproved || h->owed.isZero()) return std::nullopt;
+    return OpenDocument{h->party, h->owed};
 }
 
 std::optional<Refusal> checkPayment(Side side, const QString& party, const QString& owed, const QString& amount,
@@ -186,19 +217,25 @@ std::optional<Refusal> checkPayment(Side side, const QString& party, const QStri
     return std::nullopt;
 }
 
+QStringList paymentTables(Side side)
+{
+    QStringList tables = {twin(side).paymentTable};
+    for (const DocumentKind* k : payableKinds(side, true)) tables << k->headerTable;
+    return tables;
+}
+
 bool applyToDocument(Database& db, Side side, const QString& dh, Money amount)
 {
-    const Twin& t = twin(side);
-    const RowSet rs = db.query(
-        QStringLiteral("SELECT rowid, %1, %2 FROM %3 where dh = :dh order by id limit 1").arg(t.due, t.paid, t.headerTable),
-        {{QStringLiteral("dh"), dh}});
-    if (rs.rows.isEmpty()) return false;
-    const Money paid = Money::fromVariant(rs.rows[0][2]) + amount;
-    const Money owed = Money::fromVariant(rs.rows[0][1]) - paid;
-    db.exec(QStringLiteral("update %1 set %2 = :paid, qk = :qk where rowid = :rid").arg(t.headerTable, t.paid),
+    const auto h = findHeader(db, side, dh, true);
+    if (!h) return false;
+    // Rounded once, before the paid amount and the amount owed are made of them.
+    const Money change = amount.roundedToCents();
+    const Money paid = h->paid.roundedToCents() + (h->kind->sign < 0 ? -change : change);
+    const Money owed = h->due.roundedToCents() - paid;
+    db.exec(QStringLiteral("update %1 set %2 = :paid, qk = :qk where rowid = :rid").arg(h->kind->headerTable, h->kind->paid),
             {{QStringLiteral("paid"), paid.toVariant()},
              {QStringLiteral("qk"), owed.toVariant()},
-             {QStringLiteral("rid"), rs.rows[0][0]}});
+             {QStringLiteral("rid"), h->rowid}});
     return true;
 }
 
@@ -219,29 +256,49 @@ void inTransaction(Dataset& rows, Write write)
 }
 }  // namespace
 
-std::optional<QString> paymentRefusal(Database& db, Side side, const QString& dh)
+std::optional<QString> paymentRefusal(Database& db, Side side, const QString& dh, bool returnsToo)
 {
-    const Twin& t = twin(side);
-    const QVariant state = db.scalar(QStringLiteral("SELECT shbj FROM %1 where dh = :dh").arg(t.headerTable),
-                                     {{QStringLiteral("dh"), dh}});
-    if (state.toString() == kApproved) return std::nullopt;
-    return QStringLiteral("单号%1的单据已不存在或未审核，不可%2！").arg(dh, t.word);
+    const auto h = findHeader(db, side, dh, returnsToo);
+    if (h && h->state == kApproved) return std::nullopt;
+    return QStringLiteral("单号%1的单据已不存在或未审核，不可%2！").arg(dh, twin(side).word);
 }
+
+namespace {
+// The approval of the current payment row as the database holds it now; nothing when
+// the row is gone.
+std::optional<QString> stateNow(Side side, Dataset& payments)
+{
+    const QVariant state =
+        payments.database()->scalar(QStringLiteral("SELECT shbj FROM %1 where id = :id").arg(twin(side).paymentTable),
+                                    {{QStringLiteral("id"), payments.field(QStringLiteral("id"))}});
+    if (!state.isValid()) return std::nullopt;
+    return state.toString();
+}
+
+QString goneRow() { return QStringLiteral("该记录已不存在，请重新查询！"); }
+}  // namespace
 
 std::optional<QString> savePayment(Side side, Dataset& payments, const Payment& p, bool adding)
 {
     std::optional<QString> refusal;
+    const Money amount = p.amount.roundedToCents();
     inTransaction(payments, [&] {
-        refusal = paymentRefusal(*payments.database(), side, p.dh);
+        if (!adding) {
+            const auto state = stateNow(side, payments);
+            if (!state) refusal = goneRow();
+            else if (*state == kApproved) refusal = QStringLiteral("审核数据不可修改，请先反审核！");
+            if (refusal) return;
+        }
+        refusal = paymentRefusal(*payments.database(), side, p.dh, !adding);
         if (refusal) return;
-        applyToDocument(*payments.database(), side, p.dh, p.amount);
+        applyToDocument(*payments.database(), side, p.dh, amount);
         if (adding) payments.append();
         else payments.edit();
         payments.setField(QStringLiteral("shbj"), kApproved);
         payments.setField(QStringLiteral("rq"), dateText(p.date));
         payments.setField(QStringLiteral("dh"), p.dh);
         payments.setField(twin(side).party, p.party);
-        payments.setField(QStringLiteral("je"), p.amount.toVariant());
+        payments.setField(QStringLiteral("je"), amount.toVariant());
         payments.setField(QStringLiteral("jsr"), p.jsr);
         payments.setField(QStringLiteral("bz"), p.bz);
         payments.post();
@@ -249,15 +306,35 @@ std::optional<QString> savePayment(Side side, Dataset& payments, const Payment& 
     return refusal;
 }
 
-void unapprovePayment(Side side, Dataset& payments)
+std::optional<QString> unapprovePayment(Side side, Dataset& payments)
 {
+    std::optional<QString> refusal;
     inTransaction(payments, [&] {
+        const auto state = stateNow(side, payments);
+        if (!state) refusal = goneRow();
+        else if (*state != kApproved) refusal = QStringLiteral("数据已经反审！");
+        if (refusal) return;
         const Money amount = Money::fromVariant(payments.field(QStringLiteral("je")));
         applyToDocument(*payments.database(), side, payments.text(QStringLiteral("dh")), -amount);
         payments.edit();
         payments.setField(QStringLiteral("shbj"), kHeld);
         payments.post();
     });
+    return refusal;
+}
+
+std::optional<QString> deletePayment(Side side, Dataset& payments)
+{
+    std::optional<QString> refusal;
+    inTransaction(payments, [&] {
+        const auto state = stateNow(side, payments);
+        if (state == kApproved) {
+            refusal = QStringLiteral("审核数据不可删除，请先反审核！");
+            return;
+        }
+        payments.deleteRecord();
+    });
+    return refusal;
 }
 
 QString capitalsLine(Money amount)

@@ -109,12 +109,13 @@ Money sumColumn(const Dataset& rows, const QString& field);
 // The picker's documents: posted, with an amount owed, of a party whose name contains `party`.
 Conditions openDocuments(Side side, const QString& party, const std::optional<DateSpan>& dates);
 
-// A posted document of the side with an amount owed.
+// A posted document of the side with an amount owed. A payment row that is edited
+// again may also name one of the side's returns (`returnsToo`): its refund row.
 struct OpenDocument {
     QString party;
     Money owed;
 };
-std::optional<OpenDocument> findOpenDocument(Database& db, Side side, const QString& dh);
+std::optional<OpenDocument> findOpenDocument(Database& db, Side side, const QString& dh, bool returnsToo = false);
 
 // Why a save is refused; `error` for texts that are no amount.
 using ::Refusal;
@@ -131,16 +132,28 @@ struct Payment {
 };
 // Why no payment can be saved for document `dh` now: it is gone, or not posted (deleted
 // or un-approved since it was chosen).
-std::optional<QString> paymentRefusal(Database& db, Side side, const QString& dh);
-// Writes the payment approved (a new row of `payments`, or its current row) and adds
-// its amount to its document's paid amount, in one transaction; refused, with nothing
-// written, when its document is not posted.
+std::optional<QString> paymentRefusal(Database& db, Side side, const QString& dh, bool returnsToo = false);
+
+// A document's paid amount is always the sum of its approved payment rows: each action
+// below changes a row's approval and the paid amount and amount owed of its document
+// together, in one transaction, and refuses (writing nothing) when the row in the
+// database is no longer in the state the list showed.
+
+// Writes the payment approved (a new row of `payments`, or its current row, which must
+// be un-approved) and adds its amount to its document's paid amount. An edited row may
+// go back on a return (a refund row after 反审). Refused when its document is not posted.
 std::optional<QString> savePayment(Side side, Dataset& payments, const Payment& p, bool adding);
-// Takes the current payment's amount back off its document and marks the row held,
-// in one transaction.
-void unapprovePayment(Side side, Dataset& payments);
-// Adds `amount` to the paid amount of the document and recomputes its amount owed;
-// false when no document has that number.
+// Takes the current approved row's amount back off its document (a return's too) and
+// marks the row held.
+std::optional<QString> unapprovePayment(Side side, Dataset& payments);
+// Deletes the current row; an approved row is refused: it counts in its document's
+// paid amount until 反审 takes it off.
+std::optional<QString> deletePayment(Side side, Dataset& payments);
+// The tables whose rows these actions change: the payments, the documents and the returns.
+QStringList paymentTables(Side side);
+// Adds `amount`, rounded to cents, to the paid amount of the side's document or return
+// `dh` (a return's paid amount grows by a refund, a negative row) and recomputes its
+// amount owed; false when no document has that number.
 bool applyToDocument(Database& db, Side side, const QString& dh, Money amount);
 
 // "大写:" and the amount in capitals; a refund is written as its absolute value and "(退)".

@@ -98,7 +98,8 @@ void TPaymentDialog::openOn(Dataset* payments, const QString& mode)
 
 void TPaymentDialog::lookUp()
 {
-    const auto doc = findOpenDocument(DM1->ADOC1, twin_.side, dh->text());
+    // A row edited or browsed may stand on a return (its refund row).
+    const auto doc = findOpenDocument(DM1->ADOC1, twin_.side, dh->text(), !adding());
     party->setText(doc ? doc->party : QString());
     qk->setText(doc ? doc->owed.toPlainString() : QStringLiteral("0"));
 }
@@ -124,7 +125,7 @@ void TPaymentDialog::BitBtn1Click()
         Msg::warn(*why);
         return;
     }
-    DM1->notifyChanged({twin_.headerTable, twin_.paymentTable});
+    DM1->notifyChanged(paymentTables(twin_.side));
     if (TPaymentsList* t = table()) t->showTotal();
     if (!adding()) {
         accept();

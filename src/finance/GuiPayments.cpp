@@ -67,10 +67,12 @@ void TPaymentsList::SB33Click()
         return;
     }
     if (!Msg::okCancel(QStringLiteral("确定要反审么？"))) return;
-    ownChange([this] {
-        unapprovePayment(twin().side, *dataset());
-        DM1->notifyChanged({twin().headerTable, twin().paymentTable});
+    std::optional<QString> refusal;
+    ownChange([&] {
+        refusal = unapprovePayment(twin().side, *dataset());
+        if (!refusal) DM1->notifyChanged(paymentTables(twin().side));
     });
+    if (refusal) Msg::warn(*refusal);
 }
 
 void TPaymentsList::SB44Click() { entry(QStringLiteral("新增")); }
@@ -93,7 +95,20 @@ void TPaymentsList::browse()
 void TPaymentsList::SB66Click()
 {
     if (!guardRows(QStringLiteral("没有数据可删除！"))) return;
-    if (deleteCurrent(QStringLiteral("确定要删除此记录么？"))) showTotal();
+    // An approved row counts in its document's paid amount: 反审 takes it off first.
+    if (dataset()->text(QStringLiteral("shbj")) == kApproved) {
+        Msg::warn(QStringLiteral("审核数据不可删除，请先反审核！"));
+        return;
+    }
+    if (!Msg::okCancel(QStringLiteral("确定要删除此记录么？"))) return;
+    std::optional<QString> refusal;
+    ownChange([&] {
+        refusal = deletePayment(twin().side, *dataset());
+        if (!refusal) DM1->notifyChanged({twin().paymentTable});
+    });
+    if (refusal) Msg::warn(*refusal);
+    updateCounter();
+    showTotal();
 }
 
 void TPaymentsList::SB88Click()

@@ -1,7 +1,10 @@
 #include "FinanceRows.h"
 
 #include "data/Dataset.h"
+#include "finance/Settlement.h"
 #include "tools/MoneyToChinese.h"
+
+#include <cmath>
 
 using namespace Finance;
 using namespace FinanceRows;
@@ -148,6 +151,172 @@ TEST_P(SideTest, EditingAHeldPaymentAppliesItToTheDocumentNamed)
     EXPECT_EQ(rows->recordCount(), 1);
     EXPECT_EQ(column("select dh || '/' || je || '/' || shbj from " + t().paymentTable),
               QStringList{prefix() + "2/250.0/" + kApproved});
+}
+
+// An approved row counts in its document: deletion is refused until 反审 takes it off.
+TEST_P(SideTest, DeletingAnApprovedRowIsRefusedAndAHeldOneGoesCleanly)
+{
+    header(side(), prefix() + "1", "2024-01-05", "甲", 1000, 500);
+    payment(side(), prefix() + "1", "2024-03-01", "甲", 200, kApproved, "王五", side() == Side::Purchase ? "采购入库" : "销售出库");
+    payment(side(), prefix() + "1", "2024-03-02", "甲", 300);
+    Database& db = DM1->ADOC1;
+    ASSERT_EQ(settlementFaults(db), QStringList());
+    Dataset* rows = payments();
+    rows->last();
+    EXPECT_EQ(deletePayment(side(), *rows).value_or(""), "审核数据不可删除，请先反审核！");
+    EXPECT_EQ(rows->recordCount(), 2);
+    EXPECT_EQ(column("select je || '' from " + t().paymentTable + " order by id"), QStringList({"200.0", "300.0"}));
+    EXPECT_EQ(settled(side(), prefix() + "1"), "500/500");
+
+    EXPECT_FALSE(unapprovePayment(side(), *rows));
+    EXPECT_FALSE(deletePayment(side(), *rows));
+    EXPECT_EQ(rows->recordCount(), 1);
+    EXPECT_EQ(column("select je || '' from " + t().paymentTable), QStringList({"200.0"}));
+    EXPECT_EQ(settled(side(), prefix() + "1"), "200/800");
+    EXPECT_EQ(settlementFaults(db), QStringList());
+}
+
+// A return's refund row taken off by 反审 lowers the return's paid amount, and editing
+// it again puts it back: the return can balance again.
+TEST_P(SideTest, ARefundRowUnapprovedGoesBackOnItsReturn)
+{
+    const QString ret = side() == Side::Purchase ? "CTD1" : "XTD1";
+    returnHeader(side(), ret, "甲", 400, 400);
+    payment(side(), ret, "2024-03-01", "甲", -400);
+    Database& db = DM1->ADOC1;
+    ASSERT_EQ(settlementFaults(db), QStringList());
+    Dataset* rows = payments();
+
+    EXPECT_FALSE(unapprovePayment(side(), *rows));
+    EXPECT_EQ(settled(side(), ret), "0/400");
+    EXPECT_EQ(rows->text("shbj"), kHeld);
+    EXPECT_EQ(settlementFaults(db), QStringList());
+
+    // Only a row edited again finds the return; a new payment never settles one.
+    EXPECT_FALSE(findOpenDocument(db, side(), ret));
+    const auto doc = findOpenDocument(db, side(), ret, true);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->owed.toPlainString(), "400");
+    EXPECT_EQ(savePayment(side(), *rows, pay(ret, -100), true).value_or(""),
+              QString("单号%1的单据已不存在或未审核，不可%2！").arg(ret, t().word));
+    EXPECT_EQ(rows->recordCount(), 1);
+
+    EXPECT_FALSE(savePayment(side(), *rows, pay(ret, -400), false));
+    EXPECT_EQ(settled(side(), ret), "400/0");
+    EXPECT_EQ(column("select shbj from " + t().paymentTable), QStringList{kApproved});
+    EXPECT_EQ(settlementFaults(db), QStringList());
+}
+
+// What the list shows may be stale: each action judges the row as the database holds it.
+TEST_P(SideTest, ActionsOnARowChangedElsewhereAreRefused)
+{
+    header(side(), prefix() + "1", "2024-01-05", "甲", 1000, 300);
+    payment(side(), prefix() + "1", "2024-03-01", "甲", 300);
+    Dataset* approvedShown = payments();
+    DM1->ADOC1.exec("update " + t().paymentTable + " set shbj = :h", {{"h", kHeld}});
+    DM1->ADOC1.exec("update " + t().headerTable + " set " + t().paid + " = 0, qk = 1000");
+    EXPECT_EQ(unapprovePayment(side(), *approvedShown).value_or(""), "数据已经反审！");
+    EXPECT_EQ(settled(side(), prefix() + "1"), "0/1000");
+
+    Dataset* heldShown = payments();
+    DM1->ADOC1.exec("update " + t().paymentTable + " set shbj = :a", {{"a", kApproved}});
+    DM1->ADOC1.exec("update " + t().headerTable + " set " + t().paid + " = 300, qk = 700");
+    EXPECT_EQ(savePayment(side(), *heldShown, pay(prefix() + "1", 300), false).value_or(""),
+              "审核数据不可修改，请先反审核！");
+    EXPECT_EQ(deletePayment(side(), *heldShown).value_or(""), "审核数据不可删除，请先反审核！");
+    EXPECT_EQ(settled(side(), prefix() + "1"), "300/700");
+    EXPECT_EQ(column("select count(*) from " + t().paymentTable), QStringList{"1"});
+
+    DM1->ADOC1.exec("delete from " + t().paymentTable);
+    EXPECT_EQ(unapprovePayment(side(), *approvedShown).value_or(""), "该记录已不存在，请重新查询！");
+    EXPECT_EQ(settled(side(), prefix() + "1"), "300/700");
+}
+
+// The amount is rounded to cents once; the paid amount and the amount owed are both
+// made from the rounded amount, so they always add up to the amount due.
+TEST_P(SideTest, TheAmountIsRoundedOnceBeforePaidAndOwedAreMade)
+{
+    struct Case {
+        double due, paid, amount;
+        QString row, after;
+    };
+    const Case cases[] = {
+        {100, 0, 12.345, "12.35", "12.35/87.65"},
+        {100, 0, -0.005, "-0.01", "-0.01/100.01"},
+        {99.99, 0.01, 0.0049, "0.0", "0.01/99.98"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString dh = prefix() + QString::number(++n);
+        header(side(), dh, "2024-01-05", "甲", c.due, c.paid);
+        Conditions only;
+        only.equals("dh", dh);
+        Dataset* rows = payments(only);
+        const Payment p{QDate(2024, 3, 15), dh, "甲", Money::fromUnits(qint64(std::llround(c.amount * 10000))), "王五", {}};
+        savePayment(side(), *rows, p, true);
+        EXPECT_EQ(column("select je || '' from " + t().paymentTable + " where dh = :dh", {{"dh", dh}}), QStringList{c.row});
+        EXPECT_EQ(settled(side(), dh), c.after) << dh.toStdString();
+    }
+}
+
+// The check names each document whose paid amount is not its approved rows, whose
+// amount owed is not due - paid, or that is held with approved rows, and each number
+// whose approved rows count for no document.
+class SettlementTest : public CoreFixture {};
+
+TEST_F(SettlementTest, NamesEachDocumentThatDoesNotAddUp)
+{
+    Database& db = DM1->ADOC1;
+    const auto both = [](auto add) {
+        add(Side::Purchase, QString("CGD"), QString("CTD"));
+        add(Side::Sales, QString("XSD"), QString("XTD"));
+    };
+    // What adds up: posted with rows (a held row counts for nothing), held without rows,
+    // a return refunded, a return refunded in part.
+    both([](Side side, const QString& doc, const QString& ret) {
+        header(side, doc + "1", "2024-01-05", "甲", 1000, 500);
+        payment(side, doc + "1", "2024-01-05", "甲", 200);
+        payment(side, doc + "1", "2024-01-06", "甲", 300);
+        payment(side, doc + "1", "2024-01-07", "甲", 50, kHeld);
+        header(side, doc + "2", "2024-01-05", "甲", 1000, 400, kHeld);
+        header(side, doc + "3", "2024-01-05", "甲", 1000, 0);
+        returnHeader(side, ret + "1", "甲", 400, 400);
+        payment(side, ret + "1", "2024-03-01", "甲", -400);
+        returnHeader(side, ret + "2", "甲", 400, 150);
+        payment(side, ret + "2", "2024-03-01", "甲", -100);
+        payment(side, ret + "2", "2024-03-02", "甲", -50);
+    });
+    EXPECT_EQ(settlementFaults(db), QStringList());
+
+    both([](Side side, const QString& doc, const QString& ret) {
+        header(side, doc + "4", "2024-01-05", "甲", 1000, 500);   // one row of 300
+        payment(side, doc + "4", "2024-01-05", "甲", 300);
+        header(side, doc + "5", "2024-01-05", "甲", 1000, 300);
+        payment(side, doc + "5", "2024-01-05", "甲", 300);
+        header(side, doc + "6", "2024-01-05", "甲", 1000, 100, kHeld);
+        payment(side, doc + "6", "2024-01-05", "甲", 100);
+        payment(side, doc + "7", "2024-01-05", "甲", 70);          // no document
+        returnHeader(side, ret + "3", "甲", 400, 400);
+        payment(side, ret + "3", "2024-03-01", "甲", -400, kHeld);
+        returnHeader(side, ret + "4", "甲", 400, 100);
+        payment(side, ret + "4", "2024-03-01", "甲", 100);           // the wrong sign
+    });
+    DM1->ADOC1.exec("update cgglz set qk = 600 where dh = 'CGD5'");
+    DM1->ADOC1.exec("update xsglz set qk = 600 where dh = 'XSD5'");
+    EXPECT_EQ(settlementFaults(db), QStringList({
+                                        "采购入库单CGD4：实付额500.00，已审核付款合计300.00",
+                                        "采购入库单CGD5：欠款600.00，应付额1000.00－实付额300.00",
+                                        "采购入库单CGD6：未审核的单据有已审核付款100.00",
+                                        "采购退货单CTD3：实退额400.00，已审核付款合计0.00",
+                                        "采购退货单CTD4：实退额100.00，已审核付款合计-100.00",
+                                        "fkfx单号CGD7：已审核付款70.00不属于任何单据",
+                                        "销售出库单XSD4：实收额500.00，已审核付款合计300.00",
+                                        "销售出库单XSD5：欠款600.00，应收额1000.00－实收额300.00",
+                                        "销售出库单XSD6：未审核的单据有已审核付款100.00",
+                                        "销售退货单XTD3：实退额400.00，已审核付款合计0.00",
+                                        "销售退货单XTD4：实退额100.00，已审核付款合计-100.00",
+                                        "skfx单号XSD7：已审核付款70.00不属于任何单据",
+                                    }));
 }
 
 // A document deleted or un-approved since it was chosen takes no payment.

@@ -97,7 +97,7 @@ TEST_P(PaymentsWindow, UnapprovalTakesThePaymentOffItsDocumentOnce)
     EXPECT_EQ(settled(side(), "D1"), "200/800");
 }
 
-TEST_P(PaymentsWindow, ApprovedRowsAreBrowsedNotEditedAndDeletionLeavesTheDocument)
+TEST_P(PaymentsWindow, ApprovedRowsAreBrowsedNeitherEditedNorDeleted)
 {
     TPaymentsList* w = open();
     selectRow(w, 0);
@@ -115,12 +115,20 @@ TEST_P(PaymentsWindow, ApprovedRowsAreBrowsedNotEditedAndDeletionLeavesTheDocume
     emit w->DBGrid1->doubleClicked(w->dataSource()->index(0, 0));
     EXPECT_EQ(dialogs->shown.size(), 1);
 
+    // An approved row counts in its document: deleting it is refused like editing it.
+    msgs->clear();
+    w->SB66->click();
+    EXPECT_EQ(msgs->texts(), QStringList{"审核数据不可删除，请先反审核！"});
+    EXPECT_EQ(shown(w, "dh"), QStringList({"D1", "CTD1"}));
+    EXPECT_EQ(settled(side(), "D1"), "500/500");
+
+    selectRow(w, 1);
     msgs->answer(true);
     w->SB66->click();
     EXPECT_EQ(msgs->lastText(), "确定要删除此记录么？");
-    EXPECT_EQ(shown(w, "dh"), QStringList({"CTD1"}));
-    EXPECT_EQ(w->statusPanelText(2), "-50");
-    EXPECT_EQ(settled(side(), "D1"), "500/500");
+    EXPECT_EQ(shown(w, "dh"), QStringList({"D1"}));
+    EXPECT_EQ(w->statusPanelText(2), "300");
+    EXPECT_EQ(je("dh = 'CTD1'"), "");
 }
 
 // The add dialog: the number finds its document, the amount is rounded, the row is
