@@ -19,9 +19,9 @@ const QString kSalaryField = QStringLiteral("jbgz");
 
 QVector<Column> partyColumns()
 {
-    return {{"名称", "mc"},     {"联系人", "lxr"},   {"联系电话", "lxdh"},
-            {"传真号码", "lxcz"}, {"联系地址", "lxdz"}, {"邮政编码", "yb"},
-            {"开户银行", "yhmc"}, {"银行帐号", "yhzh"}, {"备注", "bz"}};
+    return {{"名称", "mc", 100},     {"联系人", "lxr", 50},    {"联系电话", "lxdh", 50},
+            {"传真号码", "lxcz", 50}, {"联系地址", "lxdz", 200}, {"邮政编码", "yb", 20},
+            {"开户银行", "yhmc", 100}, {"银行帐号", "yhzh", 50},  {"备注", "bz", 255}};
 }
 
 // Where each column's heading stands in the heading row; throws when one is missing.
@@ -98,8 +98,8 @@ const QVector<Target>& targets()
         {"ghs", "导入厂商资料", "厂商资料.xlsx", partyColumns()},
         {"kh", "导入客户资料", "客户资料.xlsx", partyColumns()},
         {"yg", "导入员工资料", "员工资料.xlsx",
-         {{"姓名", "xm"}, {"性别", "xb"}, {"职务", "zw"}, {"部门", "bm"}, {"联系电话", "dh"},
-          {"住址", "dz"}, {"基本工资", "jbgz"}, {"身份证编号", "sfz"}, {"备注", "bz"}}},
+         {{"姓名", "xm", 50}, {"性别", "xb", 10}, {"职务", "zw", 50}, {"部门", "bm", 50}, {"联系电话", "dh", 50},
+          {"住址", "dz", 200}, {"基本工资", "jbgz", 30}, {"身份证编号", "sfz", 30}, {"备注", "bz", 255}}},
     };
     return all;
 }
@@ -136,6 +136,11 @@ Outcome insertRows(Database& db, const Target& t, const Workbook::Sheet& sheet, 
         for (int c = 0; c < t.columns.size(); ++c) {
             const QString text = row.value(at[c]).trimmed();
             const QString& field = t.columns[c].field;
+            if (text.size() > t.columns[c].width)
+                throw Error(QStringLiteral("第%1行“%2”列的内容超过%3个字")
+                                .arg(line)
+                                .arg(t.columns[c].heading)
+                                .arg(t.columns[c].width));
             anything = anything || !text.isEmpty();
             try {
                 params.insert(field, field == kSalaryField ? salary(text) : QVariant(text));
@@ -170,10 +175,27 @@ Outcome insertRows(Database& db, const Target& t, const Workbook::Rows& rows, co
     return insertRows(db, t, sheet, progress);
 }
 
+Workbook::Limits readLimits(const Target& t)
+{
+    Workbook::Limits limits;
+    limits.maxText = 0;
+    for (const Column& c : t.columns) {
+        limits.headings << c.heading;
+        limits.maxText = std::max(limits.maxText, c.width);
+    }
+    limits.maxRows = kMaxRows;
+    return limits;
+}
+
+Workbook::Sheet readFile(const Target& t, const QString& path, const std::function<bool()>& cancelled)
+{
+    return Workbook::readIsolated(path, QString::fromLatin1(kSheet), cancelled, readLimits(t));
+}
+
 Outcome importFile(Database& db, const Target& t, const QString& path, const Progress& progress,
                    const std::function<bool()>& cancelled)
 {
-    return insertRows(db, t, Workbook::readIsolated(path, QString::fromLatin1(kSheet), cancelled), progress);
+    return insertRows(db, t, readFile(t, path, cancelled), progress);
 }
 
 bool writeTemplate(const Target& t, const QString& path, QString* error)

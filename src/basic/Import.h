@@ -21,6 +21,7 @@ public:
 struct Column {
     QString heading;
     QString field;
+    int width;   // the longest text the column takes, in characters
 };
 
 struct Target {
@@ -49,12 +50,18 @@ using Progress = std::function<void(int done, int total)>;
 
 // Inserts the rows of a sheet (its first row the headings) into the target's table, in
 // one transaction: on any Error or DbError nothing is written. Every data row is either
-// inserted or skipped for its name; a row that holds values but no name, a number that
-// cannot be trusted in a column that is imported, or a count of written rows that
-// differs from the rows read is an Error.
+// inserted or skipped for its name; a row that holds values but no name, a text longer
+// than its column takes, a number that cannot be trusted in a column that is imported,
+// or a count of written rows that differs from the rows read is an Error.
 Outcome insertRows(Database& db, const Target& t, const Workbook::Sheet& sheet, const Progress& progress = {});
 // The same for rows numbered 1, 2, ... on the sheet.
 Outcome insertRows(Database& db, const Target& t, const Workbook::Rows& rows, const Progress& progress = {});
+// What a reading for the target keeps: its columns, its widest text, 100,000 rows.
+Workbook::Limits readLimits(const Target& t);
+inline constexpr int kMaxRows = 100000;
+// Reads the workbook in the reader program within readLimits(t); throws
+// Workbook::Error or Workbook::Cancelled.
+Workbook::Sheet readFile(const Target& t, const QString& path, const std::function<bool()>& cancelled = {});
 // Reads the workbook in the reader program and inserts its rows; throws
 // Workbook::Error, Workbook::Cancelled, Error or DbError.
 Outcome importFile(Database& db, const Target& t, const QString& path, const Progress& progress = {},

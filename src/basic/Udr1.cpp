@@ -181,8 +181,7 @@ TFdr1::Result TFdr1::importWorkbook(const QString& path)
             reading.setWindowModality(Qt::WindowModal);
             reading.setMinimumDuration(0);
             reading.show();
-            sheet = Workbook::readIsolated(path, QString::fromLatin1(Import::kSheet),
-                                           [&] { return reading.wasCanceled(); });
+            sheet = Import::readFile(*t, path, [&] { return reading.wasCanceled(); });
         }
         QProgressDialog progress(QStringLiteral("正在导入…"), QString(), 0, std::max(1, int(sheet.rows.size()) - 1), this);
         progress.setWindowModality(Qt::WindowModal);

@@ -2,6 +2,8 @@
 // running, stops the child on cancel or when the time is up, and reads its answer.
 #include "tools/Workbook.h"
 
+#include "base/Log.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -34,11 +36,27 @@ QString readerProgram()
 
 void setReaderTimeLimit(int seconds) { timeLimit() = seconds; }
 
-Sheet readIsolated(const QString& path, const QString& sheetName, const std::function<bool()>& cancelled)
+Sheet readIsolated(const QString& path, const QString& sheetName, const std::function<bool()>& cancelled,
+                   const Limits& limits)
 {
     QProcess child;
     child.setProgram(readerProgram());
-    child.setArguments({path, sheetName});
+    child.setArguments(QStringList{path, sheetName, QString::number(limits.maxText), QString::number(limits.maxRows)} +
+                       limits.headings);
+    // The answer is taken as it comes, and no further than a shop's sheet can need.
+    QByteArray out, err;
+    bool tooLong = false;
+    QObject::connect(&child, &QProcess::readyReadStandardOutput, &child, [&] {
+        out += child.read(std::max<qint64>(0, kMaxAnswer + 1 - out.size()));
+        if (out.size() > kMaxAnswer && !tooLong) {
+            tooLong = true;
+            child.kill();
+        }
+        child.readAllStandardOutput();   // past the limit: dropped
+    });
+    QObject::connect(&child, &QProcess::readyReadStandardError, &child, [&] {
+        err += child.readAllStandardError().left(std::max<qsizetype>(0, 4096 - err.size()));
+    });
     QEventLoop loop;
     QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&child, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError e) {
@@ -66,10 +84,19 @@ Sheet readIsolated(const QString& path, const QString& sheetName, const std::fun
     if (child.error() == QProcess::FailedToStart)
         throw Error(QStringLiteral("找不到读取程序 %1").arg(readerProgram()));
     if (timedOut) throw Error(QStringLiteral("读取超时（超过 %1 秒）").arg(timeLimit()));
-    const QByteArray out = child.readAllStandardOutput();
+    if (tooLong)
+        throw Error(QStringLiteral("工作表的内容超过%1 MB，不像是要导入的资料").arg(kMaxAnswer >> 20));
+    out += child.read(std::max<qint64>(0, kMaxAnswer + 1 - out.size()));
+    err += child.readAllStandardError().left(std::max<qsizetype>(0, 4096 - err.size()));
+    if (out.size() > kMaxAnswer)
+        throw Error(QStringLiteral("工作表的内容超过%1 MB，不像是要导入的资料").arg(kMaxAnswer >> 20));
     if (child.exitStatus() != QProcess::NormalExit)
         throw Error(QStringLiteral("读取程序异常结束，文件可能已损坏或过大"));
-    if (child.exitCode() == 2) throw Error(QString::fromUtf8(out).trimmed());
+    if (child.exitCode() == 2) {
+        const QString detail = QString::fromUtf8(err).trimmed();
+        if (!detail.isEmpty()) Log::write(QStringLiteral("workbook %1: %2").arg(path, detail));
+        throw Error(QString::fromUtf8(out).trimmed(), detail);
+    }
     if (child.exitCode() != 0) throw Error(QStringLiteral("读取程序异常结束，文件可能已损坏或过大"));
     return decode(out);
 }

@@ -21,6 +21,19 @@ QString& folderSetting()
 QString errorText(lxw_error e) { return QString::fromUtf8(lxw_strerror(e)); }
 }  // namespace
 
+namespace {
+
+// A text that holds "_xHHHH_" itself: its underscore written as "_x005F_", so that
+// readers do not take it for an escaped character (the library escapes only those).
+QString keepEscapes(const QString& text)
+{
+    if (!text.contains(QLatin1String("_x"))) return text;
+    static const QRegularExpression escape(QStringLiteral("_(x[0-9A-Fa-f]{4}_)"));
+    return QString(text).replace(escape, QStringLiteral("_x005F_\\1"));
+}
+
+}  // namespace
+
 namespace WorkbookExport {
 
 QString folder()
@@ -94,7 +107,7 @@ bool write(const DataSource& source, const QString& path, const Progress& progre
     for (int r = 0; r < rows && !e; ++r) {
         for (const Col& c : cols) {
             if (c.field < 0) continue;
-            utf8 = DataSource::display(ds->value(r, c.field), -1).trimmed().toUtf8();
+            utf8 = keepEscapes(DataSource::display(ds->value(r, c.field), -1).trimmed()).toUtf8();
             e = worksheet_write_string(sheet, lxw_row_t(r + 1), c.pos, utf8.constData(), text);
             if (e) break;
         }

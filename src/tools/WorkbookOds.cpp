@@ -2,7 +2,9 @@
 // carry repeat counts; runs of empty ones only move the position.
 #include "tools/WorkbookCells.h"
 
+#include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <cmath>
 
 namespace Workbook {
 
@@ -50,6 +52,20 @@ QString paragraphText(QXmlStreamReader& xml)
     return text;
 }
 
+// The text a number cell shows, when its format only pads, groups or fixes decimals:
+// digits (grouped by commas) and decimals that round the value. Empty otherwise.
+QString digitsShown(const QString& value, const QString& shown)
+{
+    static const QRegularExpression digits(QStringLiteral("^-?(\\d+|\\d{1,3}(,\\d{3})+)(\\.\\d*)?$"));
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    if (!ok || !digits.match(shown).hasMatch()) return {};
+    const double s = QString(shown).remove(u',').toDouble();
+    const qsizetype point = shown.indexOf(u'.');
+    const int places = point < 0 ? 0 : int(shown.size() - point - 1);
+    return std::fabs(s - v) <= 0.5 * std::pow(10.0, -places) * (1 + 1e-9) + 1e-12 * std::fabs(v) ? shown : QString();
+}
+
 // Reads a table cell to its end; the text it shows, or its value.
 QString cellText(QXmlStreamReader& xml)
 {
@@ -59,6 +75,8 @@ QString cellText(QXmlStreamReader& xml)
         value = xmlAttribute(xml, QLatin1String("value"));
     else if (type == QLatin1String("date"))
         value = xmlAttribute(xml, QLatin1String("date-value"));
+    else if (type == QLatin1String("time"))
+        value = xmlAttribute(xml, QLatin1String("time-value"));
     else if (type == QLatin1String("boolean"))
         value = xmlAttribute(xml, QLatin1String("boolean-value")) == QLatin1String("true") ? QStringLiteral("TRUE")
                                                                                         : QStringLiteral("FALSE");
@@ -73,10 +91,13 @@ QString cellText(QXmlStreamReader& xml)
         if (xml.name() == QLatin1String("p")) paragraphs.append(paragraphText(xml));
         else xml.skipCurrentElement();   // annotations, drawings
     }
-    if (type == QLatin1String("date")) {
-        QString d = value.left(19).replace(u'T', u' ');
-        if (d.endsWith(QLatin1String(" 00:00:00"))) d.chop(9);
-        return d;
+    if (type == QLatin1String("date") || type == QLatin1String("time")) {
+        const QString shown = isoText(value);
+        return shown.isEmpty() ? value : shown;
+    }
+    if (type == QLatin1String("float") && paragraphs.size() == 1) {
+        const QString shown = digitsShown(value, paragraphs.first());
+        if (!shown.isEmpty()) return shown;
     }
     if (!value.isEmpty()) return value;
     return paragraphs.join(u'\n');
@@ -91,6 +112,7 @@ struct Cell {
     int col;
     QString text;
     bool number;
+    QString value;   // of a number
 };
 
 // Reads a table row to its end: its non-empty cells.
@@ -109,9 +131,10 @@ QVector<Cell> rowCells(QXmlStreamReader& xml)
         }
         const int times = repeat(xml, QLatin1String("number-columns-repeated"), kMaxColumns - col);
         const bool number = isNumber(xmlAttribute(xml, QLatin1String("value-type")));
+        const QString value = number ? xmlAttribute(xml, QLatin1String("value")) : QString();
         const QString text = cellText(xml);
         if (!text.isEmpty())
-            for (int i = 0; i < times && col + i < kMaxColumns; ++i) cells.append({col + i, text, number});
+            for (int i = 0; i < times && col + i < kMaxColumns; ++i) cells.append({col + i, text, number, value});
         col += times;
     }
     return cells;
@@ -137,8 +160,8 @@ void readTable(QXmlStreamReader& xml, Cells& cells)
             for (int i = 0; i < times && !found.isEmpty() && row + i < kMaxRows; ++i) {
                 for (const Cell& c : found) {
                     bool ok = false;
-                    const double v = c.number ? c.text.toDouble(&ok) : 0;
-                    if (ok) cells.setNumber(row + i, c.col, v);
+                    const double v = c.number ? c.value.toDouble(&ok) : 0;
+                    if (ok) cells.setNumber(row + i, c.col, v, c.text == c.value ? QString() : c.text);
                     else cells.set(row + i, c.col, c.text);
                 }
             }
@@ -154,10 +177,13 @@ void readTable(QXmlStreamReader& xml, Cells& cells)
 
 }  // namespace
 
-Sheet readOds(const Zip& zip, const QString& sheetName)
+Sheet readOds(const Zip& zip, const QString& sheetName, const Limits& limits)
 {
+    // An encrypted package lists how each part is encrypted in its manifest.
+    if (zip.entry(QStringLiteral("META-INF/manifest.xml")).contains("encryption-data"))
+        throw Error(QStringLiteral("工作簿受密码保护，请去掉密码后再导入"));
     QXmlStreamReader xml(zip.entry(QStringLiteral("content.xml")));
-    Cells cells;
+    Cells cells(limits);
     bool found = false;
     while (!found && !xml.atEnd()) {
         xml.readNext();

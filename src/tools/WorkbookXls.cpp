@@ -1,8 +1,10 @@
 // .xls workbooks: the "Workbook" stream of a compound file (regular or mini stream),
 // then its BIFF8 records: the sheet list, the shared strings (plain, rich or phonetic,
-// split over CONTINUE records) and the cell records of the sheet asked for.
+// split over CONTINUE records), the number formats, and the cell records of the sheet
+// asked for, passing over the substreams (charts, objects) embedded in it.
 #include "tools/WorkbookCells.h"
 
+#include <QHash>
 #include <QSet>
 #include <optional>
 #include <QtEndian>
@@ -26,12 +28,8 @@ constexpr quint32 kEndOfChain = 0xFFFFFFFE;
 
 class CompoundFile {
 public:
-    explicit CompoundFile(const QByteArray& file) : file_(file)
+    explicit CompoundFile(const QByteArray& file) : file_(padded(file)), sector_(1 << u16(at(0x1E, 2)))
     {
-        if (file.size() < 512) damaged(QStringLiteral("文件头"));
-        const int shift = u16(at(0x1E, 2));
-        if (shift != 9 && shift != 12) damaged(QStringLiteral("扇区大小"));
-        sector_ = 1 << shift;
         miniCutoff_ = u32(at(0x38, 4));
 
         // The sectors of the allocation table: 109 in the header, then the DIFAT chain.
@@ -62,15 +60,23 @@ public:
         miniStream_ = chain(fat_, u32(directory_.constData() + 0x74), sector_, [this](quint32 s) { return sectorAt(s); });
     }
 
-    // The stream of that name (case ignored), or nothing.
-    std::optional<QByteArray> stream(const QString& name) const
+    // The directory entry of the stream of that name (case ignored), or nullptr.
+    const char* entry(const QString& name) const
     {
         for (qsizetype e = 0; e + 128 <= directory_.size(); e += 128) {
             const char* d = directory_.constData() + e;
             const int nameBytes = std::min<int>(u16(d + 0x40), 64);
             if (d[0x42] != 2 || nameBytes < 2) continue;
             const QString n = QString::fromUtf16(reinterpret_cast<const char16_t*>(d), nameBytes / 2 - 1);
-            if (n.compare(name, Qt::CaseInsensitive) != 0) continue;
+            if (n.compare(name, Qt::CaseInsensitive) == 0) return d;
+        }
+        return nullptr;
+    }
+
+    // The stream of that name (case ignored), or nothing.
+    std::optional<QByteArray> stream(const QString& name) const
+    {
+        if (const char* d = entry(name)) {
             const quint32 start = u32(d + 0x74);
             const quint32 size = u32(d + 0x78);
             QByteArray data;
@@ -90,6 +96,16 @@ public:
     }
 
 private:
+    // Some writers end the file inside its last sector; the rest reads as zeros.
+    static QByteArray padded(const QByteArray& file)
+    {
+        if (file.size() < 512) damaged(QStringLiteral("文件头"));
+        const int shift = u16(file.constData() + 0x1E);
+        if (shift != 9 && shift != 12) damaged(QStringLiteral("扇区大小"));
+        const qsizetype sector = qsizetype(1) << shift;
+        return file.size() % sector ? file + QByteArray(sector - file.size() % sector, '\0') : file;
+    }
+
     const char* at(qsizetype offset, qsizetype length) const
     {
         if (offset < 0 || offset + length > file_.size()) damaged(QStringLiteral("越界"));
@@ -113,7 +129,7 @@ private:
         return out;
     }
 
-    const QByteArray& file_;
+    QByteArray file_;
     int sector_ = 512;
     quint32 miniCutoff_ = 4096;
     QVector<quint32> fat_;
@@ -182,6 +198,12 @@ public:
         return text;
     }
 
+    // Nothing left in the record and no CONTINUE after it.
+    bool atEnd() const
+    {
+        return left() == 0 && (index_ + 1 >= records_.size() || records_[index_ + 1].type != 0x003C);
+    }
+
 private:
     qsizetype left() const { return records_[index_].size - pos_; }
     void need(qsizetype n)
@@ -203,19 +225,39 @@ private:
     qsizetype pos_ = 0;
 };
 
+// The records of the substream that begins at from, up to its EOF; the substreams
+// embedded in it (a chart, an object), each from its own BOF to its own EOF, left out.
 QVector<Record> records(const QByteArray& stream, qsizetype from)
 {
     QVector<Record> out;
     qsizetype at = from;
+    int depth = 0;
     while (at + 4 <= stream.size()) {
         const quint16 type = u16(stream.constData() + at);
         const quint16 size = u16(stream.constData() + at + 2);
         if (at + 4 + size > stream.size()) damaged(QStringLiteral("记录"));
-        out.append({type, at + 4, size});
+        if (type == 0x0809 && at != from) ++depth;
+        if (depth == 0) out.append({type, at + 4, size});
         at += 4 + size;
-        if (type == 0x000A) break;   // EOF of this substream
+        if (type == 0x000A && depth-- == 0) break;   // EOF of this substream
     }
     return out;
+}
+
+// The text of an error value's code.
+QString errorText(quint8 code)
+{
+    switch (code) {
+    case 0x00: return QStringLiteral("#NULL!");
+    case 0x07: return QStringLiteral("#DIV/0!");
+    case 0x0F: return QStringLiteral("#VALUE!");
+    case 0x17: return QStringLiteral("#REF!");
+    case 0x1D: return QStringLiteral("#NAME?");
+    case 0x24: return QStringLiteral("#NUM!");
+    case 0x2A: return QStringLiteral("#N/A");
+    case 0x2B: return QStringLiteral("#GETTING_DATA");
+    default: return QStringLiteral("#N/A");
+    }
 }
 
 double rkValue(quint32 rk)
@@ -241,6 +283,17 @@ double ieee(const char* p)
 struct Globals {
     QStringList strings;
     QVector<QPair<QString, quint32>> sheets;   // name, offset of its BOF
+    QHash<int, QString> formats;               // number format codes by id
+    QVector<int> cellFormats;                  // the number format id of each XF
+    bool date1904 = false;
+
+    // What a number shows in a cell of the XF ixfe.
+    QString shown(double value, int ixfe) const
+    {
+        const int id = cellFormats.value(ixfe, 0);
+        const QString code = formats.contains(id) ? formats.value(id) : builtinFormat(id);
+        return formattedNumber(value, code, date1904);
+    }
 };
 
 Globals globals(const QByteArray& stream)
@@ -253,7 +306,7 @@ Globals globals(const QByteArray& stream)
     Globals g;
     for (qsizetype i = 0; i < recs.size(); ++i) {
         const Record& r = recs[i];
-        if (r.type == 0x002F) throw Error(QStringLiteral("工作簿有密码保护，请去掉密码后再导入"));
+        if (r.type == 0x002F) throw Error(QStringLiteral("工作簿受密码保护，请去掉密码后再导入"));
         if (r.type == 0x0085) {   // BOUNDSHEET
             Reader rd(stream, recs, i);
             const quint32 offset = rd.u32();
@@ -263,8 +316,16 @@ Globals globals(const QByteArray& stream)
             Reader rd(stream, recs, i);
             rd.skip(4);
             const quint32 unique = rd.u32();
-            if (unique > quint32(stream.size())) damaged(QStringLiteral("共享字符串"));
-            for (quint32 n = 0; n < unique; ++n) g.strings.append(rd.string());
+            // Some writers count more strings than they write: the record's end ends the table.
+            for (quint32 n = 0; n < unique && !rd.atEnd(); ++n) g.strings.append(rd.string());
+        } else if (r.type == 0x041E && r.size >= 5) {   // FORMAT
+            Reader rd(stream, recs, i);
+            const int id = rd.u16();
+            g.formats.insert(id, rd.string());
+        } else if (r.type == 0x00E0 && r.size >= 4) {   // XF
+            g.cellFormats.append(u16(stream.constData() + r.offset + 2));
+        } else if (r.type == 0x0022 && r.size >= 2) {   // DATEMODE
+            g.date1904 = u16(stream.constData() + r.offset) == 1;
         }
     }
     return g;
@@ -272,9 +333,12 @@ Globals globals(const QByteArray& stream)
 
 }  // namespace
 
-Sheet readXls(const QByteArray& content, const QString& sheetName)
+Sheet readXls(const QByteArray& content, const QString& sheetName, const Limits& limits)
 {
     const CompoundFile cf(content);
+    // An encrypted .xlsx is a compound file holding the package encrypted.
+    if (cf.entry(QStringLiteral("EncryptedPackage")))
+        throw Error(QStringLiteral("工作簿受密码保护，请去掉密码后再导入"));
     std::optional<QByteArray> found = cf.stream(QStringLiteral("Workbook"));
     if (!found) found = cf.stream(QStringLiteral("Book"));
     if (!found) damaged(QStringLiteral("没有工作簿流"));
@@ -291,7 +355,7 @@ Sheet readXls(const QByteArray& content, const QString& sheetName)
     const QVector<Record> recs = records(stream, bof);
     if (recs.isEmpty() || recs[0].type != 0x0809) damaged(QStringLiteral("工作表"));
 
-    Cells cells;
+    Cells cells(limits);
     auto sharedString = [&](quint32 i) {
         if (i >= quint32(g.strings.size())) damaged(QStringLiteral("共享字符串"));
         return g.strings[int(i)];
@@ -302,6 +366,7 @@ Sheet readXls(const QByteArray& content, const QString& sheetName)
         const char* p = stream.constData() + r.offset;
         const int row = r.size >= 4 ? u16(p) : 0;
         const int col = r.size >= 4 ? u16(p + 2) : 0;
+        const int ixfe = r.size >= 6 ? u16(p + 4) : 0;
         auto need = [&](int n) { if (r.size < n) damaged(QStringLiteral("单元格记录")); };
         switch (r.type) {
         case 0x00FD:   // LABELSST
@@ -316,22 +381,31 @@ Sheet readXls(const QByteArray& content, const QString& sheetName)
             cells.set(row, col, rd.string());
             break;
         }
-        case 0x0203:   // NUMBER
+        case 0x0203: { // NUMBER
             need(14);
-            cells.setNumber(row, col, ieee(p + 6));
+            const double v = ieee(p + 6);
+            cells.setNumber(row, col, v, g.shown(v, ixfe));
             break;
-        case 0x027E:   // RK
+        }
+        case 0x027E: { // RK
             need(10);
-            cells.setNumber(row, col, rkValue(u32(p + 6)));
+            const double v = rkValue(u32(p + 6));
+            cells.setNumber(row, col, v, g.shown(v, ixfe));
             break;
+        }
         case 0x00BD: { // MULRK
             need(6);
-            for (int k = 0; 4 + 6 * k + 6 <= r.size - 2; ++k) cells.setNumber(row, col + k, rkValue(u32(p + 4 + 6 * k + 2)));
+            for (int k = 0; 4 + 6 * k + 6 <= r.size - 2; ++k) {
+                const char* rk = p + 4 + 6 * k;
+                const double v = rkValue(u32(rk + 2));
+                cells.setNumber(row, col + k, v, g.shown(v, u16(rk)));
+            }
             break;
         }
         case 0x0205:   // BOOLERR
             need(8);
             if (p[7] == 0) cells.set(row, col, p[6] ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+            else cells.set(row, col, errorText(quint8(p[6])));
             break;
         case 0x0006: { // FORMULA: the result saved with it
             need(14);
@@ -342,9 +416,12 @@ Sheet readXls(const QByteArray& content, const QString& sheetName)
                     formulaCol = col;
                 } else if (res[0] == 1) {
                     cells.set(row, col, res[2] ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+                } else if (res[0] == 2) {
+                    cells.set(row, col, errorText(quint8(res[2])));
                 }
             } else {
-                cells.setNumber(row, col, ieee(res));
+                const double v = ieee(res);
+                cells.setNumber(row, col, v, g.shown(v, ixfe));
             }
             break;
         }

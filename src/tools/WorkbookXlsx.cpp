@@ -1,8 +1,10 @@
-// .xlsx workbooks: the package's relationships lead to the sheet; cells are numbers,
-// shared strings (plain or rich), inline strings, formula results ("str"), booleans.
+// .xlsx workbooks: the package's relationships lead to the sheet; cells are numbers
+// (shown through their number formats), shared strings (plain or rich), inline strings,
+// formula results ("str"), booleans, errors and ISO dates ("d").
 #include "tools/WorkbookCells.h"
 
 #include <QDir>
+#include <QHash>
 #include <QXmlStreamReader>
 
 namespace Workbook {
@@ -73,6 +75,27 @@ QString itemText(QXmlStreamReader& xml)
     return text;
 }
 
+// Texts keep characters XML cannot carry as "_xHHHH_" (and a literal "_x" as "_x005F_x").
+QString decodeEscapes(const QString& text)
+{
+    if (!text.contains(QLatin1String("_x"))) return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'_' && i + 6 < text.size() && text[i + 1] == u'x' && text[i + 6] == u'_') {
+            bool ok = false;
+            const uint code = text.mid(i + 2, 4).toUInt(&ok, 16);
+            if (ok) {
+                out += QChar(char16_t(code));
+                i += 6;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
 QStringList sharedStrings(const Zip& zip, const QString& part)
 {
     QStringList out;
@@ -80,7 +103,7 @@ QStringList sharedStrings(const Zip& zip, const QString& part)
     QXmlStreamReader xml(zip.entry(part));
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("si")) out.append(itemText(xml));
+        if (xml.isStartElement() && xml.name() == QLatin1String("si")) out.append(decodeEscapes(itemText(xml)));
     }
     checkXml(xml, part);
     return out;
@@ -102,8 +125,61 @@ QString sheetPart(const Zip& zip, const QString& workbook, const QVector<Relatio
     return {};
 }
 
+// The number formats of a package: the format code of each cell style (cellXfs).
+struct Styles {
+    QStringList codes;
+    bool date1904 = false;
+
+    QString shown(double value, const QString& style) const
+    {
+        bool ok = false;
+        const int i = style.toInt(&ok);
+        return formattedNumber(value, ok ? codes.value(i) : QString(), date1904);
+    }
+};
+
+Styles styles(const Zip& zip, const QString& part)
+{
+    Styles out;
+    if (part.isEmpty() || !zip.has(part)) return out;
+    QHash<int, QString> custom;
+    QXmlStreamReader xml(zip.entry(part));
+    bool inCellXfs = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs")) inCellXfs = false;
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("numFmt")) {
+            custom.insert(xmlAttribute(xml, QLatin1String("numFmtId")).toInt(), xmlAttribute(xml, QLatin1String("formatCode")));
+        } else if (xml.name() == QLatin1String("cellXfs")) {
+            inCellXfs = true;
+        } else if (inCellXfs && xml.name() == QLatin1String("xf")) {
+            const int id = xmlAttribute(xml, QLatin1String("numFmtId")).toInt();
+            out.codes.append(custom.contains(id) ? custom.value(id) : builtinFormat(id));
+            xml.skipCurrentElement();
+        }
+    }
+    checkXml(xml, part);
+    return out;
+}
+
+bool date1904(const Zip& zip, const QString& workbook)
+{
+    QXmlStreamReader xml(zip.entry(workbook));
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("workbookPr")) {
+            const QString v = xmlAttribute(xml, QLatin1String("date1904")).trimmed();
+            return v == QLatin1String("1") || v == QLatin1String("true");
+        }
+        if (xml.isStartElement() && xml.name() == QLatin1String("sheets")) break;
+    }
+    return false;
+}
+
 struct CellValue {
     QString type;
+    QString style;
     QString value;     // <v>
     QString inlined;   // <is>
     bool hasInline = false;
@@ -114,6 +190,7 @@ CellValue cellValue(QXmlStreamReader& xml)
 {
     CellValue c;
     c.type = xmlAttribute(xml, QLatin1String("t"));
+    c.style = xmlAttribute(xml, QLatin1String("s"));
     int depth = 1;
     while (depth > 0 && !xml.atEnd()) {
         xml.readNext();
@@ -133,34 +210,39 @@ CellValue cellValue(QXmlStreamReader& xml)
     return c;
 }
 
-void putCell(Cells& cells, int row, int col, const CellValue& c, const QStringList& strings, const QString& part)
+void putCell(Cells& cells, int row, int col, const CellValue& c, const QStringList& strings, const Styles& styles,
+             const QString& part)
 {
     if (c.type == QLatin1String("s")) {
         if (c.value.isEmpty()) return;
         bool ok = false;
         const int i = c.value.trimmed().toInt(&ok);
         if (!ok || i < 0 || i >= strings.size())
-            throw Error(QStringLiteral("工作簿文件已损坏（%1：共享字符串 %2）").arg(part, c.value));
+            throw Error(QStringLiteral("工作簿文件已损坏（共享字符串的编号无效）"),
+                        QStringLiteral("%1: shared string %2 of %3").arg(part, c.value).arg(strings.size()));
         cells.set(row, col, strings[i]);
-    } else if (c.type == QLatin1String("inlineStr")) {
-        cells.set(row, col, c.hasInline ? c.inlined : c.value);
+    } else if (c.type == QLatin1String("inlineStr") || c.type == QLatin1String("str")) {
+        cells.set(row, col, decodeEscapes(c.hasInline ? c.inlined : c.value));
     } else if (c.type == QLatin1String("b")) {
         if (!c.value.isEmpty()) cells.set(row, col, c.value.trimmed() == QLatin1String("0") ? QStringLiteral("FALSE") : QStringLiteral("TRUE"));
-    } else if (c.type == QLatin1String("str") || c.type == QLatin1String("e") || c.type == QLatin1String("d")) {
-        cells.set(row, col, c.hasInline ? c.inlined : c.value);
+    } else if (c.type == QLatin1String("e")) {
+        cells.set(row, col, c.value.trimmed());
+    } else if (c.type == QLatin1String("d")) {
+        const QString shown = isoText(c.value);
+        cells.set(row, col, shown.isEmpty() ? c.value : shown);
     } else if (!c.value.isEmpty()) {
         bool ok = false;
         const double v = c.value.trimmed().toDouble(&ok);
-        if (ok) cells.setNumber(row, col, v);
+        if (ok) cells.setNumber(row, col, v, styles.shown(v, c.style));
         else cells.set(row, col, c.value);
     } else if (c.hasInline) {
-        cells.set(row, col, c.inlined);
+        cells.set(row, col, decodeEscapes(c.inlined));
     }
 }
 
 }  // namespace
 
-Sheet readXlsx(const Zip& zip, const QString& sheetName)
+Sheet readXlsx(const Zip& zip, const QString& sheetName, const Limits& limits)
 {
     QString workbook = targetOfType(relationships(zip, QString()), QLatin1String("/officeDocument"));
     if (workbook.isEmpty()) workbook = QStringLiteral("xl/workbook.xml");
@@ -168,8 +250,10 @@ Sheet readXlsx(const Zip& zip, const QString& sheetName)
     const QString part = sheetPart(zip, workbook, rels, sheetName);
     if (part.isEmpty() || !zip.has(part)) throw Error(QStringLiteral("工作簿中没有工作表“%1”").arg(sheetName));
     const QStringList strings = sharedStrings(zip, targetOfType(rels, QLatin1String("/sharedStrings")));
+    Styles formats = styles(zip, targetOfType(rels, QLatin1String("/styles")));
+    formats.date1904 = date1904(zip, workbook);
 
-    Cells cells;
+    Cells cells(limits);
     QXmlStreamReader xml(zip.entry(part));
     int row = -1, col = -1;
     while (!xml.atEnd()) {
@@ -184,10 +268,11 @@ Sheet readXlsx(const Zip& zip, const QString& sheetName)
             const QByteArray ref = xmlAttribute(xml, QLatin1String("r")).toLatin1();
             int refRow = row, refCol = col + 1;
             if (!ref.isEmpty() && !cellReference(std::string_view(ref.constData(), size_t(ref.size())), &refRow, &refCol))
-                throw Error(QStringLiteral("工作簿文件已损坏（%1：单元格 %2）").arg(part, QString::fromLatin1(ref)));
+                throw Error(QStringLiteral("工作簿文件已损坏（单元格位置无效）"),
+                            QStringLiteral("%1: cell %2").arg(part, QString::fromLatin1(ref)));
             row = std::max(refRow, 0);
             col = refCol;
-            putCell(cells, row, col, cellValue(xml), strings, part);
+            putCell(cells, row, col, cellValue(xml), strings, formats, part);
         }
     }
     checkXml(xml, part);

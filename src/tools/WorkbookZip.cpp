@@ -68,7 +68,8 @@ QString xmlAttribute(const QXmlStreamReader& xml, QLatin1String name)
 void checkXml(const QXmlStreamReader& xml, const QString& part)
 {
     if (xml.hasError())
-        throw Error(QStringLiteral("工作簿文件已损坏（%1：%2）").arg(part, xml.errorString()));
+        throw Error(QStringLiteral("工作簿文件已损坏（表格内容不完整或有错）"),
+                    QStringLiteral("%1, line %2: %3").arg(part).arg(xml.lineNumber()).arg(xml.errorString()));
 }
 
 bool isZip(const QByteArray& content) { return content.startsWith("PK\x03\x04"); }
@@ -88,11 +89,15 @@ Zip::Zip(const QByteArray& content) : content_(content)
     qsizetype at = u32(content, end + 16);
     for (int n = 0; n < count; ++n) {
         if (u32(content, at) != 0x02014b50) damaged("压缩包目录");
-        const Entry e{u16(content, at + 10), u32(content, at + 20), u32(content, at + 42)};
+        const Entry e{u16(content, at + 10), u32(content, at + 16), u32(content, at + 20), u32(content, at + 42)};
         const int nameLength = u16(content, at + 28);
         const qsizetype next = at + 46 + nameLength + u16(content, at + 30) + u16(content, at + 32);
         if (next > content.size()) damaged("压缩包目录");
-        entries_.insert(key(QString::fromUtf8(content.constData() + at + 46, nameLength)), e);
+        // Two entries whose names differ only in case: which one a writer meant is unknown.
+        const QString name = key(QString::fromUtf8(content.constData() + at + 46, nameLength));
+        if (entries_.contains(name))
+            throw Error(QStringLiteral("工作簿文件已损坏（压缩包中有重名的条目）"), QStringLiteral("zip entry %1 twice").arg(name));
+        entries_.insert(name, e);
         at = next;
     }
 }
@@ -113,13 +118,18 @@ QByteArray Zip::entry(const QString& name) const
     if (u32(content_, local) != 0x04034b50) damaged("压缩包条目");
     const qsizetype data = local + 30 + u16(content_, local + 26) + u16(content_, local + 28);
     if (data + qsizetype(e->compressedSize) > content_.size()) damaged("压缩包条目");
+    QByteArray out;
     switch (e->method) {
     case 0:
         if (e->compressedSize > kMaxEntrySize) damaged("压缩包条目过大");
-        return content_.mid(data, e->compressedSize);
-    case 8: return inflateRaw(content_.constData() + data, e->compressedSize);
+        out = content_.mid(data, e->compressedSize);
+        break;
+    case 8: out = inflateRaw(content_.constData() + data, e->compressedSize); break;
     default: damaged("不支持的压缩方式");
     }
+    if (quint32(crc32(0, reinterpret_cast<const Bytef*>(out.constData()), uInt(out.size()))) != e->crc)
+        throw Error(QStringLiteral("工作簿文件已损坏（校验和不符）"), QStringLiteral("zip entry %1: CRC differs").arg(name));
+    return out;
 }
 
 }  // namespace Workbook

@@ -9,6 +9,7 @@
 #include "basic/Uyg1.h"
 #include "data/Settings.h"
 #include "tools/GuiChild.h"
+#include "tools/WorkbookExport.h"
 #include "base/Shell.h"
 
 #include <QDir>
@@ -258,7 +259,7 @@ class ImportFixtureTest : public ImportTest, public ::testing::WithParamInterfac
 // Every workbook a real program wrote imports every row, value by value.
 TEST_P(ImportFixtureTest, ImportsEveryRowTheProgramWrote)
 {
-    const Workbook::Sheet want = fixtures::expected("Sheet1");
+    const Workbook::Sheet want = fixtures::expected("Sheet1", GetParam());
     openDialog("kh", [&](TFdr1* d) { EXPECT_TRUE(importPath(d, fixtures::path(GetParam()))); });
     EXPECT_EQ(msgs->texts(), QStringList{"批量导入成功!"});
     const RowSet rs = db().query("select mc, lxr, lxdh, lxcz, lxdz, yb, yhmc, yhzh, bz from kh order by id");
@@ -420,4 +421,188 @@ TEST_F(ImportTest, TemplatesCarryTheHeadingsAndAreMadeOnlyWhenMissing)
     made.clear();
     ASSERT_TRUE(Import::writeMissingTemplates(dir, &made, &error));
     EXPECT_EQ(made, QStringList{Import::templatePath(*Import::target("kh"))});
+}
+
+// Each cell arrives as the sheet shows it: a chart inside the .xls sheet adds no rows,
+// numbers keep the zeros and separators their formats show, a date typed in a remark
+// arrives as a date, error cells as their text.
+TEST_F(ImportTest, CellsArriveAsTheSheetShowsThem)
+{
+    for (const char* kind : {"xls", "xlsx"}) {
+        db().exec("delete from ghs");
+        const Row heads = kPartyHeadings;
+        Row phone = party("深圳华强", "张三");
+        phone[2] = QVariant::fromValue(Formatted{75583781234, "000000000000"});
+        phone[5] = QVariant::fromValue(Formatted{10010, "000000"});
+        phone[7] = QVariant::fromValue(Formatted{6222021234567, "#,##0"});
+        phone[8] = QVariant::fromValue(Formatted{45366, "yyyy-mm-dd"});
+        Row time = party("东方通讯");
+        time[8] = QVariant::fromValue(Formatted{0.5625, "hh:mm:ss"});
+        SheetData sheet{"Sheet1", {heads, phone, time}};
+        sheet.chartAfterRow = 1;
+        const QString path = file(QStringLiteral("格式.") + kind);
+        ASSERT_TRUE(QString(kind) == "xls" ? writeXls(path, {sheet}) : writeXlsx(path, {sheet}));
+        msgs->clear();
+        openDialog("ghs", [&](TFdr1* d) { EXPECT_TRUE(importPath(d, path)); });
+        EXPECT_EQ(msgs->texts(), QStringList{"批量导入成功!"}) << kind;
+        const RowSet rs = db().query("select mc, lxr, lxdh, yb, yhzh, bz from ghs order by id");
+        ASSERT_EQ(rs.rows.size(), 2) << kind;
+        EXPECT_EQ(QVariantList(rs.rows[0].begin(), rs.rows[0].end()),
+                  (QVariantList{"深圳华强", "张三", "075583781234", "010010", "6,222,021,234,567", "2024-03-15"}))
+            << kind;
+        EXPECT_EQ(rs.rows[1][0].toString(), "东方通讯") << kind;
+        EXPECT_EQ(rs.rows[1][5].toString(), "13:30:00") << kind;
+    }
+}
+
+// A remark with control characters and a line break, exported by the program and
+// imported again, arrives as it was.
+TEST_F(ImportTest, ExportedRemarksComeBackAsTheyWere)
+{
+    const QString remark = QStringLiteral("控制\x01字符\r\n第二行_x0041_");
+    db().exec("insert into ghs (mc, bz) values ('往返厂商', :bz)", {{"bz", remark}});
+    TBasicList* l = list("ghs");
+    l->openQuery("select * from ghs");
+    const QString path = file("导出.xlsx");
+    QString error;
+    ASSERT_TRUE(WorkbookExport::write(*l->dataSource(), path, {}, &error)) << error.toStdString();
+    db().exec("delete from ghs");
+    openDialog("ghs", [&](TFdr1* d) { EXPECT_TRUE(importPath(d, path)); });
+    EXPECT_EQ(msgs->texts(), QStringList{"批量导入成功!"});
+    EXPECT_EQ(column("select bz from ghs"), QStringList{remark});
+}
+
+namespace {
+
+// The resident peak of this process since resetPeak(), in MB.
+void resetPeak()
+{
+    QFile f("/proc/self/clear_refs");
+    if (f.open(QIODevice::WriteOnly)) f.write("5");
+}
+
+qint64 statusMb(const char* key)
+{
+    QFile f("/proc/self/status");
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key)) return line.mid(6).trimmed().split(' ').first().toLongLong() / 1024;
+    return -1;
+}
+qint64 peakMb() { return statusMb("VmHWM:"); }
+qint64 rssMb() { return statusMb("VmRSS:"); }
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+QString inlineCell(const QString& ref, const QString& text)
+{
+    return QStringLiteral("<c r=\"%1\" t=\"inlineStr\"><is><t>%2</t></is></c>").arg(ref, text);
+}
+
+QString headingRow()
+{
+    QString row = "<row r=\"1\">";
+    for (int c = 0; c < kPartyHeadings.size(); ++c)
+        row += inlineCell(QString(QChar('A' + c)) + "1", kPartyHeadings[c].toString());
+    return row + "</row>";
+}
+
+}  // namespace
+
+// Small files that would cost a gigabyte: each ends the import with its reason, writes
+// nothing, and costs this program a few seconds and a bounded amount of memory.
+TEST_F(ImportTest, SmallFilesThatAskForTooMuchFailCheaply)
+{
+    addSupplier("老客户", "");
+    const QString strings = QStringLiteral("<si><t>%1</t></si><si><t>行</t></si><si><t>老客户</t></si><si><t>%2</t></si>")
+                                .arg(QString(32767, u'长'), QString(16, u'字'));
+    // Each file is made in its own function, so that its text is gone before it is read.
+    auto amplified = [&] {   // 7,992 cells that all show one text of 32,767 characters
+        QString xml = headingRow();
+        for (int r = 2; r < 2 + 888; ++r) {
+            xml += QStringLiteral("<row r=\"%1\">").arg(r);
+            for (int c = 0; c < 9; ++c) xml += QStringLiteral("<c t=\"s\"><v>0</v></c>");
+            xml += "</row>";
+        }
+        return fixtures::xlsx(xml, strings);
+    };
+    auto hugeCell = [] {   // one cell of 50 million characters
+        auto entries = fixtures::xlsxEntries({});
+        entries[4].second = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>" +
+                            headingRow().toUtf8() + "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>" +
+                            QByteArray(50'000'000, 'A') + "</t></is></c></row></sheetData></worksheet>";
+        return fixtures::zip(entries, true);
+    };
+    auto rows = [&](int n, bool full) {   // names the table holds; full: every column at 16 characters
+        QString row = "<row><c t=\"s\"><v>2</v></c>";
+        for (int c = 1; c < 9 && full; ++c) row += "<c t=\"s\"><v>3</v></c>";
+        row += "</row>";
+        QString xml = headingRow();
+        for (int r = 0; r < n; ++r) xml += row;
+        return fixtures::xlsx(xml, strings);
+    };
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString reason;   // empty: imports
+    };
+    QVector<Case> cases = {
+        {"amplified", amplified(), "第2行“名称”列的内容超过100个字"},
+        {"huge cell", hugeCell(), "第2行“名称”列的内容超过100个字"},
+        {"too many rows", rows(100'001, false), "工作表的资料超过100000行，请分成几个文件导入"},
+    };
+    // Just under what the program reads (about 30 MB of cells); slow under the sanitizers.
+    if (!kSanitized) cases.append({"full", rows(100'000, true), ""});
+    for (const auto& c : cases) {
+        ASSERT_LT(c.bytes.size(), 1 << 20) << c.what;
+        const QString path = file(QStringLiteral("大.xlsx"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        msgs->clear();
+        resetPeak();
+        QElapsedTimer clock;
+        clock.start();
+        const qint64 before = rssMb();
+        openDialog("ghs", [&](TFdr1* d) { EXPECT_EQ(importPath(d, path), c.reason.isEmpty()) << c.what; });
+        const qint64 ms = clock.elapsed(), peak = peakMb();
+        std::printf("%s (%lld KB): %lld ms, resident %lld MB before, peak %lld MB\n", c.what,
+                    qlonglong(c.bytes.size() / 1024), qlonglong(ms), qlonglong(before), qlonglong(peak));
+        EXPECT_EQ(msgs->texts(), QStringList{c.reason.isEmpty() ? "批量导入成功!" : "批量导入失败!\n" + c.reason})
+            << c.what;
+        EXPECT_EQ(column("select mc from ghs"), QStringList{"老客户"}) << c.what;
+        if (!kSanitized) {
+            EXPECT_LT(ms, 10000) << c.what;
+            EXPECT_LT(peak, 200) << c.what;
+        }
+    }
+}
+
+// A stray cell in the last column makes no row wider than the imported columns.
+TEST_F(ImportTest, AStrayCellFarRightCostsNothing)
+{
+    QString rows = headingRow();
+    for (int r = 2; r <= 3001; ++r)
+        rows += QStringLiteral("<row r=\"%1\">%2<c r=\"XFD%1\"><v>1</v></c></row>").arg(r).arg(inlineCell(QStringLiteral("A%1").arg(r), QStringLiteral("厂商%1").arg(r)));
+    const QString path = file("远.xlsx");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(fixtures::xlsx(rows));
+    f.close();
+    const Workbook::Sheet sheet = Import::readFile(*Import::target("ghs"), path);
+    ASSERT_EQ(sheet.rows.size(), 3001);
+    for (int r = 1; r < sheet.rows.size(); ++r) ASSERT_EQ(sheet.rows[r].size(), 1) << r;
+    EXPECT_EQ(Import::insertRows(db(), *Import::target("ghs"), sheet).inserted, 3000);
+    EXPECT_EQ(db().scalar("select count(*) from ghs").toInt(), 3000);
 }

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtEndian>
+#include <cmath>
 #include <random>
 #include <zlib.h>
 
@@ -26,9 +27,11 @@ inline QStringList written()
             "gnumeric.xls",    "openpyxl.xlsx",    "sheetjs.xlsx",    "sheetjs.xls",  "sheetjs.ods"};
 }
 
-// What a sheet of data.json reads as: numbers as their text, empty rows left out.
-inline Workbook::Sheet expected(const QString& sheetName)
+// What a sheet of data.json reads as: numbers as their text, empty rows left out. The
+// workbooks LibreOffice wrote (and Gnumeric saved again) show amounts with two decimals.
+inline Workbook::Sheet expected(const QString& sheetName, const QString& file = {})
 {
+    const bool twoDecimals = file.startsWith(QLatin1String("libreoffice")) || file.startsWith(QLatin1String("gnumeric"));
     QFile f(path(QStringLiteral("data.json")));
     if (!f.open(QIODevice::ReadOnly)) return {};
     Workbook::Sheet sheet;
@@ -38,7 +41,9 @@ inline Workbook::Sheet expected(const QString& sheetName)
         for (int r = 0; r < rows.size(); ++r) {
             QStringList cells;
             for (const QJsonValue v : rows[r].toArray())
-                cells << (v.isDouble() ? Workbook::numberText(v.toDouble()) : v.toString());
+                cells << (!v.isDouble()                                            ? v.toString()
+                          : twoDecimals && v.toDouble() != std::floor(v.toDouble()) ? QString::number(v.toDouble(), 'f', 2)
+                                                                                    : Workbook::numberText(v.toDouble()));
             while (!cells.isEmpty() && cells.last().isEmpty()) cells.removeLast();
             if (cells.isEmpty()) continue;
             sheet.rows << cells;
@@ -91,7 +96,7 @@ inline QVector<QByteArray> mutants(const QByteArray& good, unsigned seed)
         }
     } else {
         // Header fields of the compound file: sector size, table counts, first sectors.
-        const qsizetype fields[] = {0x1E, 0x2C, 0x30, 0x3C, 0x44, 0x4C};
+        const qsizetype fields[] = {0x1E, 0x2C, 0x30, 0x38, 0x3C, 0x40, 0x44, 0x4C};
         for (qsizetype at : fields) {
             QByteArray b = good;
             put32(b, at, at == 0x1E ? 0x0014 : 0xFFFFFFF0 - quint32(at));
@@ -101,25 +106,43 @@ inline QVector<QByteArray> mutants(const QByteArray& good, unsigned seed)
     return out;
 }
 
-// A zip package of stored entries, for workbooks made up in a test.
-inline QByteArray zip(const QVector<QPair<QString, QByteArray>>& entries)
+// Raw deflate, as zip entries hold it.
+inline QByteArray deflated(const QByteArray& data)
+{
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+    QByteArray out(int(deflateBound(&z, uLong(data.size()))), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    z.avail_in = uInt(data.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(qsizetype(z.total_out));
+    deflateEnd(&z);
+    return out;
+}
+
+// A zip package of stored (or deflated) entries, for workbooks made up in a test.
+inline QByteArray zip(const QVector<QPair<QString, QByteArray>>& entries, bool deflate = false)
 {
     auto put16 = [](QByteArray& b, quint16 v) { b.append(char(v & 0xFF)).append(char(v >> 8)); };
     auto put32 = [&](QByteArray& b, quint32 v) { put16(b, quint16(v)); put16(b, quint16(v >> 16)); };
     QByteArray out, directory;
-    for (const auto& [name, data] : entries) {
+    for (const auto& [name, plain] : entries) {
         const QByteArray n = name.toUtf8();
-        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size())));
+        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(plain.constData()), uInt(plain.size())));
+        const QByteArray data = deflate ? deflated(plain) : plain;
+        const quint16 method = deflate ? 8 : 0;
         const quint32 offset = quint32(out.size());
         put32(out, 0x04034b50);
-        put16(out, 20), put16(out, 0x0800), put16(out, 0), put16(out, 0), put16(out, 0);
-        put32(out, crc), put32(out, quint32(data.size())), put32(out, quint32(data.size()));
+        put16(out, 20), put16(out, 0x0800), put16(out, method), put16(out, 0), put16(out, 0);
+        put32(out, crc), put32(out, quint32(data.size())), put32(out, quint32(plain.size()));
         put16(out, quint16(n.size())), put16(out, 0);
         out += n + data;
         put32(directory, 0x02014b50);
-        put16(directory, 20), put16(directory, 20), put16(directory, 0x0800), put16(directory, 0);
+        put16(directory, 20), put16(directory, 20), put16(directory, 0x0800), put16(directory, method);
         put16(directory, 0), put16(directory, 0);
-        put32(directory, crc), put32(directory, quint32(data.size())), put32(directory, quint32(data.size()));
+        put32(directory, crc), put32(directory, quint32(data.size())), put32(directory, quint32(plain.size()));
         put16(directory, quint16(n.size())), put16(directory, 0), put16(directory, 0), put16(directory, 0);
         put16(directory, 0), put32(directory, 0), put32(directory, offset);
         directory += n;
@@ -142,6 +165,38 @@ inline QByteArray ods(const QString& tables)
         "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\">"
         "<office:body><office:spreadsheet>%1</office:spreadsheet></office:body></office:document-content>").arg(tables);
     return zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}, {"content.xml", content.toUtf8()}});
+}
+
+// An .xlsx package around the given <sheetData> content, shared strings (<si> items)
+// and cell formats (<numFmts> and <cellXfs>), with further entries as given.
+inline QVector<QPair<QString, QByteArray>> xlsxEntries(const QString& sheetData, const QString& strings = {},
+                                                        const QString& styles = {}, bool date1904 = false)
+{
+    const QString ns = QStringLiteral("http://schemas.openxmlformats.org/spreadsheetml/2006/main");
+    const QString rel = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+    return {
+        {"[Content_Types].xml", "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
+        {"_rels/.rels", QStringLiteral("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                                       "<Relationship Id=\"rId1\" Type=\"%1/officeDocument\" Target=\"xl/workbook.xml\"/>"
+                                       "</Relationships>").arg(rel).toUtf8()},
+        {"xl/workbook.xml", QStringLiteral("<workbook xmlns=\"%1\" xmlns:r=\"%2\">%3<sheets><sheet name=\"Sheet1\" "
+                                           "sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>")
+                                .arg(ns, rel, date1904 ? QStringLiteral("<workbookPr date1904=\"1\"/>") : QString()).toUtf8()},
+        {"xl/_rels/workbook.xml.rels",
+         QStringLiteral("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                        "<Relationship Id=\"rId1\" Type=\"%1/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+                        "<Relationship Id=\"rId2\" Type=\"%1/sharedStrings\" Target=\"sharedStrings.xml\"/>"
+                        "<Relationship Id=\"rId3\" Type=\"%1/styles\" Target=\"styles.xml\"/></Relationships>").arg(rel).toUtf8()},
+        {"xl/worksheets/sheet1.xml", QStringLiteral("<worksheet xmlns=\"%1\"><sheetData>%2</sheetData></worksheet>").arg(ns, sheetData).toUtf8()},
+        {"xl/sharedStrings.xml", QStringLiteral("<sst xmlns=\"%1\">%2</sst>").arg(ns, strings).toUtf8()},
+        {"xl/styles.xml", QStringLiteral("<styleSheet xmlns=\"%1\">%2</styleSheet>").arg(ns, styles).toUtf8()},
+    };
+}
+
+inline QByteArray xlsx(const QString& sheetData, const QString& strings = {}, const QString& styles = {},
+                       bool date1904 = false)
+{
+    return zip(xlsxEntries(sheetData, strings, styles, date1904), true);
 }
 
 }  // namespace fixtures
