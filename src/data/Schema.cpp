@@ -109,6 +109,51 @@ QString ifNotExists(const char* ix)
     return QString::fromLatin1(ix).replace(QStringLiteral("CREATE INDEX "), QStringLiteral("CREATE INDEX IF NOT EXISTS "));
 }
 
+// An upgrade: a few statements run in one transaction.
+struct Step {
+    QString what;
+    QStringList statements;
+};
+
+// The upgrades, in their order: steps()[i] takes a file from version i (PRAGMA
+// user_version) to version i + 1. A new file is the tables above taken through them all.
+const QVector<Step>& steps()
+{
+    static const QVector<Step> steps = {
+        // 1: a sales return line names the sale it takes back (its xsfx row). A posted line
+        // written before names the sale that moved its handset last before its return row;
+        // a held one the sale that moves it last now, when that sale was to the return's
+        // customer or is the handset's only sales row (as the picker and the serial lookup
+        // found sales), else none (0), so that posting it is refused.
+        {QStringLiteral("退货明细关联销售"),
+         {QStringLiteral("ALTER TABLE xtglc ADD COLUMN xsid INTEGER"),
+          QStringLiteral("UPDATE xtglc SET xsid = (SELECT s.id FROM xsfx r JOIN xsfx s ON s.txm = r.txm AND s.xssl > 0"
+                         " WHERE r.dh = xtglc.dh AND r.txm = xtglc.txm AND r.xssl < 0"
+                         " AND s.id = (SELECT max(id) FROM xsfx WHERE txm = r.txm AND id < r.id)"
+                         " AND s.id > coalesce((SELECT max(id) FROM cgfx WHERE txm = r.txm AND id < r.id), 0))"
+                         " WHERE dh IN (SELECT dh FROM xtglz WHERE shbj = '已审核')"),
+          QStringLiteral("UPDATE xtglc SET xsid = coalesce((SELECT s.id FROM xsfx s WHERE s.txm = xtglc.txm"
+                         " AND s.xssl > 0 AND s.id = (SELECT max(id) FROM xsfx WHERE txm = xtglc.txm)"
+                         " AND s.id > coalesce((SELECT max(id) FROM cgfx WHERE txm = xtglc.txm), 0)"
+                         " AND (s.kh = (SELECT kh FROM xtglz WHERE dh = xtglc.dh)"
+                         " OR (SELECT count(*) FROM xsfx WHERE txm = xtglc.txm) = 1)), 0)"
+                         " WHERE dh IN (SELECT dh FROM xtglz WHERE shbj <> '已审核')")}},
+    };
+    return steps;
+}
+
+// Takes the file through the steps after its version, each in its own transaction that
+// records the version reached. A file newer than the steps is left as it is.
+void applySteps(Database& db)
+{
+    for (int v = db.scalar(QStringLiteral("PRAGMA user_version")).toInt(); v < steps().size(); ++v) {
+        Transaction t(db);
+        for (const QString& sql : steps()[v].statements) db.exec(sql);
+        db.exec(QStringLiteral("PRAGMA user_version = %1").arg(v + 1));
+        t.commit();
+    }
+}
+
 }  // namespace
 
 namespace Schema {
@@ -118,6 +163,7 @@ void ensureIndexes(Database& db)
     Transaction t(db);
     for (const char* ix : kIndexes) db.exec(ifNotExists(ix));
     t.commit();
+    applySteps(db);
 }
 
 QStringList tableNames()
@@ -168,6 +214,7 @@ bool createDatabase(const QString& path, const QByteArray& key, const QString& a
         for (const QString& k : permissionKeys())
             db.exec(QStringLiteral("insert into quanxian (yh, qx) values (:n, :k)"), {{"n", kAdmin}, {"k", k}});
         t.commit();
+        applySteps(db);
     } catch (const DbError& e) {
         if (error) *error = e.text();
         db.close();

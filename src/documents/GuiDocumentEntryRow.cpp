@@ -64,6 +64,7 @@ void TFdocument::clearEntryRow()
 
 void TFdocument::clearEntryItem()
 {
+    entrySale_.clear();
     price->setText(QStringLiteral("0"));
     for (QLineEdit* e : {pp, ck, dw, yspz, bzsm}) e->clear();
     for (QLineEdit* e : {jj, xjpf, xjls, slt, jet}) e->setText(QStringLiteral("0"));
@@ -71,6 +72,7 @@ void TFdocument::clearEntryItem()
 
 void TFdocument::setEntryItem(const QVariantMap& item)
 {
+    if (kind_.id == DocKind::SalesReturn) entrySale_ = item.value(QStringLiteral("id"));
     QLineEdit* edits[] = {ck, pp, nullptr, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm};
     const QStringList& cols = itemColumns();
     for (int i = 0; i < cols.size(); ++i) {
@@ -87,6 +89,7 @@ Documents::LineValues TFdocument::entryValues() const
     const QStringList& cols = itemColumns();
     for (int i = 0; i < cols.size(); ++i) v.item[cols[i]] = edits[i]->text();
     v.cost = Money::parse(jj->text()).value_or(Money());   // written by the program from the stock row
+    v.reverses = entrySale_;
     return v;
 }
 

@@ -2,6 +2,7 @@
 // document, abandon and closing.
 #include "documents/GuiDocumentWindow.h"
 
+#include "data/Dataset.h"
 #include "data/TDM1.h"
 #include "documents/GuiDocumentControls.h"
 #include "documents/GuiHeldChooser.h"
@@ -98,6 +99,12 @@ void TFdocument::printDocument() { previewPurchaseDocument(kind_, header(), line
 
 void TFdocument::save(SaveKind how)
 {
+    // A document gone from under the window (deleted or posted from its list) is left.
+    if (auto gone = Documents::goneRefusal(DM1->ADOC1, kind_, dh->text(), mode())) {
+        Msg::warn(*gone);
+        BB1Click();
+        return;
+    }
     if (kind_.roundsAmountsAtSave)
         for (QLineEdit* e : {yhe, due, paid}) setIfDifferent(e, twoDecimals(e->text()));
     const int count = Documents::lineCount(DM1->ADOC1, kind_, dh->text(), mode());
@@ -109,7 +116,20 @@ void TFdocument::save(SaveKind how)
     r.how = how;
     r.operatorName = Session::instance().operatorName();
     r.today = Clock::today();
-    if (refusedBy([&] { Documents::save(DM1->ADOC1, kind_, r); })) return;
+    QVector<qint64> shown;
+    for (int row = 0; lines_->active() && row < lines_->recordCount(); ++row)
+        shown << lines_->value(row, QStringLiteral("id")).toLongLong();
+    r.shownLines = shown;
+    try {
+        Documents::save(DM1->ADOC1, kind_, r);
+    } catch (const Documents::Gone& gone) {
+        Msg::warn(gone.text());
+        BB1Click();
+        return;
+    } catch (const Ledger::Refused& refused) {
+        Msg::warn(refused.text());
+        return;
+    }
     DM1->notifyChanged(Documents::changedTables(kind_, how));
     resetAfterSave(h->dh);
 }

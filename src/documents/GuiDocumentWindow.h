@@ -183,6 +183,7 @@ private:
     QWidget* remarkControl_ = nullptr;
     std::function<QString()> getRemark_;
     std::function<void(const QString&)> setRemark_;
+    QVariant entrySale_;                   // the sale row whose item the entry row holds (sales return)
     bool shownOnce_ = false;
     bool abandoned_ = false;
     bool closing_ = false;

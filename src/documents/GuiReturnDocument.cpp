@@ -2,6 +2,7 @@
 
 #include "documents/Uxgmx1.h"
 #include "base/GuiKeys.h"
+#include "base/GuiMsg.h"
 #include "base/Money.h"
 
 #include <QLineEdit>
@@ -21,6 +22,7 @@ TReturnDocument::TReturnDocument(DocKind kind, const QString& priceField, QWidge
         else txm->setFocus();
     });
     Keys::enterRuns(txm, [this] {
+        if (refuseSerial()) return;
         if (pp->text().trimmed().isEmpty()) SpeedButton3->click();
         else price->setFocus();
     });
@@ -36,6 +38,21 @@ void TReturnDocument::lookUpSerial()
     }
     setEntryItem(*item);
     price->setText(Money::fromVariant(item->value(priceField_)).toPlainString());
+}
+
+void TReturnDocument::addLine()
+{
+    if (!refuseSerial()) addEntryLine();
+}
+
+bool TReturnDocument::refuseSerial()
+{
+    const auto why = serialRefusal();
+    if (!why) return false;
+    Msg::warn(*why);
+    txm->setFocus();
+    txm->selectAll();
+    return true;
 }
 
 void TReturnDocument::changeLine() { runLinePriceDialog(this); }

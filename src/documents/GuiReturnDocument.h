@@ -14,7 +14,7 @@ protected:
     // `priceField`: the column of the found row that the price edit takes.
     TReturnDocument(DocKind kind, const QString& priceField, QWidget* parent);
 
-    void addLine() override { addEntryLine(); }
+    void addLine() override;
     void changeLine() override;
     // Fills the entry row from the handset of the serial typed (cleared without one).
     void lookUpSerial();
@@ -23,7 +23,13 @@ protected:
     virtual std::optional<QVariantMap> itemOfSerial(const QString& serial) const = 0;
     // The kind's line picker, once the party is known.
     virtual void openPicker() = 0;
+    // Why the handset of the serial typed cannot come back, when the lookup found it and
+    // refused it; shown by Enter in the serial and by adding the line.
+    virtual std::optional<QString> serialRefusal() const { return std::nullopt; }
 
 private:
+    // Shows the serial's refusal, if any, and keeps the serial selected; true when refused.
+    bool refuseSerial();
+
     QString priceField_;
 };

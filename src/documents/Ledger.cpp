@@ -7,6 +7,8 @@
 namespace Ledger {
 namespace {
 
+const QString kAlreadyReturned = QStringLiteral("该商品已退货，请重新选择！");
+
 QString refusal(const QString& txm, const QString& reason, const std::optional<Movement>& other = std::nullopt)
 {
     QString text = QStringLiteral("串码%1：%2").arg(txm, reason);
@@ -37,8 +39,7 @@ std::optional<QString> moveRefusal(const DocumentKind& kind, const QString& part
         break;
     case DocKind::SalesReturn:
         if (p.inStock) return refusal(txm, QStringLiteral("该商品仍在库存中，不可退货！"), p.last);
-        if (p.last && p.last->kind == DocKind::SalesReturn)
-            return refusal(txm, QStringLiteral("该商品已退货，请重新选择！"), p.last);
+        if (p.last && p.last->kind == DocKind::SalesReturn) return refusal(txm, kAlreadyReturned, p.last);
         if (!p.last || p.last->kind != DocKind::Sales)
             return refusal(txm, QStringLiteral("该商品没有售出，不可退货！"), p.last);
         break;
@@ -53,14 +54,15 @@ Place whereIs(Database& db, const QString& txm)
     const QVariantMap t = {{QStringLiteral("t"), txm}};
     Place p;
     p.inStock = db.exists(QStringLiteral("select 1 from kcfx where txm = :t"), t);
-    const RowSet rs = db.query(QStringLiteral("select dh, party, q, cg from ("
+    const RowSet rs = db.query(QStringLiteral("select dh, party, q, cg, id from ("
                                               "select id, dh, ghs as party, cgsl as q, 1 as cg from cgfx where txm = :t"
                                               " union all "
                                               "select id, dh, kh, xssl, 0 from xsfx where txm = :t)"
                                               " order by id desc"),
                                t);
     for (const auto& r : rs.rows) {
-        const Movement m{kindOf(r[3].toInt() == 1, r[2].toLongLong()), r[0].toString(), r[1].toString()};
+        const Movement m{r[4].toLongLong(), kindOf(r[3].toInt() == 1, r[2].toLongLong()), r[0].toString(),
+                         r[1].toString()};
         if (!p.last) p.last = m;
         if (m.kind == DocKind::Purchase) {
             p.lastPurchase = m;
@@ -94,15 +96,33 @@ void requireLine(Database& db, const DocumentKind& kind, const QString& dh, cons
 }
 
 std::optional<QString> postRefusal(Database& db, const DocumentKind& kind, const QString& party,
-                                   const QStringList& serials)
+                                   const QVector<Line>& lines)
 {
     QSet<QString> seen;
-    for (const QString& txm : serials) {
+    for (const Line& line : lines) {
+        const QString& txm = line.txm;
         if (seen.contains(txm)) return refusal(txm, QStringLiteral("本单明细里已存在该串码！"));
         seen.insert(txm);
-        if (auto why = moveRefusal(kind, party, txm, whereIs(db, txm))) return why;
+        const Place p = whereIs(db, txm);
+        if (auto why = moveRefusal(kind, party, txm, p)) return why;
+        if (kind.id == DocKind::SalesReturn && !line.reverses.isNull() && p.last->id != line.reverses.toLongLong())
+            return refusal(txm, kAlreadyReturned, p.last);
     }
     return std::nullopt;
+}
+
+std::optional<QString> saleRefusal(Database& db, const QString& txm, const QVariant& saleId)
+{
+    const auto sale = saleToReverse(db, txm);
+    if (!sale || saleId.isNull() || *sale != saleId.toLongLong()) return kAlreadyReturned;
+    return std::nullopt;
+}
+
+std::optional<qint64> saleToReverse(Database& db, const QString& txm)
+{
+    const Place p = whereIs(db, txm);
+    if (p.inStock || !p.last || p.last->kind != DocKind::Sales) return std::nullopt;
+    return p.last->id;
 }
 
 std::optional<QString> undoRefusal(Database& db, const DocumentKind& kind, const QString& dh, Undo what)

@@ -12,6 +12,7 @@
 namespace Ledger {
 
 struct Movement {
+    qint64 id = 0;   // the detail row's id
     DocKind kind;
     QString dh;
     QString party;
@@ -42,9 +43,26 @@ std::optional<QString> lineRefusal(Database& db, const DocumentKind& kind, const
                                    qint64 exceptLine = -1);
 void requireLine(Database& db, const DocumentKind& kind, const QString& dh, const QString& txm, qint64 exceptLine = -1);
 
-// Posting a document of `party` whose lines carry `serials`, in their order.
+// The column of a sales return line that names the sale it takes back: the id of that
+// sale's row in xsfx (null on lines written before lines named it).
+inline const QString kReversedSale = QStringLiteral("xsid");
+
+// A line as posting moves it: its serial and, on a sales return, the sale it takes back.
+struct Line {
+    QString txm;
+    QVariant reverses;
+};
+
+// Posting a document of `party` whose lines are `lines`, in their order. A sales return
+// line that names a sale needs that sale to be its handset's latest movement still.
 std::optional<QString> postRefusal(Database& db, const DocumentKind& kind, const QString& party,
-                                   const QStringList& serials);
+                                   const QVector<Line>& lines);
+
+// Taking back sale row `saleId` of handset `txm`: "该商品已退货，请重新选择！" unless that
+// sale is the handset's latest movement.
+std::optional<QString> saleRefusal(Database& db, const QString& txm, const QVariant& saleId);
+// The sale a return of `txm` takes back now: its latest movement, when that is a sale.
+std::optional<qint64> saleToReverse(Database& db, const QString& txm);
 
 // Undoing posted document `dh` (un-approval or deletion): each of its handsets must
 // have this document as its latest movement.

@@ -4,6 +4,7 @@
 #include "documents/Ledger.h"
 #include "documents/States.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Documents {
@@ -46,6 +47,7 @@ QVector<QPair<QString, QVariant>> lineColumns(const DocumentKind& kind, const Li
         cols.push_back({QStringLiteral("cbje"), v.cost.toVariant()});
         cols.push_back({QStringLiteral("maoli"), (v.price.roundedToCents() - v.cost.roundedToCents()).toVariant()});
     }
+    if (kind.id == DocKind::SalesReturn) cols.push_back({Ledger::kReversedSale, v.reverses});
     return cols;
 }
 
@@ -55,9 +57,8 @@ QVariant signedMoney(const QVariant& v, int sign)
     return (sign < 0 ? -m : m).toVariant();
 }
 
-void writeHeader(Database& db, const DocumentKind& kind, const SaveRequest& r)
+void writeHeader(Database& db, const DocumentKind& kind, const SaveRequest& r, const DocumentHeader& h)
 {
-    const DocumentHeader& h = r.header;
     const QVector<QPair<QString, QVariant>> fields = {
         {QStringLiteral("shbj"), r.how == SaveKind::Post ? States::kPosted : States::kHeld},
         {QStringLiteral("zhidan"), r.operatorName},
@@ -74,8 +75,6 @@ void writeHeader(Database& db, const DocumentKind& kind, const SaveRequest& r)
     };
     const QVariantMap dh = {{QStringLiteral("dh"), h.dh}};
     if (r.mode == DocMode::New) {
-        if (db.exists(headerOfNumberSQL(kind), dh))
-            throw DbError(QStringLiteral("单号%1已被使用，请重新开单！").arg(h.dh));
         auto row = fields;
         row.insert(2, {QStringLiteral("kdrq"), r.today.toString(Qt::ISODate)});
         row.insert(3, {QStringLiteral("dh"), h.dh});
@@ -89,13 +88,13 @@ void writeHeader(Database& db, const DocumentKind& kind, const SaveRequest& r)
         params[QStringLiteral("v%1").arg(i)] = fields[i].second;
     }
     const int n = db.exec(QStringLiteral("update %1 set %2 where dh = :dh").arg(kind.headerTable, sets.join(u',')), params);
-    if (n == 0) throw DbError(QStringLiteral("单号%1的单据已不存在！").arg(h.dh));
+    if (n == 0) throw Gone(QStringLiteral("单号%1的单据已不存在！").arg(h.dh));
 }
 
 // Where a posted line's values stand in the rows of its lines, found once per post.
 struct LineFields {
     QVector<int> item;
-    int qty, price, amount, cost = -1, profit = -1, txm, jj;
+    int id, qty, price, amount, cost = -1, profit = -1, txm, jj, reverses = -1;
     LineFields(const DocumentKind& kind, const QStringList& fields)
     {
         auto at = [&](const QString& f) {
@@ -104,6 +103,7 @@ struct LineFields {
             return i;
         };
         for (const QString& c : itemColumns()) item << at(c);
+        id = at(QStringLiteral("id"));
         qty = at(kind.qty);
         price = at(kind.price);
         amount = at(kind.amount);
@@ -113,6 +113,7 @@ struct LineFields {
         }
         txm = at(QStringLiteral("txm"));
         jj = at(QStringLiteral("jj"));
+        if (kind.id == DocKind::SalesReturn) reverses = at(Ledger::kReversedSale);
     }
 };
 
@@ -130,8 +131,10 @@ struct PostStatements {
     }
 };
 
+// Writes the detail row of a line and moves its handset; the ledger has found it where
+// the kind takes it from, so the stock row is added or removed without a look.
 void postLine(Database& db, const DocumentKind& kind, const DocumentHeader& h, const PostStatements& sql,
-              const LineFields& f, const QVector<QVariant>& line)
+              const LineFields& f, const QVector<QVariant>& line, qint64 movementId)
 {
     QVector<QVariant> detail;
     detail.reserve(f.item.size() + 10);
@@ -139,30 +142,27 @@ void postLine(Database& db, const DocumentKind& kind, const DocumentHeader& h, c
     detail << line[f.qty].toLongLong() * kind.sign << Money::fromVariant(line[f.price]).toVariant()
            << signedMoney(line[f.amount], kind.sign);
     if (kind.lineCost) detail << signedMoney(line[f.cost], kind.sign) << signedMoney(line[f.profit], kind.sign);
-    detail << h.party.trimmed() << h.jsr.trimmed() << h.dh << h.rq << Ledger::nextMovementId(db);
+    detail << h.party.trimmed() << h.jsr.trimmed() << h.dh << h.rq << movementId;
     db.execValues(sql.detail, detail);
 
-    const QVariantMap txm = {{QStringLiteral("txm"), line[f.txm]}};
-    const bool inStock = db.exists(stockOfSerialSQL(), txm);
-    if (kind.stockIn && !inStock) {
+    if (kind.stockIn) {
         QVector<QVariant> stock;
         stock.reserve(f.item.size() + 2);
         const QVariant cost = kind.stockAtLinePrice ? line[f.price] : line[f.jj];
         for (int i : f.item) stock << (i == f.jj ? cost : line[i]);
         stock << line[f.qty] << (kind.stockAtLinePrice ? line[f.amount] : cost);
         db.execValues(sql.stock, stock);
-    } else if (!kind.stockIn && inStock) {
-        db.exec(QStringLiteral("delete from kcfx where rowid = (select rowid from kcfx where txm = :txm limit 1)"), txm);
+    } else {
+        db.exec(QStringLiteral("delete from kcfx where rowid = (select rowid from kcfx where txm = :txm limit 1)"),
+                {{QStringLiteral("txm"), line[f.txm]}});
     }
 }
 
-void post(Database& db, const DocumentKind& kind, const SaveRequest& r)
+void post(Database& db, const DocumentKind& kind, const DocumentHeader& h, const RowSet& lines, const LineFields& f)
 {
-    const DocumentHeader& h = r.header;
-    RowSet lines = db.query(linesSQL(kind, r.mode), linesParams(h.dh));
-    const LineFields fields(kind, lines.fields);
     const PostStatements sql(kind);
-    for (const auto& line : std::as_const(lines.rows)) postLine(db, kind, h, sql, fields, line);
+    qint64 movementId = Ledger::nextMovementId(db);
+    for (const auto& line : lines.rows) postLine(db, kind, h, sql, f, line, movementId++);
     if (h.paid.isZero()) return;
     insertRow(db, kind.paymentTable,
               {{QStringLiteral("shbj"), States::kPosted},
@@ -175,13 +175,42 @@ void post(Database& db, const DocumentKind& kind, const SaveRequest& r)
 }
 
 // Every handset of the document must be free to move as the document moves it now.
-void requirePostable(Database& db, const DocumentKind& kind, const SaveRequest& r)
+void requirePostable(Database& db, const DocumentKind& kind, const QString& party, const RowSet& lines,
+                     const LineFields& f)
 {
-    const RowSet lines = db.query(linesSQL(kind, r.mode), linesParams(r.header.dh));
-    const int txm = lines.fields.indexOf(QStringLiteral("txm"));
-    QStringList serials;
-    for (const auto& row : lines.rows) serials << row[txm].toString();
-    if (auto why = Ledger::postRefusal(db, kind, r.header.party, serials)) throw Ledger::Refused(*why);
+    QVector<Ledger::Line> moves;
+    moves.reserve(lines.rows.size());
+    for (const auto& line : lines.rows)
+        moves.push_back({line[f.txm].toString(), f.reverses < 0 ? QVariant() : line[f.reverses]});
+    if (auto why = Ledger::postRefusal(db, kind, party, moves)) throw Ledger::Refused(*why);
+}
+
+// The header as the stored lines make it: their count and amount, the amount due from
+// them. Refused when the window saw other lines.
+DocumentHeader totalled(const DocumentKind& kind, const SaveRequest& r, const RowSet& lines, const LineFields& f)
+{
+    DocumentHeader h = r.header;
+    qint64 qty = 0;
+    Money amount;
+    QVector<qint64> ids;
+    ids.reserve(lines.rows.size());
+    for (const auto& line : lines.rows) {
+        qty += line[f.qty].toLongLong();
+        amount += Money::fromVariant(line[f.amount]).roundedToCents();
+        ids << line[f.id].toLongLong();
+    }
+    if (r.shownLines) {
+        QVector<qint64> shown = *r.shownLines;
+        std::sort(shown.begin(), shown.end());
+        std::sort(ids.begin(), ids.end());
+        if (shown != ids) throw Ledger::Refused(kLinesChanged);
+    }
+    if (qty != h.hjsl || amount != h.hjje.roundedToCents()) throw Ledger::Refused(kLinesChanged);
+    h.hjsl = qty;
+    h.hjje = amount;
+    h.due = amount - h.yhe.roundedToCents();
+    if (h.paid.roundedToCents() > h.due) throw Ledger::Refused(kind.paidHint() + QStringLiteral("！"));
+    return h;
 }
 
 void commit(Database& db, const DocumentKind& kind, const QString& dh, DocMode mode)
@@ -273,13 +302,23 @@ LineValues lineValuesOf(const Dataset& lines, const DocumentKind& kind)
     for (const QString& c : itemColumns()) v.item[c] = lines.field(c);
     v.price = Money::fromVariant(lines.field(kind.price));
     if (kind.lineCost) v.cost = Money::fromVariant(lines.field(QStringLiteral("cbje")));
+    if (kind.id == DocKind::SalesReturn) v.reverses = lines.field(Ledger::kReversedSale);
     return v;
 }
 
 qint64 addLine(Database& db, const DocumentKind& kind, const QString& dh, const LineValues& values)
 {
-    Ledger::requireLine(db, kind, dh, values.item.value(QStringLiteral("txm")).toString());
-    auto cols = lineColumns(kind, values);
+    const QString txm = values.item.value(QStringLiteral("txm")).toString().trimmed();
+    Ledger::requireLine(db, kind, dh, txm);
+    LineValues v = values;
+    if (kind.id == DocKind::SalesReturn) {
+        if (v.reverses.isNull()) {
+            if (const auto sale = Ledger::saleToReverse(db, txm)) v.reverses = *sale;
+        } else if (auto why = Ledger::saleRefusal(db, txm, v.reverses)) {
+            throw Ledger::Refused(*why);
+        }
+    }
+    auto cols = lineColumns(kind, v);
     cols.prepend({QStringLiteral("bj"), States::kEntered});
     cols.prepend({QStringLiteral("dh"), dh});
     insertRow(db, kind.lineTable, cols);
@@ -292,15 +331,19 @@ qint64 changeLine(Database& db, const DocumentKind& kind, DocMode mode, qint64 i
     const QVariant dh = db.scalar(QStringLiteral("select dh from %1 where id = :id").arg(kind.lineTable),
                                   {{QStringLiteral("id"), id}});
     Ledger::requireLine(db, kind, dh.toString(), values.item.value(QStringLiteral("txm")).toString(), id);
+    LineValues v = values;
+    if (kind.id == DocKind::SalesReturn && v.reverses.isNull())   // the line keeps the sale it names
+        v.reverses = db.scalar(QStringLiteral("select %1 from %2 where id = :id").arg(Ledger::kReversedSale, kind.lineTable),
+                               {{QStringLiteral("id"), id}});
     if (mode == DocMode::Edit && lineState(db, kind, id) == States::kCommitted) {
         db.exec(markDeletedSQL(kind), States::withStates({{QStringLiteral("id"), id}}));
-        const qint64 copy = addLine(db, kind, dh.toString(), values);
+        const qint64 copy = addLine(db, kind, dh.toString(), v);
         t.commit();
         return copy;
     }
     QStringList sets;
     QVariantMap params = {{QStringLiteral("id"), id}};
-    const auto cols = lineColumns(kind, values);
+    const auto cols = lineColumns(kind, v);
     for (int i = 0; i < cols.size(); ++i) {
         sets << QStringLiteral("%1 = :v%2").arg(cols[i].first).arg(i);
         params[QStringLiteral("v%1").arg(i)] = cols[i].second;
@@ -327,13 +370,26 @@ void abandon(Database& db, const DocumentKind& kind)
     t.commit();
 }
 
+std::optional<QString> goneRefusal(Database& db, const DocumentKind& kind, const QString& dh, DocMode mode)
+{
+    const QVariant state = db.scalar(QStringLiteral("select shbj from %1 where dh = :dh").arg(kind.headerTable),
+                                     {{QStringLiteral("dh"), dh}});
+    if (mode == DocMode::New && state.isValid()) return QStringLiteral("单号%1已被使用，请重新开单！").arg(dh);
+    if (mode == DocMode::Edit && state.toString() != States::kHeld) return QStringLiteral("单号%1的单据已不存在！").arg(dh);
+    return std::nullopt;
+}
+
 void save(Database& db, const DocumentKind& kind, const SaveRequest& r)
 {
     Transaction t(db);
-    if (r.how == SaveKind::Post) requirePostable(db, kind, r);
-    writeHeader(db, kind, r);
-    if (r.how == SaveKind::Post) post(db, kind, r);
-    commit(db, kind, r.header.dh, r.mode);
+    if (auto why = goneRefusal(db, kind, r.header.dh, r.mode)) throw Gone(*why);
+    const RowSet lines = db.query(linesSQL(kind, r.mode), linesParams(r.header.dh));
+    const LineFields fields(kind, lines.fields);
+    const DocumentHeader h = totalled(kind, r, lines, fields);
+    if (r.how == SaveKind::Post) requirePostable(db, kind, h.party, lines, fields);
+    writeHeader(db, kind, r, h);
+    if (r.how == SaveKind::Post) post(db, kind, h, lines, fields);
+    commit(db, kind, h.dh, r.mode);
     t.commit();
 }
 

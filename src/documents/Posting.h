@@ -1,6 +1,7 @@
 #pragma once
 #include "data/Database.h"
 #include "documents/DocumentChecks.h"
+#include "documents/Ledger.h"
 #include "documents/States.h"
 #include "base/Money.h"
 
@@ -42,11 +43,14 @@ struct Totals {
 Totals totalsOf(const Dataset& lines, const DocumentKind& kind);
 
 // One handset on a line: the item columns, its price (= amount), and for the kinds
-// with cost its cost (gross profit = amount - cost).
+// with cost its cost (gross profit = amount - cost). A sales return line names the sale
+// it takes back (the id of its xsfx row); added without one, it takes back the sale that
+// is the handset's latest movement then, if any.
 struct LineValues {
     QVariantMap item;
     Money price;
     Money cost;
+    QVariant reverses;
 };
 LineValues lineValuesOf(const Dataset& lines, const DocumentKind& kind);   // the current line
 
@@ -69,9 +73,27 @@ struct SaveRequest {
     SaveKind how = SaveKind::Hold;
     QString operatorName;
     QDate today;
+    // The ids of the lines the window shows, when it says.
+    std::optional<QVector<qint64>> shownLines;
 };
+
+// A save of a document whose number is gone from under the window: a held document
+// deleted or posted meanwhile (mode Edit), a new number taken (mode New). The window
+// starts a new document.
+class Gone : public Ledger::Refused {
+public:
+    using Refused::Refused;
+};
+// Why document `dh` in a window of `mode` cannot be saved under its number now.
+std::optional<QString> goneRefusal(Database& db, const DocumentKind& kind, const QString& dh, DocMode mode);
+inline const QString kLinesChanged = QStringLiteral("本单明细已变化，请重新开单！");
+
 // Hold or post in one transaction: the header, on post the detail, stock and payment
-// rows of every line, then the commit of the lines. The checks must have passed.
+// rows of every line, then the commit of the lines. The window's checks must have passed.
+// The header's totals and amount due are made from the stored lines, read once; the
+// save is refused (Ledger::Refused, nothing written) when the document is gone (Gone),
+// when the request's totals or shown lines are not the stored lines (kLinesChanged),
+// or, on post, when the ledger forbids a move.
 void save(Database& db, const DocumentKind& kind, const SaveRequest& request);
 // The tables a save changes, for DM1->notifyChanged.
 QStringList changedTables(const DocumentKind& kind, SaveKind how);

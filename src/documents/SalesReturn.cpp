@@ -19,11 +19,19 @@ QVariantMap rowAt(const RowSet& rs, int r)
 
 }  // namespace
 
-std::optional<QVariantMap> saleOfSerial(Database& db, const QString& txm)
+Found lookUp(Database& db, const QString& txm)
 {
     const RowSet rs = db.query(QStringLiteral("select * from xsfx where txm = :t limit 2"), {{QStringLiteral("t"), txm}});
-    if (rs.rows.size() != 1) return std::nullopt;
-    return rowAt(rs, 0);
+    if (rs.rows.size() != 1) return {};
+    const QVariantMap row = rowAt(rs, 0);
+    if (auto why = refusalOf(db, row)) return {std::nullopt, why};
+    return {row, std::nullopt};
+}
+
+std::optional<QString> refusalOf(Database& db, const QVariantMap& row)
+{
+    return Ledger::saleRefusal(db, row.value(QStringLiteral("txm")).toString(),
+                               isReturnRow(row.value(QStringLiteral("xssl"))) ? QVariant() : row.value(QStringLiteral("id")));
 }
 
 Query customerSales(const QString& kh)
@@ -48,6 +56,7 @@ bool isReturnRow(const QVariant& xssl) { return Money::fromVariant(xssl) < Money
 
 qint64 addLineFromSale(Database& db, const QString& dh, const QVariantMap& sale)
 {
+    if (auto why = refusalOf(db, sale)) throw Ledger::Refused(*why);
     Ledger::requireLine(db, documentKind(DocKind::SalesReturn), dh, sale.value(QStringLiteral("txm")).toString());
     QStringList cols = {QStringLiteral("dh"), QStringLiteral("bj")};
     QVariantMap params = {{QStringLiteral("dh"), dh}, {QStringLiteral("bj"), States::kEntered}};
@@ -61,6 +70,7 @@ qint64 addLineFromSale(Database& db, const QString& dh, const QVariantMap& sale)
     put(QStringLiteral("xtje"), Money::fromVariant(sale.value(QStringLiteral("xsje"))).toVariant());
     put(QStringLiteral("cbje"), Money::fromVariant(sale.value(QStringLiteral("cbje"))).toVariant());
     put(QStringLiteral("maoli"), Money::fromVariant(sale.value(QStringLiteral("maoli"))).toVariant());
+    put(Ledger::kReversedSale, sale.value(QStringLiteral("id")));
     db.exec(QStringLiteral("insert into xtglc (%1) values (:%2)").arg(cols.join(u','), cols.join(QStringLiteral(",:"))),
             params);
     return db.lastInsertRowId();

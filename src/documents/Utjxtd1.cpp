@@ -19,10 +19,13 @@ TFtjxtd1::TFtjxtd1(QWidget* parent) : TReturnDocument(DocKind::SalesReturn, QStr
     Keys::enterClicks(bz, BB4);
 }
 
-// Any serial the sales detail holds exactly once fills the entry row, whoever bought it.
+// Any serial the sales detail holds exactly once fills the entry row, whoever bought it,
+// while that sale is the handset's latest movement.
 std::optional<QVariantMap> TFtjxtd1::itemOfSerial(const QString& serial) const
 {
-    return SalesReturn::saleOfSerial(DM1->ADOC1, serial);
+    SalesReturn::Found found = SalesReturn::lookUp(DM1->ADOC1, serial);
+    refusal_ = found.refusal;
+    return found.sale;
 }
 
 void TFtjxtd1::openPicker()

@@ -71,12 +71,9 @@ void TFxtmx1::search(const QString& text)
     openOn(q.sql, q.params);
 }
 
+// A return row, or a sale no longer its handset's latest movement, is refused.
 void TFxtmx1::take(const QVariantMap& sale)
 {
-    if (SalesReturn::isReturnRow(sale.value(QStringLiteral("xssl")))) {
-        Msg::warn(QStringLiteral("该商品已退货，请重新选择！"));
-        return;
-    }
     if (!caller_) return;
     qint64 id = -1;
     if (refusedBy([&] { id = SalesReturn::addLineFromSale(DM1->ADOC1, caller_->dh->text(), sale); })) return;

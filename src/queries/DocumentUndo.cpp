@@ -55,6 +55,15 @@ QVariant stateOf(Database& db, const DocumentKind& kind, const QString& dh)
 }
 
 QString goneText(const QString& dh) { return QStringLiteral("单号%1的单据已不存在！").arg(dh); }
+
+// Undoes the posting of `dh`, whose handsets it moved last: stock, detail and payment rows.
+void undoPosting(Database& db, const DocumentKind& kind, const QString& dh)
+{
+    const QVariantMap p = {{QStringLiteral("dh"), dh}};
+    undoStock(db, kind, linesOf(db, kind, dh));
+    db.exec(QStringLiteral("delete from %1 where dh = :dh").arg(kind.detailTable), p);
+    db.exec(QStringLiteral("delete from %1 where dh = :dh").arg(kind.paymentTable), p);
+}
 }  // namespace
 
 std::optional<QString> unapprovalRefusal(Database& db, const DocumentKind& kind, const QString& dh)
@@ -78,10 +87,7 @@ std::optional<QString> unapprove(Database& db, const DocumentKind& kind, Dataset
     const QString dh = headers.text(QStringLiteral("dh"));
     Transaction t(db);
     if (auto refusal = unapprovalRefusal(db, kind, dh)) return refusal;
-    const QVariantMap p = {{QStringLiteral("dh"), dh}};
-    undoStock(db, kind, linesOf(db, kind, dh));
-    db.exec(QStringLiteral("delete from %1 where dh = :dh").arg(kind.detailTable), p);
-    db.exec(QStringLiteral("delete from %1 where dh = :dh").arg(kind.paymentTable), p);
+    undoPosting(db, kind, dh);
     headers.edit();
     headers.setField(QStringLiteral("shbj"), DocumentLists::kHeld);
     headers.post();
@@ -94,6 +100,7 @@ std::optional<QString> deleteDocument(Database& db, const DocumentKind& kind, Da
     const QString dh = headers.text(QStringLiteral("dh"));
     Transaction t(db);
     if (auto refusal = deletionRefusal(db, kind, dh)) return refusal;
+    if (stateOf(db, kind, dh).toString() == DocumentLists::kPosted) undoPosting(db, kind, dh);
     const QVariantMap p = {{QStringLiteral("dh"), dh}};
     for (const QString& table : {kind.lineTable, kind.detailTable, kind.paymentTable})
         db.exec(QStringLiteral("delete from %1 where dh = :dh").arg(table), p);
@@ -109,7 +116,7 @@ QStringList unapprovalTables(const DocumentKind& kind)
 
 QStringList deletionTables(const DocumentKind& kind)
 {
-    return {kind.headerTable, kind.lineTable, kind.detailTable, kind.paymentTable};
+    return {kind.headerTable, kind.lineTable, kind.detailTable, QStringLiteral("kcfx"), kind.paymentTable};
 }
 
 }  // namespace Documents

@@ -26,8 +26,10 @@ std::optional<QString> deletionRefusal(Database& db, const DocumentKind& kind, c
 // lines unchanged. Nothing is written when it is refused (the refusal is returned).
 std::optional<QString> unapprove(Database& db, const DocumentKind& kind, Dataset& headers);
 
-// Deletes the document, held or posted: its lines, detail rows, payment rows and header.
-// Stock stays as it is. Nothing is written when it is refused (the refusal is returned).
+// Deletes the document, held or posted: a posted one is first undone as unapprove()
+// undoes it (its handsets go back where they were before it), then its lines, detail
+// rows, payment rows and header go. Nothing is written when it is refused (the refusal
+// is returned).
 std::optional<QString> deleteDocument(Database& db, const DocumentKind& kind, Dataset& headers);
 
 // The tables each action changes, for DM1->notifyChanged.

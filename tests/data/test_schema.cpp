@@ -24,7 +24,7 @@ TEST_F(SchemaTest, HasTheTwentyNineTablesWithTheirColumns)
         {"cgglc", {"id", "dh", "bj", "ck", "pp", "txm", "dw", "jj", "xjpf", "xjls", "slt", "jet", "yspz", "bzsm", "cgsl", "cgjg", "cgje"}},
         {"ctglc", {"id", "dh", "bj", "ck", "pp", "txm", "dw", "jj", "xjpf", "xjls", "slt", "jet", "yspz", "bzsm", "ctsl", "ctjg", "ctje"}},
         {"xsglc", {"id", "dh", "bj", "ck", "pp", "txm", "dw", "jj", "xjpf", "xjls", "slt", "jet", "yspz", "bzsm", "xssl", "xsjg", "xsje", "cbje", "maoli"}},
-        {"xtglc", {"id", "dh", "bj", "ck", "pp", "txm", "dw", "jj", "xjpf", "xjls", "slt", "jet", "yspz", "bzsm", "xtsl", "xtjg", "xtje", "cbje", "maoli"}},
+        {"xtglc", {"id", "dh", "bj", "ck", "pp", "txm", "dw", "jj", "xjpf", "xjls", "slt", "jet", "yspz", "bzsm", "xtsl", "xtjg", "xtje", "cbje", "maoli", "xsid"}},
         {"kcfx", {"ck", "pp", "txm", "dw", "jj", "xjpf", "xjls", "slt", "jet", "yspz", "bzsm", "kcsl", "kcje"}},
         {"cgfx", {"id", "ck", "pp", "txm", "dw", "jj", "xjpf", "xjls", "slt", "jet", "yspz", "bzsm", "cgsl", "cgjg", "cgje", "ghs", "jsr", "dh", "rq"}},
         {"xsfx", {"id", "ck", "pp", "txm", "dw", "jj", "xjpf", "xjls", "slt", "jet", "yspz", "bzsm", "xssl", "xsjg", "xsje", "cbje", "maoli", "kh", "jsr", "dh", "rq"}},

@@ -3,6 +3,7 @@
 #include "data/Dataset.h"
 #include "documents/Ledger.h"
 #include "documents/Posting.h"
+#include "documents/SalesReturn.h"
 #include "finance/Finance.h"
 #include "queries/DocumentLists.h"
 #include "queries/DocumentUndo.h"
@@ -10,28 +11,46 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdio>
 #include <random>
+#include <vector>
 
 using namespace Documents;
 
-// A seeded random run of what the entry windows, the document lists and the payment
-// dialog do, through the functions they call, checked after every action against a
-// plain model of where each handset is. LEDGER_SEED and LEDGER_ACTIONS replay a run.
+// A seeded random run of what the entry windows, the return picker and serial lookup,
+// the document lists and the payment dialog do, through the functions they call, checked
+// after every action against a plain model of where each handset is and what each
+// document holds. The run steers toward the outcome it has seen least of each rule, so
+// that every seed reaches both outcomes of every rule often. LEDGER_SEED and
+// LEDGER_ACTIONS replay one run; LEDGER_LONG runs many seeds.
 namespace {
 
 const DocKind kKinds[] = {DocKind::Purchase, DocKind::PurchaseReturn, DocKind::Sales, DocKind::SalesReturn};
-const QStringList kSerials = {"M1", "M2", "M3", "M4", "M5", "M6"};
-const Money kPrice = Money::fromDouble(100);
+const int kSerials = 10;
+QString serialAt(int i) { return QStringLiteral("M%1").arg(i); }
+// A handset's purchase price, which is also its cost wherever it stands.
+Money costOf(const QString& serial) { return Money::fromDouble(80 + 10 * serial.mid(1).toInt()); }
 
 bool comesIn(DocKind k) { return k == DocKind::Purchase || k == DocKind::SalesReturn; }
 bool buys(DocKind k) { return k == DocKind::Purchase || k == DocKind::PurchaseReturn; }
+QString kindName(DocKind k) { return documentKind(k).prefix; }
+
+// A line: the handset, its amount and cost, and on a return the sale it takes back
+// (the number of that sale; empty: none named).
+struct ModelLine {
+    QString serial;
+    Money amount;
+    Money cost;
+    QString reverses;
+};
 
 struct ModelDoc {
     DocKind kind;
     QString party;
-    QStringList serials;   // committed lines
+    QVector<ModelLine> lines;   // committed lines
     bool posted = false;
-    Money paid;
+    Money total, yhe, paid;
 };
 
 struct Move {
@@ -46,26 +65,27 @@ struct Window {
     DocMode mode = DocMode::New;
     QString dh;
     QString party;
-    QVector<QPair<qint64, QString>> lines;
+    QVector<QPair<qint64, ModelLine>> lines;
+    bool gone = false;   // its held document was deleted from the list meanwhile
 };
 
 }  // namespace
 
 class LedgerModelTest : public CoreFixture {
 protected:
-    void SetUp() override
+    void start(unsigned seed)
     {
-        CoreFixture::SetUp();
+        rng_.seed(seed);
         for (DocKind k : kKinds) startNew(k);
     }
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    bool chance(int percent) { return pick(100) < percent; }
     template <class T>
     const T& any(const QList<T>& items) { return items[pick(items.size())]; }
-    QString anyParty(DocKind k)
-    {
-        return any(buys(k) ? QStringList{"甲厂", "乙厂"} : QStringList{"客甲", "客乙"});
-    }
+    QString anyParty(DocKind k) { return any(buys(k) ? QStringList{"甲厂", "乙厂"} : QStringList{"客甲", "客乙"}); }
+    // True to aim at `yes` rather than `no`: whichever has been seen less so far.
+    bool aimAt(const QString& yes, const QString& no) { return tally_.value(yes) <= tally_.value(no); }
 
     // --- the model ----------------------------------------------------------------
 
@@ -81,36 +101,45 @@ protected:
             if (it->serial == serial && it->kind == DocKind::Purchase) return *it;
         return std::nullopt;
     }
-    // The rule a post must keep, judged by the movements that remain.
-    bool mayPost(DocKind k, const QString& party, const QStringList& serials) const
+    // The sale a return of `serial` may take back now.
+    std::optional<Move> reversibleSale(const QString& serial) const
     {
-        if (QSet<QString>(serials.begin(), serials.end()).size() != serials.size()) return false;
-        for (const QString& s : serials) {
-            const bool in = stock_.value(s);
-            const auto last = lastMove(s);
-            switch (k) {
-            case DocKind::Purchase:
-                if (in) return false;
-                break;
-            case DocKind::Sales:
-                if (!in) return false;
-                break;
-            case DocKind::PurchaseReturn: {
-                const auto bought = lastPurchase(s);
-                if (!in || !bought || bought->party != party) return false;
-                break;
-            }
-            case DocKind::SalesReturn:
-                if (in || !last || last->kind != DocKind::Sales) return false;
-                break;
-            }
+        const auto last = lastMove(serial);
+        if (stock_.value(serial) || !last || last->kind != DocKind::Sales) return std::nullopt;
+        return last;
+    }
+    // The rule a post must keep, judged by the movements that remain.
+    bool mayMove(DocKind k, const QString& party, const ModelLine& line) const
+    {
+        const QString& s = line.serial;
+        const bool in = stock_.value(s);
+        switch (k) {
+        case DocKind::Purchase: return !in;
+        case DocKind::Sales: return in;
+        case DocKind::PurchaseReturn: {
+            const auto bought = lastPurchase(s);
+            return in && bought && bought->party == party;
+        }
+        case DocKind::SalesReturn: {
+            const auto sale = reversibleSale(s);
+            return sale && (line.reverses.isEmpty() || line.reverses == sale->dh);
+        }
+        }
+        return false;
+    }
+    bool mayPost(DocKind k, const QString& party, const QVector<ModelLine>& lines) const
+    {
+        QSet<QString> seen;
+        for (const ModelLine& l : lines) {
+            if (seen.contains(l.serial) || !mayMove(k, party, l)) return false;
+            seen.insert(l.serial);
         }
         return true;
     }
     bool holdsLatest(const QString& dh) const
     {
-        for (const QString& s : docs_[dh].serials)
-            if (lastMove(s).value_or(Move{}).dh != dh) return false;
+        for (const ModelLine& l : docs_[dh].lines)
+            if (lastMove(l.serial).value_or(Move{}).dh != dh) return false;
         return true;
     }
     void dropMoves(const QString& dh)
@@ -125,24 +154,14 @@ protected:
             if (test(it.key(), it.value())) out << it.key();
         return out;
     }
-    bool openInWindow(const QString& dh) const
+    bool onWindow(const Window& w, const QString& serial) const
     {
-        for (const Window& w : windows_)
-            if (w.mode == DocMode::Edit && w.dh == dh) return true;
+        for (const auto& l : w.lines)
+            if (l.second.serial == serial) return true;
         return false;
     }
 
     // --- the actions --------------------------------------------------------------
-
-    // Half the time a handset the document may move now, else any: documents that
-    // post and documents that are refused both come often.
-    QString pickSerial(DocKind k, const QString& party)
-    {
-        QStringList fit;
-        for (const QString& s : kSerials)
-            if (mayPost(k, party, {s})) fit << s;
-        return fit.isEmpty() || pick(2) == 0 ? any(kSerials) : any(fit);
-    }
 
     void startNew(DocKind k)
     {
@@ -153,24 +172,138 @@ protected:
         w.party = anyParty(k);
     }
 
+    // A handset the document may move now (when `fit`), else one it may not; either
+    // kind of pick falls back on any handset.
+    QString pickSerial(DocKind k, const Window& w, bool fit)
+    {
+        QStringList fits, misfits;
+        for (int i = 0; i < kSerials; ++i) {
+            const QString s = serialAt(i);
+            if (onWindow(w, s)) continue;
+            (mayMove(k, w.party, {s, {}, {}, {}}) ? fits : misfits) << s;
+        }
+        const QStringList& from = fit ? fits : misfits;
+        return from.isEmpty() ? serialAt(pick(kSerials)) : any(from);
+    }
+
+    // The entry row of a purchase, sale or purchase return: the handset's item as its
+    // stock row or purchase holds it.
     void addLine(DocKind k)
     {
-        Window& w = windows_[k];
-        const QString serial = pickSerial(k, w.party);
-        bool onDocument = false;
-        for (const auto& l : w.lines) onDocument |= l.second == serial;
-        LineValues v;
-        v.item = {{"ck", "一号库"}, {"pp", "华星 X1"}, {"txm", serial}, {"dw", "部"}, {"jj", 80.0}};
-        v.price = kPrice;
-        v.cost = Money::fromDouble(80);
-        try {
-            const qint64 id = Documents::addLine(db(), documentKind(k), w.dh, v);
-            ASSERT_FALSE(onDocument) << "a serial twice on one document";
-            w.lines.push_back({id, serial});
-        } catch (const Ledger::Refused& r) {
-            ASSERT_TRUE(onDocument) << r.text().toStdString();
+        if (k == DocKind::SalesReturn) {
+            chance(50) ? pickSale() : lookUpSerial();
+            return;
         }
-        tally(onDocument ? "line refused" : "line added");
+        Window& w = windows_[k];
+        const bool fit = aimAt(QStringLiteral("posted %1").arg(kindName(k)), QStringLiteral("post refused %1").arg(kindName(k)));
+        if (k == DocKind::PurchaseReturn && fit && w.lines.isEmpty()) {
+            // The clerk chooses the supplier of a handset in stock first.
+            QStringList inStock;
+            for (int i = 0; i < kSerials; ++i)
+                if (stock_.value(serialAt(i)) && lastPurchase(serialAt(i))) inStock << serialAt(i);
+            if (!inStock.isEmpty()) w.party = lastPurchase(any(inStock))->party;
+        }
+        const QString serial = chance(30) && !w.lines.isEmpty() ? w.lines[pick(w.lines.size())].second.serial
+                                                               : pickSerial(k, w, fit);
+        const Money cost = costOf(serial);
+        const Money price = k == DocKind::Sales ? cost + Money::fromDouble(10 * pick(20)) + Money::fromDouble(0.5) : cost;
+        LineValues v;
+        v.item = {{"ck", "一号库"}, {"pp", "华星 X1"}, {"txm", serial}, {"dw", "部"}, {"jj", cost.toVariant()}};
+        v.price = price;
+        v.cost = cost;
+        addChecked(k, {serial, price, cost, {}}, [&] { return Documents::addLine(db(), documentKind(k), w.dh, v); });
+    }
+
+    // Adds a line, expecting a refusal exactly when the serial already stands on the window.
+    void addChecked(DocKind k, const ModelLine& line, const std::function<qint64()>& add)
+    {
+        Window& w = windows_[k];
+        const bool twice = onWindow(w, line.serial);
+        try {
+            const qint64 id = add();
+            ASSERT_FALSE(twice) << "a serial twice on one document";
+            w.lines.push_back({id, line});
+        } catch (const Ledger::Refused& r) {
+            ASSERT_TRUE(twice) << r.text().toStdString();
+            ASSERT_EQ(r.text(), QStringLiteral("串码%1：本单明细里已存在该串码！").arg(line.serial));
+        }
+        tally(twice ? "line refused" : "line added");
+    }
+
+    // The sales return picker: one of the customer's sale rows, chosen. A row is taken
+    // only while its sale is its handset's latest movement.
+    void pickSale()
+    {
+        Window& w = windows_[DocKind::SalesReturn];
+        const bool fit = aimAt("picker took", "picker refused");
+        if (fit && w.lines.isEmpty()) {
+            QStringList customers;
+            for (int i = 0; i < kSerials; ++i)
+                if (const auto sale = reversibleSale(serialAt(i))) customers << sale->party;
+            if (!customers.isEmpty()) w.party = any(customers);
+        }
+        const SalesReturn::Query q = SalesReturn::customerSales(w.party);
+        const RowSet rs = db().query(q.sql, q.params);
+        QVector<QVariantMap> fits, misfits;
+        for (int r = 0; r < rs.rows.size(); ++r) {
+            QVariantMap row;
+            for (int c = 0; c < rs.fields.size(); ++c) row[rs.fields[c]] = rs.rows[r][c];
+            const auto sale = reversibleSale(row["txm"].toString());
+            (sale && sale->dh == row["dh"].toString() ? fits : misfits) << row;
+        }
+        const QVector<QVariantMap>& from = fit && !fits.isEmpty() ? fits : misfits.isEmpty() ? fits : misfits;
+        if (from.isEmpty()) return;
+        const QVariantMap row = from[pick(from.size())];
+        const QString serial = row["txm"].toString();
+        const auto sale = reversibleSale(serial);
+        const bool takeable = sale && sale->dh == row["dh"].toString();
+        const ModelLine line{serial, Money::fromVariant(row["xsje"]), Money::fromVariant(row["cbje"]), row["dh"].toString()};
+        if (!takeable) {
+            ASSERT_EQ(SalesReturn::refusalOf(db(), row).value_or(""), "该商品已退货，请重新选择！") << serial.toStdString();
+            try {
+                SalesReturn::addLineFromSale(db(), w.dh, row);
+                FAIL() << "an old sale taken back: " << serial.toStdString();
+            } catch (const Ledger::Refused& r) {
+                ASSERT_EQ(r.text(), "该商品已退货，请重新选择！");
+            }
+            tally("picker refused");
+            return;
+        }
+        tally("picker took");
+        addChecked(DocKind::SalesReturn, line, [&] { return SalesReturn::addLineFromSale(db(), w.dh, row); });
+    }
+
+    // The sales return's serial lookup: a serial with one sale row, while that sale is its
+    // latest movement, fills the entry row, which adds the line at a price typed.
+    void lookUpSerial()
+    {
+        Window& w = windows_[DocKind::SalesReturn];
+        const QString serial = pickSerial(DocKind::SalesReturn, w, aimAt("lookup found", "lookup refused"));
+        QVector<Move> rows;
+        for (const Move& m : moves_)
+            if (m.serial == serial && !buys(m.kind)) rows << m;
+        const auto sale = reversibleSale(serial);
+        const SalesReturn::Found found = SalesReturn::lookUp(db(), serial);
+        if (rows.size() != 1) {
+            ASSERT_FALSE(found.sale || found.refusal) << serial.toStdString();
+            return;
+        }
+        if (!sale || sale->dh != rows[0].dh) {
+            ASSERT_FALSE(found.sale) << serial.toStdString();
+            ASSERT_EQ(found.refusal.value_or(""), "该商品已退货，请重新选择！");
+            tally("lookup refused");
+            return;
+        }
+        ASSERT_TRUE(found.sale) << serial.toStdString();
+        ASSERT_EQ(found.sale->value("dh").toString(), sale->dh);
+        tally("lookup found");
+        LineValues v;
+        for (const QString& c : itemColumns()) v.item[c] = found.sale->value(c);
+        v.price = Money::fromDouble(50 + 10 * pick(20));
+        v.cost = Money::fromVariant(found.sale->value("jj"));
+        v.reverses = found.sale->value("id");
+        addChecked(DocKind::SalesReturn, {serial, v.price, v.cost, sale->dh},
+                   [&] { return Documents::addLine(db(), documentKind(DocKind::SalesReturn), w.dh, v); });
     }
 
     void deleteLine(DocKind k)
@@ -185,35 +318,76 @@ protected:
     void save(DocKind k, SaveKind how)
     {
         Window& w = windows_[k];
-        if (w.lines.isEmpty()) return;
-        QStringList serials;
-        for (const auto& l : w.lines) serials << l.second;
-        const Money total = Money::fromDouble(100.0 * serials.size());
-        const Money paid = std::array{Money(), Money::fromDouble(50), total}[pick(3)];
+        if (w.lines.isEmpty()) {   // a handset scanned first
+            ASSERT_NO_FATAL_FAILURE(addLine(k));
+            if (w.lines.isEmpty()) return;
+        }
+        QVector<ModelLine> lines;
+        QVector<qint64> shown;
+        Money total;
+        for (const auto& l : w.lines) {
+            lines << l.second;
+            shown << l.first;
+            total += l.second.amount;
+        }
+        const Money yhe = std::array{Money(), Money::fromDouble(0.5), Money::fromDouble(10)}[pick(3)];
+        const Money due = total - yhe;
+        const Money paid = std::array{Money(), Money::fromDouble(30), due}[pick(3)];
         SaveRequest r;
-        r.header = {w.dh, "2024-03-15", w.party, "张三", "", Money(), total, paid, serials.size(), total};
+        r.header = {w.dh, "2024-03-15", w.party, "张三", "", yhe, due, paid, lines.size(), total};
         r.mode = w.mode;
         r.how = how;
         r.today = today_;
-        const bool allowed = how == SaveKind::Hold || mayPost(k, w.party, serials);
+        r.shownLines = shown;
+        // Now and then the window shows lines that are not the document's any more.
+        const bool stale = chance(3);
+        if (stale) r.shownLines->removeLast();
+        const bool allowed = !w.gone && !stale && (how == SaveKind::Hold || mayPost(k, w.party, lines));
         try {
             Documents::save(db(), documentKind(k), r);
-            ASSERT_TRUE(allowed) << "posted against the ledger: " << serials.join(',').toStdString();
+            ASSERT_TRUE(allowed) << "saved against the rules: " << w.dh.toStdString();
+        } catch (const Gone& e) {
+            ASSERT_TRUE(w.gone) << e.text().toStdString();
+            ASSERT_EQ(e.text(), QStringLiteral("单号%1的单据已不存在！").arg(w.dh));
+            tally("gone");
+            abandon(db(), documentKind(k));   // the window starts a new document
+            startNew(k);
+            return;
         } catch (const Ledger::Refused& e) {
             ASSERT_FALSE(allowed) << e.text().toStdString();
-            tally(QStringLiteral("post refused %1").arg(int(k)));
-            return;   // the window stays as it was
+            ASSERT_FALSE(w.gone) << e.text().toStdString();
+            if (stale) {
+                ASSERT_EQ(e.text(), kLinesChanged);
+                tally("lines changed");
+                return;
+            }
+            tally(QStringLiteral("post refused %1").arg(kindName(k)));
+            if (k == DocKind::SalesReturn && mayPost(k, w.party, forgetSales(lines))) {
+                // Named a sale that was returned and sold again since.
+                ASSERT_TRUE(e.text().contains("该商品已退货，请重新选择！")) << e.text().toStdString();
+                tally("return of an old sale refused");
+            }
+            if (chance(50)) {   // the clerk starts again
+                abandon(db(), documentKind(k));
+                startNew(k);
+            }
+            return;   // else the window stays as it was
         }
-        docs_[w.dh] = ModelDoc{k, w.party, serials, how == SaveKind::Post, paid};
+        docs_[w.dh] = ModelDoc{k, w.party, lines, how == SaveKind::Post, total, yhe, paid};
         deleted_.remove(w.dh);
         if (how == SaveKind::Post) {
-            tally(QStringLiteral("posted %1").arg(int(k)));
-            for (const QString& s : serials) {
-                moves_.push_back({s, k, w.dh, w.party});
-                stock_[s] = comesIn(k);
+            tally(QStringLiteral("posted %1").arg(kindName(k)));
+            for (const ModelLine& l : lines) {
+                moves_.push_back({l.serial, k, w.dh, w.party});
+                stock_[l.serial] = comesIn(k);
             }
         }
         startNew(k);
+    }
+    static QVector<ModelLine> forgetSales(QVector<ModelLine> lines)
+    {
+        for (ModelLine& l : lines) l.reverses.clear();
+        return lines;
     }
 
     void recall(DocKind k)
@@ -224,10 +398,15 @@ protected:
         const DocumentKind& kind = documentKind(k);
         abandon(db(), kind);
         Window& w = windows_[k];
-        w = Window{DocMode::Edit, dh, docs_[dh].party, {}};
+        w = Window{DocMode::Edit, dh, docs_[dh].party, {}, false};
         const RowSet rs = db().query(linesSQL(kind, DocMode::Edit), linesParams(dh));
-        for (const auto& row : rs.rows)
-            w.lines.push_back({row[rs.fields.indexOf("id")].toLongLong(), row[rs.fields.indexOf("txm")].toString()});
+        ASSERT_EQ(rs.rows.size(), docs_[dh].lines.size()) << dh.toStdString();
+        for (int i = 0; i < rs.rows.size(); ++i) {
+            const ModelLine& l = docs_[dh].lines[i];
+            ASSERT_EQ(rs.rows[i][rs.fields.indexOf("txm")].toString(), l.serial) << dh.toStdString();
+            w.lines.push_back({rs.rows[i][rs.fields.indexOf("id")].toLongLong(), l});
+        }
+        tally("recalled");
     }
 
     Dataset* headersAt(DocKind k, const QString& dh)
@@ -241,45 +420,77 @@ protected:
         return ds;
     }
 
-    void unapprove(DocKind k)
+    // A posted document of the kind, one that may be undone now or one that may not,
+    // as the run has seen less of.
+    QString pickPosted(DocKind k, const QString& yes, const QString& no)
     {
         const QStringList posted = docsWhere([&](const QString&, const ModelDoc& d) { return d.kind == k && d.posted; });
-        if (posted.isEmpty()) return;
-        const QString dh = any(posted);
+        QStringList fits, misfits;
+        for (const QString& dh : posted) (holdsLatest(dh) ? fits : misfits) << dh;
+        const QStringList& from = aimAt(yes, no) ? fits : misfits;
+        return from.isEmpty() ? (posted.isEmpty() ? QString() : any(posted)) : any(from);
+    }
+
+    void unapprove(DocKind k)
+    {
+        const QString dh = pickPosted(k, "unapproved", "unapproval refused");
+        if (dh.isEmpty()) return;
         const bool allowed = holdsLatest(dh);
         const auto refusal = Documents::unapprove(db(), documentKind(k), *headersAt(k, dh));
         ASSERT_EQ(!refusal, allowed) << dh.toStdString() << " " << refusal.value_or("").toStdString();
         tally(allowed ? "unapproved" : "unapproval refused");
         if (!allowed) return;
         dropMoves(dh);
-        for (const QString& s : docs_[dh].serials) stock_[s] = !comesIn(k);
+        for (const ModelLine& l : docs_[dh].lines) stock_[l.serial] = !comesIn(k);
         docs_[dh].posted = false;
     }
 
+    // From the list: posted or held, the one open in the window included.
     void deleteDocument(DocKind k)
     {
-        const QStringList all = docsWhere([&](const QString& dh, const ModelDoc& d) { return d.kind == k && !openInWindow(dh); });
-        if (all.isEmpty()) return;
-        const QString dh = any(all);
-        const bool allowed = !docs_[dh].posted || holdsLatest(dh);
+        QString dh;
+        const Window& w = windows_[k];
+        if (w.mode == DocMode::Edit && !w.gone && chance(15)) {
+            dh = w.dh;   // the document open in its window
+        } else if (chance(30)) {
+            const QStringList all = docsWhere([&](const QString&, const ModelDoc& d) { return d.kind == k; });
+            if (!all.isEmpty()) dh = any(all);
+        } else {
+            dh = pickPosted(k, QStringLiteral("deleted posted %1").arg(kindName(k)), "deletion refused");
+        }
+        if (dh.isEmpty()) return;
+        const ModelDoc d = docs_[dh];
+        const bool allowed = !d.posted || holdsLatest(dh);
         const auto refusal = Documents::deleteDocument(db(), documentKind(k), *headersAt(k, dh));
         ASSERT_EQ(!refusal, allowed) << dh.toStdString() << " " << refusal.value_or("").toStdString();
-        tally(allowed ? "deleted" : "deletion refused");
-        if (!allowed) return;
-        dropMoves(dh);   // its handsets stay where they are
+        if (!allowed) {
+            tally("deletion refused");
+            return;
+        }
+        tally(d.posted ? QStringLiteral("deleted posted %1").arg(kindName(k)) : QStringLiteral("deleted held"));
+        if (d.posted) {   // undone first: its handsets go back where they were
+            dropMoves(dh);
+            for (const ModelLine& l : d.lines) stock_[l.serial] = !comesIn(k);
+        }
         docs_.remove(dh);
         deleted_.insert(dh);
+        if (w.mode == DocMode::Edit && w.dh == dh) {
+            windows_[k].gone = true;
+            windows_[k].lines.clear();   // its lines went with it
+        }
     }
 
     void pay()
     {
         const bool purchase = pick(2) == 0;
         const DocKind k = purchase ? DocKind::Purchase : DocKind::Sales;
-        QStringList numbers = docsWhere([&](const QString&, const ModelDoc& d) { return d.kind == k; });
+        QStringList fits = docsWhere([&](const QString&, const ModelDoc& d) { return d.kind == k && d.posted; });
+        QStringList misfits = docsWhere([&](const QString&, const ModelDoc& d) { return d.kind == k && !d.posted; });
         for (const QString& dh : deleted_)
-            if (kindOfNumber(dh) == k) numbers << dh;
-        if (numbers.isEmpty()) return;
-        const QString dh = any(numbers);
+            if (kindOfNumber(dh) == k) misfits << dh;
+        const QStringList& from = aimAt("paid", "payment refused") ? fits : misfits;
+        if (from.isEmpty()) return;
+        const QString dh = any(from);
         const bool allowed = docs_.contains(dh) && docs_[dh].posted;
         const Finance::Side side = purchase ? Finance::Side::Purchase : Finance::Side::Sales;
         Dataset* rows = DM1->query(Finance::twin(side).paymentQuery, &owner_);
@@ -295,18 +506,27 @@ protected:
 
     void act()
     {
-        const DocKind k = kKinds[pick(4)];
+        // Mostly the kind that has posted or been refused least.
+        DocKind k = kKinds[pick(4)];
+        if (chance(70)) {
+            int least = INT_MAX;
+            for (DocKind c : kKinds) {
+                const int n = std::min(tally_.value(QStringLiteral("posted %1").arg(kindName(c))),
+                                       tally_.value(QStringLiteral("post refused %1").arg(kindName(c))));
+                if (n < least) least = n, k = c;
+            }
+        }
         const int roll = pick(100);
-        if (roll < 34) addLine(k);
-        else if (roll < 39) deleteLine(k);
-        else if (roll < 42) windows_[k].party = anyParty(k);   // the party changed after lines were added
-        else if (roll < 50) save(k, SaveKind::Hold);
-        else if (roll < 66) save(k, SaveKind::Post);
+        if (roll < 22) addLine(k);
+        else if (roll < 24) deleteLine(k);
+        else if (roll < 26) windows_[k].party = anyParty(k);   // the party changed after lines were added
+        else if (roll < 32) save(k, SaveKind::Hold);
+        else if (roll < 67) save(k, SaveKind::Post);
         else if (roll < 73) recall(k);
-        else if (roll < 75) {
+        else if (roll < 74) {
             abandon(db(), documentKind(k));
             startNew(k);
-        } else if (roll < 85) unapprove(k);
+        } else if (roll < 83) unapprove(k);
         else if (roll < 92) deleteDocument(k);
         else pay();
     }
@@ -314,33 +534,92 @@ protected:
     // --- the checks ---------------------------------------------------------------
 
     int count(const QString& sql, const QVariantMap& p = {}) { return db().scalar(sql, p).toInt(); }
+    QMap<QString, QVector<QVariant>> rowsByNumber(const QString& sql)
+    {
+        QMap<QString, QVector<QVariant>> out;
+        const RowSet rs = db().query(sql);
+        for (const auto& r : rs.rows) out[r[0].toString()] = r.mid(1);
+        return out;
+    }
 
     void check()
     {
         ASSERT_EQ(count("select count(*) from (select txm from kcfx group by txm having count(*) > 1)"), 0)
             << "a handset held by two stock rows";
-        for (const QString& s : kSerials)
-            ASSERT_EQ(count("select count(*) from kcfx where txm = :t", {{"t", s}}), stock_.value(s) ? 1 : 0)
-                << "stock of " << s.toStdString();
+        // Each serial is in stock exactly when its latest remaining movement brought it in,
+        // at its cost.
+        Money stockValue;
+        for (int i = 0; i < kSerials; ++i) {
+            const QString s = serialAt(i);
+            const QVariantMap t = {{"t", s}};
+            const bool lastIn = count("select q > 0 from (select id, cgsl as q from cgfx where txm = :t union all"
+                                      " select id, -xssl from xsfx where txm = :t) order by id desc limit 1",
+                                      t) == 1;
+            const RowSet stock = db().query("select jj, kcje from kcfx where txm = :t", t);
+            ASSERT_EQ(stock.rows.size(), lastIn ? 1 : 0) << "stock of " << s.toStdString();
+            ASSERT_EQ(lastIn, stock_.value(s)) << "model stock of " << s.toStdString();
+            if (!lastIn) continue;
+            ASSERT_EQ(Money::fromVariant(stock.rows[0][0]), costOf(s)) << s.toStdString();
+            ASSERT_EQ(Money::fromVariant(stock.rows[0][1]), costOf(s)) << s.toStdString();
+            stockValue += costOf(s);
+        }
+        ASSERT_EQ(Money::fromVariant(db().scalar("select coalesce(sum(kcje), 0) from kcfx")), stockValue);
+
+        // No sale is taken back twice; each posted return line names a sale of its handset.
+        const QString postedReturnLines =
+            "from xtglc l join xtglz h on h.dh = l.dh where h.shbj = '已审核' and l.bj = 'yz'";
+        ASSERT_EQ(count("select count(*) from (select xsid " + postedReturnLines + " group by xsid having count(*) > 1)"),
+                  0)
+            << "a sale taken back twice";
+        ASSERT_EQ(count("select count(*) " + postedReturnLines +
+                        " and not exists (select 1 from xsfx s where s.id = l.xsid and s.txm = l.txm and s.xssl > 0)"),
+                  0)
+            << "a return line without its sale";
+
         for (DocKind k : kKinds) {
             const DocumentKind& kind = documentKind(k);
-            const RowSet headers =
-                db().query(QStringLiteral("select dh, shbj, hjsl, %1 from %2").arg(kind.paid, kind.headerTable));
-            ASSERT_EQ(headers.rows.size(), docsWhere([&](const QString&, const ModelDoc& d) { return d.kind == k; }).size())
+            const auto headers = rowsByNumber(QStringLiteral("select dh, shbj, hjsl, hjje, yhe, %1, %2, qk from %3")
+                                                  .arg(kind.due, kind.paid, kind.headerTable));
+            const auto details = rowsByNumber(QStringLiteral("select dh, count(*), sum(%1), %2 from %3 group by dh")
+                                                  .arg(kind.detailAmount,
+                                                       kind.lineCost ? QStringLiteral("sum(cbje), sum(maoli)") : QStringLiteral("0, 0"),
+                                                       kind.detailTable));
+            const auto payments = rowsByNumber(
+                QStringLiteral("select dh, sum(je) from %1 where shbj = '已审核' group by dh").arg(kind.paymentTable));
+            ASSERT_EQ(headers.size(), docsWhere([&](const QString&, const ModelDoc& d) { return d.kind == k; }).size())
                 << kind.headerTable.toStdString();
-            for (const auto& h : headers.rows) {
-                const QString dh = h[0].toString();
-                ASSERT_TRUE(docs_.contains(dh)) << dh.toStdString();
+            for (auto it = headers.begin(); it != headers.end(); ++it) {
+                const QString& dh = it.key();
+                SCOPED_TRACE(dh.toStdString());
+                ASSERT_TRUE(docs_.contains(dh));
                 const ModelDoc& d = docs_[dh];
-                const bool posted = h[1].toString() == DocumentLists::kPosted;
-                ASSERT_EQ(posted, d.posted) << dh.toStdString();
-                const QVariantMap p = {{"dh", dh}};
-                const int details = count(QStringLiteral("select count(*) from %1 where dh = :dh").arg(kind.detailTable), p);
-                ASSERT_EQ(details, posted ? h[2].toInt() : 0) << dh.toStdString();
-                ASSERT_EQ(Money::fromVariant(h[3]), d.paid) << dh.toStdString();
-                const Money rows = Money::fromVariant(
-                    db().scalar(QStringLiteral("select coalesce(sum(je), 0) from %1 where dh = :dh").arg(kind.paymentTable), p));
-                ASSERT_EQ(rows, posted ? (kind.sign < 0 ? -d.paid : d.paid) : Money()) << dh.toStdString();
+                const QVector<QVariant>& h = it.value();
+                auto money = [&](int i) { return Money::fromVariant(h[i]); };
+                ASSERT_EQ(h[0].toString() == DocumentLists::kPosted, d.posted);
+                ASSERT_EQ(h[1].toInt(), d.lines.size());
+                ASSERT_EQ(money(2), d.total);
+                ASSERT_EQ(money(3), d.yhe);
+                ASSERT_EQ(money(4), d.total - d.yhe);
+                ASSERT_EQ(money(5), d.paid);
+                ASSERT_EQ(money(6), money(4) - money(5)) << "qk is not due - paid";
+                // Posted: the detail rows carry its lines' amounts, costs and profits.
+                Money amount, cost;
+                for (const ModelLine& l : d.lines) amount += l.amount, cost += l.cost;
+                const QVector<QVariant> detail = details.value(dh);
+                if (!d.posted) {
+                    ASSERT_TRUE(detail.isEmpty());
+                    ASSERT_FALSE(payments.contains(dh));
+                    continue;
+                }
+                ASSERT_EQ(detail.value(0).toInt(), d.lines.size());
+                ASSERT_EQ(Money::fromVariant(detail.value(1)), kind.sign < 0 ? -amount : amount);
+                if (kind.lineCost) {
+                    ASSERT_EQ(Money::fromVariant(detail.value(2)), kind.sign < 0 ? -cost : cost);
+                    ASSERT_EQ(Money::fromVariant(detail.value(3)), kind.sign < 0 ? cost - amount : amount - cost);
+                }
+                // The paid amount is the sum of its approved payment rows.
+                const Money rows = Money::fromVariant(payments.value(dh).value(0));
+                ASSERT_EQ(kind.sign < 0 ? -rows : rows, d.paid) << "paid is not its payment rows";
             }
             // No committed line, detail or payment row outlives its header.
             const QString headerless =
@@ -349,6 +628,35 @@ protected:
             ASSERT_EQ(count(headerless.arg(kind.detailTable, kind.prefix, kind.headerTable)), 0);
             ASSERT_EQ(count(headerless.arg(kind.paymentTable, kind.prefix, kind.headerTable)), 0);
         }
+    }
+
+    void run(unsigned seed, int actions)
+    {
+        start(seed);
+        for (int i = 0; i < actions; ++i) {
+            SCOPED_TRACE(QStringLiteral("seed %1, action %2").arg(seed).arg(i).toStdString());
+            ASSERT_NO_FATAL_FAILURE(act());
+            ASSERT_NO_FATAL_FAILURE(check());
+        }
+    }
+
+    // The run posted every kind and met every rule's refusal many times (`often` each in
+    // 2,500 actions), and reached every other outcome.
+    void expectCoverage(unsigned seed, int often)
+    {
+        QStringList many = {"line refused", "unapproval refused", "deletion refused", "payment refused",
+                            "picker refused"};
+        QStringList some = {"line added", "unapproved", "deleted held", "paid", "picker took", "lookup found",
+                            "lookup refused", "recalled", "gone", "lines changed", "return of an old sale refused"};
+        for (DocKind k : kKinds) {
+            many << QStringLiteral("posted %1").arg(kindName(k)) << QStringLiteral("post refused %1").arg(kindName(k));
+            some << QStringLiteral("deleted posted %1").arg(kindName(k));
+        }
+        for (const QString& o : many) EXPECT_GE(tally_.value(o), often) << "seed " << seed << ": " << o.toStdString();
+        for (const QString& o : some) EXPECT_GT(tally_.value(o), 0) << "seed " << seed << ": " << o.toStdString();
+        QStringList seen;
+        for (auto it = tally_.begin(); it != tally_.end(); ++it) seen << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+        std::printf("seed %u: %s\n", seed, qPrintable(seen.join(", ")));
     }
 
     void tally(const QString& what) { ++tally_[what]; }
@@ -364,22 +672,30 @@ protected:
     QObject owner_;
 };
 
-TEST_F(LedgerModelTest, EveryActionKeepsEachHandsetInOnePlace)
+class LedgerModelSeeds : public LedgerModelTest, public ::testing::WithParamInterface<unsigned> {};
+
+// Each seed a fresh shop: the suite's two seeds run 5,000 actions. LEDGER_SEED and
+// LEDGER_ACTIONS replay one run in their place.
+TEST_P(LedgerModelSeeds, EveryActionKeepsEachHandsetInOnePlaceAndTheMoneyRight)
 {
-    const unsigned seed = qEnvironmentVariableIsSet("LEDGER_SEED") ? qEnvironmentVariableIntValue("LEDGER_SEED") : 20261217u;
-    const int actions = qEnvironmentVariableIsSet("LEDGER_ACTIONS") ? qEnvironmentVariableIntValue("LEDGER_ACTIONS") : 2500;
-    rng_.seed(seed);
-    for (int i = 0; i < actions; ++i) {
-        SCOPED_TRACE(QStringLiteral("seed %1, action %2").arg(seed).arg(i).toStdString());
-        ASSERT_NO_FATAL_FAILURE(act());
-        ASSERT_NO_FATAL_FAILURE(check());
-    }
-    // The run reached both outcomes of every rule.
-    for (const char* outcome : {"line added", "line refused", "unapproved", "unapproval refused", "deleted",
-                                "deletion refused", "paid", "payment refused"})
-        EXPECT_GT(tally_.value(outcome), 0) << outcome;
-    for (DocKind k : kKinds) {
-        EXPECT_GT(tally_.value(QStringLiteral("posted %1").arg(int(k))), 0) << int(k);
-        EXPECT_GT(tally_.value(QStringLiteral("post refused %1").arg(int(k))), 0) << int(k);
-    }
+    unsigned seed = GetParam();
+    int actions = 2500;
+    if (qEnvironmentVariableIsSet("LEDGER_SEED") && !qEnvironmentVariableIsSet("LEDGER_LONG"))
+        seed = qEnvironmentVariableIntValue("LEDGER_SEED");
+    if (qEnvironmentVariableIsSet("LEDGER_ACTIONS")) actions = qEnvironmentVariableIntValue("LEDGER_ACTIONS");
+    std::printf("ledger model: seed %u, %d actions\n", seed, actions);
+    ASSERT_NO_FATAL_FAILURE(run(seed, actions));
+    expectCoverage(seed, actions / 50);
 }
+INSTANTIATE_TEST_SUITE_P(Seeds, LedgerModelSeeds, ::testing::Values(20261217u, 7u));
+
+// LEDGER_LONG=n runs n more seeds, from LEDGER_SEED (default 1).
+std::vector<unsigned> longSeeds()
+{
+    const int n = qEnvironmentVariableIntValue("LEDGER_LONG");
+    const unsigned first = qEnvironmentVariableIsSet("LEDGER_SEED") ? qEnvironmentVariableIntValue("LEDGER_SEED") : 1u;
+    std::vector<unsigned> seeds;
+    for (int i = 0; i < n; ++i) seeds.push_back(first + unsigned(i));
+    return seeds;
+}
+INSTANTIATE_TEST_SUITE_P(Long, LedgerModelSeeds, ::testing::ValuesIn(longSeeds()));

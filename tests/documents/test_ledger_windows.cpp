@@ -83,17 +83,18 @@ TEST_F(LedgerWindowTest, ASerialScannedTwiceOnOneSaleIsRefused)
     EXPECT_EQ(contentOf(db(), "kcfx").size(), 0);
 }
 
-// A held document may be old: posting checks each handset again.
+// A held document may be old: posting checks each handset again, and a held return the
+// sale it named.
 TEST_F(LedgerWindowTest, ARecalledDocumentIsCheckedAgainWhenPosted)
 {
     write(db(), {DocKind::Purchase, "CGD20240301001", {"A", "P"}});
     write(db(), {DocKind::Sales, "XSD20240302001", {"S"}, "1500", "0", SaveKind::Hold, "客甲"});
     write(db(), {DocKind::PurchaseReturn, "CTD20240302001", {"A"}, "1000", "0", SaveKind::Hold});
     write(db(), {DocKind::Purchase, "CGD20240302002", {"P"}, "1000", "0", SaveKind::Hold});
-    write(db(), {DocKind::SalesReturn, "XTD20240302001", {"S"}, "1500", "0", SaveKind::Hold, "客甲"});
-    // Meanwhile: S bought, sold, returned; A sold.
+    // Meanwhile: S bought and sold, 客乙's return of it held, S returned and sold again; A sold.
     write(db(), {DocKind::Purchase, "CGD20240303001", {"S"}});
     write(db(), {DocKind::Sales, "XSD20240303001", {"S", "A"}, "1500", "0", SaveKind::Post, "客乙"});
+    write(db(), {DocKind::SalesReturn, "XTD20240302001", {"S"}, "1500", "0", SaveKind::Hold, "客乙"});
     write(db(), {DocKind::SalesReturn, "XTD20240303001", {"S"}, "1500", "0", SaveKind::Post, "客乙"});
     write(db(), {DocKind::Sales, "XSD20240303002", {"S"}, "1500", "0", SaveKind::Post, "客丙"});
 
@@ -108,6 +109,8 @@ TEST_F(LedgerWindowTest, ARecalledDocumentIsCheckedAgainWhenPosted)
          "串码P：请重新录入，库存表里已存在该串码！（单据CGD20240301001）"},
         {"return to the supplier of a handset sold since", [&] { return open("N303", Ftjctd1); },
          "串码A：该商品已不在库存，请重新选择！（单据XSD20240303001）"},
+        {"return of a sale returned since, the handset sold again", [&] { return open("N304", Ftjxtd1); },
+         "串码S：该商品已退货，请重新选择！（单据XSD20240303002）"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
@@ -121,19 +124,6 @@ TEST_F(LedgerWindowTest, ARecalledDocumentIsCheckedAgainWhenPosted)
         w->close();
         settle();
     }
-
-    // The customer's held return of S, once S was returned and sold again, may go now.
-    TFtjxtd1* xt = open("N304", Ftjxtd1);
-    ASSERT_TRUE(xt);
-    msgs->clear();
-    ASSERT_NO_FATAL_FAILURE(recallAndPost(xt));
-    EXPECT_TRUE(msgs->records().isEmpty()) << msgs->lastText().toStdString();
-    EXPECT_EQ(rowTexts("select count(*) from kcfx where txm = 'S'"), QStringList{"1"});
-    // A second return of it is refused.
-    write(db(), {DocKind::SalesReturn, "XTD20240304001", {"S"}, "1500", "0", SaveKind::Hold, "客甲"});
-    const auto before = snapshot();
-    ASSERT_NO_FATAL_FAILURE(recallAndPost(xt));
-    expectRefused(before, "串码S：该商品仍在库存中，不可退货！（单据XTD20240302001）");
 }
 
 TEST_F(LedgerWindowTest, AReturnGoesBackOnlyToTheSupplierItCameFrom)
@@ -158,6 +148,62 @@ TEST_F(LedgerWindowTest, AReturnGoesBackOnlyToTheSupplierItCameFrom)
     EXPECT_TRUE(msgs->records().isEmpty());
     EXPECT_EQ(contentOf(db(), "kcfx").size(), 0);
     EXPECT_EQ(rowTexts("select ghs, cgsl from cgfx where dh like 'CTD%'"), QStringList{"甲厂|-1"});
+}
+
+// 王五's sale of T3, returned and sold again to 赵六, is listed in 王五's picker but cannot
+// be refunded again; nor can a sale found by its serial once the handset came back in.
+TEST_F(LedgerWindowTest, AnOldSaleOfAHandsetReturnedAndSoldAgainIsRefused)
+{
+    write(db(), {DocKind::Purchase, "CGD20240301001", {"T3", "T9"}});
+    write(db(), {DocKind::Sales, "XSD20240302001", {"T3", "T9"}, "700", "700", SaveKind::Post, "王五"});
+    write(db(), {DocKind::SalesReturn, "XTD20240303001", {"T3"}, "700", "700", SaveKind::Post, "王五"});
+    write(db(), {DocKind::Sales, "XSD20240304001", {"T3"}, "900", "900", SaveKind::Post, "赵六"});
+    write(db(), {DocKind::Purchase, "CGD20240305001", {"T9"}, "600", "0", SaveKind::Post, "乙厂"});   // bought back
+    db().exec("insert into pp (pp) values ('华星 X1')");
+    TFtjxtd1* w = open("N304", Ftjxtd1);
+    ASSERT_TRUE(w);
+    w->party->setText("王五");   // as the customer choice writes it
+    const auto before = snapshot();
+    ASSERT_TRUE(Keyboard::enter(w->jsr, w->party));
+    ASSERT_TRUE(Keyboard::enter(w->party, w->txm));
+    dialogs->modal.push_back([](QDialog* d) {
+        auto* p = static_cast<TFxtmx1*>(d);
+        EXPECT_EQ(p->AQxsfx1->recordCount(), 2);   // 王五's sales of T3 and T9
+        Keyboard::key(Qt::Key_Return);
+        Keyboard::key(Qt::Key_Down);
+        Keyboard::key(Qt::Key_Return);
+        Keyboard::key(Qt::Key_Escape);
+    });
+    Keyboard::key(Qt::Key_Return);
+    EXPECT_EQ(msgs->texts(), (QStringList{"该商品已退货，请重新选择！", "该商品已退货，请重新选择！"}));
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(w->hjsl->text(), "0");
+
+    // T9 has one sale row, but came back in through a purchase: found, and refused.
+    msgs->clear();
+    ASSERT_TRUE(Keyboard::focused(w->txm));
+    ASSERT_TRUE(Keyboard::type(w->txm, "T9"));
+    EXPECT_EQ(w->pp->text(), "");
+    Keyboard::key(Qt::Key_Return);
+    EXPECT_EQ(msgs->texts(), QStringList{"该商品已退货，请重新选择！"});
+    EXPECT_TRUE(Keyboard::focused(w->txm));
+    msgs->clear();
+    Keyboard::key(Qt::Key_F10);   // adding the empty entry row says the same
+    EXPECT_EQ(msgs->texts(), QStringList{"该商品已退货，请重新选择！"});
+    EXPECT_EQ(dialogs->shown, QStringList{"TFxtmx1"});
+    EXPECT_EQ(snapshot(), before);
+
+    // 赵六's sale is the one to take back, at the 900 it was sold at.
+    w->party->setText("赵六");
+    dialogs->modal.push_back([](QDialog*) {
+        Keyboard::key(Qt::Key_Return);
+        Keyboard::key(Qt::Key_Escape);
+    });
+    w->SpeedButton3->click();
+    Keyboard::key(Qt::Key_F8);
+    EXPECT_EQ(rowTexts("select txm, xsje, kh from xsfx where xssl < 0 order by id"),
+              (QStringList{"T3|-700|王五", "T3|-900|赵六"}));
+    EXPECT_EQ(rowTexts("select je from skfx where je < 0 order by id"), (QStringList{"-700", "-900"}));
 }
 
 TEST_F(LedgerWindowTest, TheSameSaleChosenTwiceInTheReturnPickerIsRefused)
@@ -223,5 +269,74 @@ TEST_F(LedgerListTest, ASaleFollowedByLaterMovementsStays)
     list->SB66->click();
     EXPECT_EQ(msgs->texts(), QStringList{"确定要删除此单据么？\n特别提醒：\n同时删除与本单对应的明细和欠款！"});
     EXPECT_EQ(rowTexts("select dh, je from skfx"), QStringList{"XSD20240302001|1500"});
-    EXPECT_EQ(contentOf(db(), "kcfx").size(), 0);   // stock stays as it was
+    // S goes back into stock as the return left it.
+    EXPECT_EQ(rowTexts("select txm from kcfx"), QStringList{"S"});
+    EXPECT_EQ(rowTexts("select dh from xsfx order by id"), (QStringList{"XSD20240302001", "XTD20240303001"}));
+}
+
+// A posted sale deleted from its list is undone first: the handset is in stock again and
+// sells again, typed into the sales window.
+TEST_F(LedgerListTest, DeletingAPostedSalePutsItsHandsetBack)
+{
+    write(db(), {DocKind::Purchase, "CGD20240301001", {"S"}, "800"});
+    write(db(), {DocKind::Sales, "XSD20240302001", {"S"}, "1500", "1500", SaveKind::Post, "客甲"});
+    TDocumentList* list = openSales();
+    ASSERT_TRUE(list);
+    select(list, "XSD20240302001");
+    msgs->answer(true);
+    list->SB66->click();
+    EXPECT_EQ(msgs->texts(), QStringList{"确定要删除此单据么？\n特别提醒：\n同时删除与本单对应的明细和欠款！"});
+    EXPECT_EQ(rowTexts("select txm, jj, kcje from kcfx"), QStringList{"S|800|800"});
+    for (const char* t : {"xsfx", "skfx", "xsglz", "xsglc"}) EXPECT_EQ(contentOf(db(), t), QStringList{}) << t;
+
+    TFtjxsd1* w = open("N302", Ftjxsd1);
+    ASSERT_TRUE(w);
+    w->party->setText("客乙");
+    w->txm->setFocus();   // the clerk clicks into the serial
+    ASSERT_TRUE(Keyboard::type(w->txm, "S"));
+    Keyboard::key(Qt::Key_Return);
+    Keyboard::key(Qt::Key_Return);
+    Keyboard::key(Qt::Key_F8);
+    EXPECT_EQ(rowTexts("select txm, kh from xsfx"), QStringList{"S|客乙"});
+    EXPECT_EQ(contentOf(db(), "kcfx"), QStringList{});
+}
+
+// A held document recalled in its window and deleted from its list meanwhile: the next
+// save says so and the window starts a new document.
+TEST_F(LedgerListTest, AHeldDocumentDeletedFromItsListIsGoneFromItsWindow)
+{
+    putInStock(db(), "S1");
+    putInStock(db(), "S2");
+    write(db(), {DocKind::Sales, "XSD20240302001", {"S1"}, "1500", "0", SaveKind::Hold, "客甲", "张三", "2024-03-02", "零售"});
+    TFtjxsd1* w = open("N302", Ftjxsd1);
+    ASSERT_TRUE(w);
+    dialogs->modal.push_back([](QDialog* d) { static_cast<TFxzdoc*>(d)->xuan->click(); });
+    Keyboard::key(Qt::Key_F6);
+    ASSERT_EQ(w->ztbj->text(), "修改");
+    ASSERT_EQ(w->dh->text(), "XSD20240302001");
+
+    TDocumentList* list = openSales();
+    ASSERT_TRUE(list);
+    select(list, "XSD20240302001");
+    msgs->answer(true);
+    list->SB66->click();
+    EXPECT_EQ(msgs->texts(), QStringList{"确定要删除此单据么？\n特别提醒：\n同时删除与本单对应的明细和欠款！"});
+    msgs->clear();
+    list->close();
+    settle();
+
+    w->activateWindow();
+    w->txm->setFocus();   // the clerk clicks into the serial
+    ASSERT_TRUE(Keyboard::type(w->txm, "S2"));
+    Keyboard::key(Qt::Key_Return);
+    Keyboard::key(Qt::Key_Return);
+    ASSERT_EQ(w->hjsl->text(), "2");
+    Keyboard::key(Qt::Key_F8);
+    EXPECT_EQ(msgs->texts(), QStringList{"单号XSD20240302001的单据已不存在！"});
+    EXPECT_EQ(w->ztbj->text(), "新增");
+    EXPECT_EQ(w->windowTitle(), "新增销售出库单");
+    EXPECT_EQ(w->dh->text(), "XSD20240315001");
+    EXPECT_EQ(w->hjsl->text(), "0");
+    for (const char* t : {"xsglz", "xsglc", "xsfx", "skfx"}) EXPECT_EQ(contentOf(db(), t), QStringList{}) << t;
+    EXPECT_EQ(rowTexts("select txm from kcfx order by txm"), (QStringList{"S1", "S2"}));
 }

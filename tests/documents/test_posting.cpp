@@ -2,8 +2,10 @@
 
 #include "Printers.h"
 
+#include "data/Schema.h"
 #include "documents/Ledger.h"
 #include "documents/Posting.h"
+#include "documents/SalesReturn.h"
 
 using namespace Documents;
 
@@ -106,11 +108,16 @@ protected:
         v.cost = *Money::parse(jj.isEmpty() ? price : jj);
         return v;
     }
-    static SaveRequest request(const QString& dh, const QString& total, const QString& paid, SaveKind how,
-                               DocMode mode = DocMode::New)
+    // A save of document `dh` whose lines come to `total`; its count of lines as stored.
+    SaveRequest request(const QString& dh, const QString& total, const QString& paid, SaveKind how,
+                        DocMode mode = DocMode::New)
     {
+        const qint64 lines = count("select count(*) from (select dh, bj from cgglc union all select dh, bj from ctglc"
+                                   " union all select dh, bj from xsglc union all select dh, bj from xtglc)"
+                                   " where dh = :dh and bj <> 'ds'",
+                                   {{"dh", dh}});
         SaveRequest r;
-        r.header = {dh, "2024-03-10", "甲厂", "张三", "备注", Money(), *Money::parse(total), *Money::parse(paid), 2,
+        r.header = {dh, "2024-03-10", "甲厂", "张三", "备注", Money(), *Money::parse(total), *Money::parse(paid), lines,
                     *Money::parse(total)};
         r.mode = mode;
         r.how = how;
@@ -299,7 +306,7 @@ TEST_F(PostingTest, PostingRefusesWhatTheLedgerForbids)
         const QString dh = c.kind->prefix + "20240315009";
         for (const QString& s : c.serials) addLine(db(), *c.kind, dh, handset(s, "100"));
         const QStringList before = snapshot();
-        SaveRequest r = request(dh, "100", "0", SaveKind::Post);
+        SaveRequest r = request(dh, QString::number(100 * c.serials.size()), "0", SaveKind::Post);
         r.header.party = c.party;
         try {
             save(db(), *c.kind, r);
@@ -343,4 +350,234 @@ TEST_F(PostingTest, ASerialStandsOnceOnADocument)
     deleteLine(db(), xs, DocMode::Edit, a);
     EXPECT_NO_THROW(addLine(db(), xs, dh, handset("A", "90")));
     EXPECT_THROW(addLine(db(), xs, dh, handset("B", "90")), Ledger::Refused);
+}
+
+// A sales return line takes back one named sale, which must still be its handset's latest
+// movement: when it is chosen, when it is found by serial and when it is posted.
+TEST_F(PostingTest, AReturnTakesBackOnlyTheHandsetsLatestSale)
+{
+    const DocumentKind& cg = documentKind(DocKind::Purchase);
+    const DocumentKind& xs = documentKind(DocKind::Sales);
+    const DocumentKind& xt = documentKind(DocKind::SalesReturn);
+    auto post = [&](const DocumentKind& k, const QString& dh, const QString& price, const QString& party,
+                    SaveKind how = SaveKind::Post) {
+        SaveRequest r = request(dh, price, "0", how);
+        r.header.party = party;
+        save(db(), k, r);
+    };
+    auto saleRow = [&](const QString& dh) {
+        const RowSet rs = db().query("select * from xsfx where dh = :dh", {{"dh", dh}});
+        QVariantMap row;
+        for (int c = 0; c < rs.fields.size(); ++c) row[rs.fields[c]] = rs.rows.value(0).value(c);
+        return row;
+    };
+    addLine(db(), cg, "CGD20240315001", handset("T3", "500"));
+    post(cg, "CGD20240315001", "500", "甲厂");
+    addLine(db(), xs, "XSD20240315001", handset("T3", "700", "500"));
+    post(xs, "XSD20240315001", "700", "王五");
+    const QVariantMap first = saleRow("XSD20240315001");
+    // Sold once: found by serial, and a held return names that sale.
+    EXPECT_EQ(SalesReturn::lookUp(db(), "T3").sale.value_or(QVariantMap()).value("id"), first.value("id"));
+    SalesReturn::addLineFromSale(db(), "XTD20240315001", first);
+    post(xt, "XTD20240315001", "700", "王五", SaveKind::Hold);
+    // Meanwhile it comes back on another return and goes to 赵六.
+    SalesReturn::addLineFromSale(db(), "XTD20240315002", first);
+    post(xt, "XTD20240315002", "700", "王五");
+    addLine(db(), xs, "XSD20240315002", handset("T3", "900", "500"));
+    post(xs, "XSD20240315002", "900", "赵六");
+    const QVariantMap second = saleRow("XSD20240315002");
+
+    EXPECT_EQ(SalesReturn::refusalOf(db(), first).value_or(""), "该商品已退货，请重新选择！");
+    EXPECT_FALSE(SalesReturn::refusalOf(db(), second).has_value());
+    EXPECT_EQ(SalesReturn::refusalOf(db(), saleRow("XTD20240315002")).value_or(""), "该商品已退货，请重新选择！");
+    EXPECT_THROW(SalesReturn::addLineFromSale(db(), "XTD20240315003", first), Ledger::Refused);
+    LineValues named = handset("T3", "700", "500");
+    named.reverses = first.value("id");
+    EXPECT_THROW(addLine(db(), xt, "XTD20240315003", named), Ledger::Refused);
+    EXPECT_EQ(count("select count(*) from xtglc where dh = 'XTD20240315003'"), 0);
+
+    // The held return of the first sale is refused, whatever it was when held.
+    const QStringList tables = {"kcfx", "xsfx", "skfx", "xtglz", "xtglc"};
+    auto snapshot = [&] {
+        QStringList out;
+        for (const QString& t : tables) out << rowTexts("select * from " + t);
+        return out;
+    };
+    const QStringList before = snapshot();
+    try {
+        save(db(), xt, [&] {
+            SaveRequest r = request("XTD20240315001", "700", "0", SaveKind::Post, DocMode::Edit);
+            r.header.party = "王五";
+            return r;
+        }());
+        ADD_FAILURE() << "the first sale refunded twice";
+    } catch (const Ledger::Refused& e) {
+        EXPECT_EQ(e.text(), "串码T3：该商品已退货，请重新选择！（单据XSD20240315002）");
+    }
+    EXPECT_EQ(snapshot(), before);
+
+    // The latest sale comes back at its own price.
+    SalesReturn::addLineFromSale(db(), "XTD20240315003", second);
+    post(xt, "XTD20240315003", "900", "赵六");
+    EXPECT_EQ(rowTexts("select txm, xssl, xsje, kh from xsfx where dh = 'XTD20240315003'"),
+              QStringList{"T3|-1|-900|赵六"});
+    EXPECT_EQ(rowTexts("select xsid from xtglc where dh in (select dh from xtglz where shbj = '已审核') order by id"),
+              (QStringList{first.value("id").toString(), second.value("id").toString()}));
+}
+
+// Purchase, purchase return, then a customer "return" of the handset: never sold since it
+// came in, it cannot come back from a customer; nor can an earlier sale of it.
+TEST_F(PostingTest, AHandsetSentBackToTheSupplierCannotComeBackFromACustomer)
+{
+    const DocumentKind& cg = documentKind(DocKind::Purchase);
+    const DocumentKind& ct = documentKind(DocKind::PurchaseReturn);
+    const DocumentKind& xs = documentKind(DocKind::Sales);
+    const DocumentKind& xt = documentKind(DocKind::SalesReturn);
+    auto post = [&](const DocumentKind& k, const QString& dh, const QString& party) {
+        addLine(db(), k, dh, handset("H", "500"));
+        SaveRequest r = request(dh, "500", "0", SaveKind::Post);
+        r.header.party = party;
+        save(db(), k, r);
+    };
+    post(cg, "CGD20240315001", "乙厂");
+    post(ct, "CTD20240315001", "乙厂");
+    EXPECT_FALSE(SalesReturn::lookUp(db(), "H").sale.has_value());
+    try {
+        post(xt, "XTD20240315001", "客甲");
+        ADD_FAILURE() << "returned by a customer";
+    } catch (const Ledger::Refused& e) {
+        EXPECT_EQ(e.text(), "串码H：该商品没有售出，不可退货！（单据CTD20240315001）");
+    }
+    abandon(db(), xt);
+
+    // Bought again, sold, returned by the customer and sent back: the sale is gone by.
+    post(cg, "CGD20240315002", "乙厂");
+    post(xs, "XSD20240315001", "客甲");
+    const QVariant sale = db().scalar("select id from xsfx where dh = 'XSD20240315001'");
+    post(xt, "XTD20240315002", "客甲");
+    post(ct, "CTD20240315002", "乙厂");
+    const RowSet rs = db().query("select * from xsfx where dh = 'XSD20240315001'");
+    QVariantMap row;
+    for (int c = 0; c < rs.fields.size(); ++c) row[rs.fields[c]] = rs.rows[0][c];
+    EXPECT_EQ(SalesReturn::refusalOf(db(), row).value_or(""), "该商品已退货，请重新选择！");
+    LineValues named = handset("H", "500");
+    named.reverses = sale;
+    EXPECT_THROW(addLine(db(), xt, "XTD20240315003", named), Ledger::Refused);
+    EXPECT_EQ(rowTexts("select txm from kcfx"), QStringList{});
+    EXPECT_EQ(count("select count(*) from xsfx where xssl < 0"), 1);
+}
+
+// A save goes under the window's number only while that number is the window's document,
+// and only with the lines the window shows; the header's totals come from those lines.
+TEST_F(PostingTest, ASaveTakesItsTotalsFromTheStoredLinesTheWindowShows)
+{
+    const DocumentKind& cg = documentKind(DocKind::Purchase);
+    const QString dh = "CGD20240315001";
+    const qint64 a = addLine(db(), cg, dh, handset("A", "100"));
+    const qint64 b = addLine(db(), cg, dh, handset("B", "200.5"));
+    auto refusalOf = [&](const SaveRequest& r) -> QString {
+        try {
+            save(db(), cg, r);
+        } catch (const Ledger::Refused& e) {
+            return e.text();
+        }
+        return {};
+    };
+    const struct {
+        const char* what;
+        std::function<void(SaveRequest&)> change;
+    } changed[] = {
+        {"a line the window does not show", [&](SaveRequest& r) { r.shownLines = QVector<qint64>{a}; }},
+        {"a line the store lacks", [&](SaveRequest& r) { r.shownLines = QVector<qint64>{a, b, b + 1}; }},
+        {"a count of lines not stored", [](SaveRequest& r) { r.header.hjsl = 3; }},
+        {"an amount not stored", [](SaveRequest& r) { r.header.hjje = r.header.hjje + Money::fromDouble(1); }},
+    };
+    for (const auto& c : changed) {
+        SCOPED_TRACE(c.what);
+        SaveRequest r = request(dh, "300.5", "100", SaveKind::Post);
+        c.change(r);
+        EXPECT_EQ(refusalOf(r), kLinesChanged);
+        EXPECT_EQ(count("select count(*) from cgglz") + count("select count(*) from cgfx") +
+                      count("select count(*) from kcfx") + count("select count(*) from fkfx"),
+                  0);
+    }
+    // Shown in another order, the same lines post; the amount due follows the lines.
+    SaveRequest r = request(dh, "300.5", "100", SaveKind::Post);
+    r.shownLines = QVector<qint64>{b, a};
+    r.header.yhe = Money::fromDouble(0.5);
+    r.header.due = Money::fromDouble(999);
+    EXPECT_EQ(refusalOf(r), "");
+    EXPECT_EQ(rowTexts("select hjsl, hjje, yhe, yfe, sfe, qk from cgglz"), QStringList{"2|300.5|0.5|300|100|200"});
+
+    // The number is the window's no more: taken by another document, or gone from the list.
+    addLine(db(), cg, dh, handset("C", "5"));
+    EXPECT_EQ(refusalOf(request(dh, "5", "0", SaveKind::Hold)), "单号CGD20240315001已被使用，请重新开单！");
+    const QString held = "CGD20240315002";
+    addLine(db(), cg, held, handset("D", "10"));
+    save(db(), cg, request(held, "10", "0", SaveKind::Hold));
+    addLine(db(), cg, held, handset("E", "10"));   // recalled, a line added
+    db().exec("update cgglz set shbj = '已审核' where dh = :dh", {{"dh", held}});
+    EXPECT_EQ(refusalOf(request(held, "20", "0", SaveKind::Post, DocMode::Edit)), "单号CGD20240315002的单据已不存在！");
+    db().exec("delete from cgglz where dh = :dh", {{"dh", held}});
+    EXPECT_THROW(save(db(), cg, request(held, "20", "0", SaveKind::Post, DocMode::Edit)), Gone);
+    EXPECT_EQ(goneRefusal(db(), cg, held, DocMode::Edit).value_or(""), "单号CGD20240315002的单据已不存在！");
+    EXPECT_FALSE(goneRefusal(db(), cg, held, DocMode::New).has_value());
+    EXPECT_EQ(rowTexts("select txm from kcfx order by txm"), (QStringList{"A", "B"}));
+}
+
+// A file written before return lines named their sales: the upgrade names them as the
+// picker found them, and a held line whose sale went by is refused when posted.
+TEST_F(PostingTest, AnOlderFilesReturnLinesNameTheirSales)
+{
+    const DocumentKind& cg = documentKind(DocKind::Purchase);
+    const DocumentKind& xs = documentKind(DocKind::Sales);
+    const DocumentKind& xt = documentKind(DocKind::SalesReturn);
+    auto saveAs = [&](const DocumentKind& k, const QString& dh, const QString& total, const QString& party,
+                     SaveKind how = SaveKind::Post, DocMode mode = DocMode::New) {
+        SaveRequest r = request(dh, total, "0", how, mode);
+        r.header.party = party;
+        save(db(), k, r);
+    };
+    auto sale = [&](const QString& dh) {
+        const RowSet rs = db().query("select * from xsfx where dh = :dh", {{"dh", dh}});
+        QVariantMap row;
+        for (int c = 0; c < rs.fields.size(); ++c) row[rs.fields[c]] = rs.rows[0][c];
+        return row;
+    };
+    addLine(db(), cg, "CGD20240315001", handset("T", "500"));
+    saveAs(cg, "CGD20240315001", "500", "甲厂");
+    addLine(db(), xs, "XSD20240315001", handset("T", "700", "500"));
+    saveAs(xs, "XSD20240315001", "700", "王五");
+    SalesReturn::addLineFromSale(db(), "XTD20240315001", sale("XSD20240315001"));
+    saveAs(xt, "XTD20240315001", "700", "王五", SaveKind::Hold);   // 王五's return, held
+    SalesReturn::addLineFromSale(db(), "XTD20240315002", sale("XSD20240315001"));
+    saveAs(xt, "XTD20240315002", "700", "王五");
+    addLine(db(), xs, "XSD20240315002", handset("T", "900", "500"));
+    saveAs(xs, "XSD20240315002", "900", "赵六");
+    SalesReturn::addLineFromSale(db(), "XTD20240315003", sale("XSD20240315002"));
+    saveAs(xt, "XTD20240315003", "900", "赵六", SaveKind::Hold);   // 赵六's, held
+    const QString first = sale("XSD20240315001").value("id").toString();
+    const QString second = sale("XSD20240315002").value("id").toString();
+
+    // As an older program left it: no column, version 0.
+    db().exec("create table old as select id, dh, bj, ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, xtsl, xtjg,"
+              " xtje, cbje, maoli from xtglc");
+    db().exec("drop table xtglc");
+    db().exec("alter table old rename to xtglc");
+    db().exec("pragma user_version = 0");
+    Schema::ensureIndexes(db());
+    EXPECT_EQ(db().scalar("pragma user_version").toInt(), 1);
+    EXPECT_EQ(rowTexts("select dh, xsid from xtglc order by dh"),
+              (QStringList{"XTD20240315001|0", "XTD20240315002|" + first, "XTD20240315003|" + second}));
+    Schema::ensureIndexes(db());   // once upgraded, a start changes nothing
+    EXPECT_EQ(db().scalar("pragma user_version").toInt(), 1);
+
+    try {
+        saveAs(xt, "XTD20240315001", "700", "王五", SaveKind::Post, DocMode::Edit);
+        ADD_FAILURE() << "王五 refunded twice";
+    } catch (const Ledger::Refused& e) {
+        EXPECT_EQ(e.text(), "串码T：该商品已退货，请重新选择！（单据XSD20240315002）");
+    }
+    saveAs(xt, "XTD20240315003", "900", "赵六", SaveKind::Post, DocMode::Edit);
+    EXPECT_EQ(rowTexts("select txm from kcfx"), QStringList{"T"});
 }

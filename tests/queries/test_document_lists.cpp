@@ -371,7 +371,7 @@ TEST_F(DocumentListTest, DeletesAndTotalsTheRowsLeft)
     EXPECT_EQ(totals(list), (QStringList{"0", "0", "0", "0", "0"}));
     EXPECT_EQ(db().scalar("select count(*) from cgfx").toInt(), 0);
     EXPECT_EQ(db().scalar("select count(*) from fkfx").toInt(), 0);   // its payment goes with it
-    EXPECT_EQ(db().scalar("select count(*) from kcfx").toInt(), 2);
+    EXPECT_EQ(db().scalar("select count(*) from kcfx").toInt(), 0);   // undone first: out of stock again
 
     // Escape closes the other lists.
     TDocumentList* sales = open("N406");

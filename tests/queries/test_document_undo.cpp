@@ -41,7 +41,8 @@ protected:
 };
 
 // Each kind: what the posting wrote to stock, detail and payments is undone exactly;
-// the header goes back to held with its amounts, the lines stay committed.
+// the header goes back to held with its amounts, the lines stay committed. Deleting the
+// posted document undoes it alike and takes its header and lines.
 TEST_F(UnapprovalTest, UndoesEachKindsPostingExactly)
 {
     const struct {
@@ -91,6 +92,12 @@ TEST_F(UnapprovalTest, UndoesEachKindsPostingExactly)
         again.today = QDate(2024, 3, 15);
         save(db(), k, again);
         EXPECT_EQ(snapshot(postingTables(k)), posted);
+
+        // Deleted, it is undone the same way first, then its header and lines go.
+        EXPECT_FALSE(deleteDocument(db(), k, *headersAt(c.kind, c.dh)).has_value());
+        EXPECT_EQ(snapshot(postingTables(k)), before);
+        EXPECT_EQ(contentOf(db(), k.lineTable), linesBefore);
+        EXPECT_EQ(header(k, c.dh), "");
 
         for (const char* t : {"kcfx", "cgfx", "xsfx", "fkfx", "skfx", "cgglz", "cgglc", "ctglz", "ctglc", "xsglz",
                                  "xsglc", "xtglz", "xtglc"})
@@ -153,36 +160,53 @@ TEST_F(UnapprovalTest, AFailureLeavesTheDocumentPosted)
     EXPECT_EQ(rows->recordCount(), 1);
 }
 
-// Deletion removes header, lines, detail and payment rows, held or posted; stock stays.
-TEST_F(UnapprovalTest, DeletionKeepsStockAndTakesThePayments)
+// Deletion removes header, lines, detail and payment rows, held or posted; a posted
+// document's handsets go back where they were before it, so the ledger judges by what
+// remains.
+TEST_F(UnapprovalTest, DeletionPutsTheHandsetsBackAndTakesThePayments)
 {
-    write(db(), {DocKind::Purchase, "CGD20240310003", {"R"}});
-    write(db(), {DocKind::Purchase, "CGD20240310001", {"A"}, "1000", "400"});
-    write(db(), {DocKind::Purchase, "CGD20240310002", {"B"}, "900", "0"});
-    write(db(), {DocKind::PurchaseReturn, "CTD20240310001", {"R"}, "700", "700"});
+    const DocumentKind& cg = documentKind(DocKind::Purchase);
+    const DocumentKind& ct = documentKind(DocKind::PurchaseReturn);
+    write(db(), {DocKind::Purchase, "CGD20240310001", {"H1"}, "1000", "400", SaveKind::Post, "乙厂"});
+    write(db(), {DocKind::PurchaseReturn, "CTD20240310001", {"H1"}, "1000", "1000", SaveKind::Post, "乙厂"});
+    write(db(), {DocKind::Purchase, "CGD20240310002", {"H1", "H2"}, "900", "900", SaveKind::Post, "甲厂"});
     write(db(), {DocKind::PurchaseReturn, "CTD20240310002", {"Q"}, "700", "0", SaveKind::Hold});
     const QStringList stock = contentOf(db(), "kcfx");
-    ASSERT_EQ(contentOf(db(), "fkfx").size(), 2);
 
-    Dataset* rows = headersAt(DocKind::Purchase, "CGD20240310001");
-    EXPECT_FALSE(deleteDocument(db(), documentKind(DocKind::Purchase), *rows).has_value());
-    EXPECT_EQ(rows->recordCount(), 2);
-    for (const char* dh : {"CTD20240310001", "CTD20240310002"})
-        EXPECT_FALSE(deleteDocument(db(), documentKind(DocKind::PurchaseReturn), *headersAt(DocKind::PurchaseReturn, dh)));
-    EXPECT_EQ(contentOf(db(), "kcfx"), stock);
-    EXPECT_EQ(contentOf(db(), "fkfx").size(), 0);
-    EXPECT_EQ(db().scalar("select group_concat(dh) from (select dh from cgglz order by dh)").toString(),
-              "CGD20240310002,CGD20240310003");
-    EXPECT_EQ(db().scalar("select group_concat(dh) from (select dh from cgglc order by dh)").toString(),
-              "CGD20240310002,CGD20240310003");
-    EXPECT_EQ(db().scalar("select group_concat(dh) from (select dh from cgfx order by dh)").toString(),
-              "CGD20240310002,CGD20240310003");
+    Dataset* rows = headersAt(DocKind::Purchase, "CGD20240310002");
+    EXPECT_FALSE(deleteDocument(db(), cg, *rows).has_value());
+    EXPECT_EQ(rows->recordCount(), 1);
+    EXPECT_EQ(contentOf(db(), "kcfx"), QStringList{});
+    EXPECT_EQ(rowTexts("select dh, je from fkfx order by id"),
+              (QStringList{"CGD20240310001|400", "CTD20240310001|-1000"}));
+    // H1 is back with 乙厂, who took it back already: a second return to 乙厂 is refused.
+    addLine(db(), ct, "CTD20240310003", LineValues{handsetItem("H1"), *Money::parse("1000"), Money(), {}});
+    SaveRequest r;
+    r.header = {"CTD20240310003", "2024-03-11", "乙厂", "张三", "", Money(), *Money::parse("1000"), Money(), 1,
+                *Money::parse("1000")};
+    r.how = SaveKind::Post;
+    r.today = QDate(2024, 3, 15);
+    try {
+        save(db(), ct, r);
+        ADD_FAILURE() << "returned to 乙厂 twice";
+    } catch (const Ledger::Refused& e) {
+        EXPECT_EQ(e.text(), "串码H1：该商品已不在库存，请重新选择！（单据CTD20240310001）");
+    }
+    abandon(db(), ct);
+    // The purchase return goes: H1 is in stock again as 乙厂 sold it.
+    EXPECT_FALSE(deleteDocument(db(), ct, *headersAt(DocKind::PurchaseReturn, "CTD20240310001")).has_value());
+    EXPECT_EQ(rowTexts("select txm from kcfx"), QStringList{"H1"});
+    EXPECT_EQ(rowTexts("select dh from fkfx"), QStringList{"CGD20240310001"});
+    EXPECT_FALSE(deleteDocument(db(), ct, *headersAt(DocKind::PurchaseReturn, "CTD20240310002")).has_value());
     EXPECT_EQ(db().scalar("select count(*) from ctglz").toInt() + db().scalar("select count(*) from ctglc").toInt(), 0);
+    EXPECT_EQ(db().scalar("select group_concat(dh) from (select distinct dh from cgfx order by dh)").toString(),
+              "CGD20240310001");
+    EXPECT_NE(stock, contentOf(db(), "kcfx"));
 
     // A deleted number leaves nothing behind for the next document that takes it.
-    write(db(), {DocKind::Purchase, "CGD20240310001", {"C"}, "500", "0"});
-    EXPECT_EQ(db().scalar("select sfe from cgglz where dh = 'CGD20240310001'").toInt(), 0);
-    EXPECT_EQ(db().scalar("select count(*) from fkfx").toInt(), 0);
+    write(db(), {DocKind::Purchase, "CGD20240310002", {"C"}, "500", "0"});
+    EXPECT_EQ(db().scalar("select sfe from cgglz where dh = 'CGD20240310002'").toInt(), 0);
+    EXPECT_EQ(db().scalar("select count(*) from fkfx where dh = 'CGD20240310002'").toInt(), 0);
 }
 
 TEST(DocumentListsTest, ConditionsInTheirOrderWithBoundValues)
