@@ -56,6 +56,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -78,6 +79,19 @@ struct MenuHeading {
     const char* caption;
     std::vector<MenuEntry> items;
 };
+
+// A help document of the program's folder, opened by the desktop; where that cannot be
+// done the clerk is told where the file is (or that it is missing).
+void openHelp(const QString& name)
+{
+    const QString path = QDir(Settings::homeDir()).filePath(name);
+    const QString shown = QDir::toNativeSeparators(path);
+    if (Shell::open(path)) return;
+    if (!QFileInfo::exists(path))
+        Msg::info(QStringLiteral("找不到帮助文件：\n") + shown);
+    else
+        Msg::info(QStringLiteral("电脑没有可打开此文件的程序，文件在：\n") + shown);
+}
 
 const std::vector<MenuHeading>& menuTable()
 {
@@ -386,9 +400,9 @@ void TFmain1::wireMenu()
 
     on("N811", [] { openChild(Fzhaoling1); });
 
-    on("N804", [] { Shell::open(QDir(Settings::homeDir()).filePath(QStringLiteral("Vekora操作说明书.doc"))); });
+    on("N804", [] { openHelp(QStringLiteral("Vekora操作说明书.doc")); });
 
-    on("N805", [] { Shell::open(QDir(Settings::homeDir()).filePath(QStringLiteral("Vekora功能问答.txt"))); });
+    on("N805", [] { openHelp(QStringLiteral("Vekora功能问答.txt")); });
 
     on("N810", [this] {
         openChild(Fdaohang1);

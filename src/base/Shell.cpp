@@ -1,5 +1,6 @@
 #include "base/Shell.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
@@ -29,6 +30,7 @@ bool open(const QString& target)
     if (handler()) return handler()(target);
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) return false;
+    if (QDir::isAbsolutePath(target) && !QFileInfo::exists(target)) return false;   // a file that is not there
     if (QFileInfo(target).isFile() && !hasDefaultProgram(target)) return false;
     return QProcess::startDetached(opener, {target});
 }

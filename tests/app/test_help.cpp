@@ -58,3 +58,42 @@ TEST_F(AppFixture, HelpItemsOpenTheInstalledDocuments)
     EXPECT_FALSE(utf8.hasError());
     EXPECT_TRUE(text.contains(QStringLiteral("串码")));
 }
+
+// Without a program for the file, or without the file, each Help item says so and names
+// the file's path, so the clerk can find it.
+TEST_F(AppFixture, HelpItemsNameThePathWhenNothingOpensTheFile)
+{
+    struct Case {
+        const char* item;
+        const char* file;
+        bool installed;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"N804", "Vekora操作说明书.doc", true, "电脑没有可打开此文件的程序，文件在：\n"},
+        {"N805", "Vekora功能问答.txt", true, "电脑没有可打开此文件的程序，文件在：\n"},
+        {"N804", "Vekora操作说明书.doc", false, "找不到帮助文件：\n"},
+        {"N805", "Vekora功能问答.txt", false, "找不到帮助文件：\n"},
+    };
+    Shell::setHandler([](const QString&) { return false; });
+    for (const Case& c : cases) {
+        const QString path = QDir(home()).filePath(QString::fromUtf8(c.file));
+        QFile::remove(path);
+        if (c.installed) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        EXPECT_TRUE(Keyboard::trigger(main()->item(QString::fromLatin1(c.item))));
+        ASSERT_EQ(msgs->records().size(), 1) << c.item << c.installed;
+        EXPECT_EQ(msgs->last().kind, Msg::Kind::Information);
+        EXPECT_EQ(msgs->lastText(), QString::fromUtf8(c.text) + QDir::toNativeSeparators(path));
+        msgs->clear();
+    }
+}
+
+// The desktop's opener is not asked for a file that is not there.
+TEST(Shell, OpenRefusesAMissingFile)
+{
+    Shell::setHandler({});
+    EXPECT_FALSE(Shell::open(QDir::temp().filePath(QStringLiteral("no-such-help-file-4711.doc"))));
+}
