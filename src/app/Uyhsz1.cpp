@@ -100,7 +100,7 @@ void TFyhsz1::BitBtn3Click()
         Msg::warn(QStringLiteral("不可删除系统管理员！"));
         return;
     }
-    if (!Msg::okCancel(QStringLiteral("确实要删除此操作员吗？"))) return;
+    if (!Msg::okCancelDestructive(QStringLiteral("确实要删除此操作员吗？"))) return;
     const int row = AQyhsz1->recNo();
     Operators::remove(DM1->ADOC1, name);
     DM1->notifyChanged({QStringLiteral("yhsz"), QStringLiteral("quanxian")});

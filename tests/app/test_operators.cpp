@@ -13,8 +13,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 using Operators::AddResult;
@@ -264,6 +266,34 @@ TEST_F(OperatorWindows, DeleteRefusesTheAdministratorAndAsksBeforeRemovingAnothe
     EXPECT_FALSE(Operators::exists(db(), "张三"));
     EXPECT_EQ(permissionRows(db(), "张三"), 0);
     EXPECT_EQ(permissionRows(db(), Schema::kAdmin), 12);
+}
+
+// The real question, as a clerk meets it: Enter alone answers 取消 and the operator stays.
+TEST_F(OperatorWindows, EnterOnTheDeleteQuestionKeepsTheOperator)
+{
+    Operators::add(db(), "张三", "1", "1");
+    Permissions::save(db(), "张三", {"销售查询"});
+    QString question, defaultButton;
+    openList([&](TFyhsz1* w) {
+        w->DBGrid1->selectRow(1);
+        ASSERT_EQ(w->AQyhsz1->text("yhmc"), "张三");
+        msgs.reset();   // no script: the box itself is shown
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            question = box->text();
+            if (box->defaultButton()) defaultButton = box->defaultButton()->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        w->BitBtn3->setFocus();
+        QTest::keyClick(w->BitBtn3, Qt::Key_Return);
+        msgs = std::make_unique<Msg::Script>([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
+        EXPECT_EQ(listed(w), (QStringList{Schema::kAdmin, "张三"}));
+    });
+    EXPECT_EQ(question, "确实要删除此操作员吗？");
+    EXPECT_EQ(defaultButton, "取消");
+    EXPECT_TRUE(Operators::exists(db(), "张三"));
+    EXPECT_EQ(permissionRows(db(), "张三"), 1);
 }
 
 TEST_F(OperatorWindows, EmptyListRefusesChangeAndDeleteAndEscCloses)
