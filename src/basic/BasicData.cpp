@@ -93,7 +93,7 @@ bool nameTaken(Database& db, const QString& table, const QString& column, const 
 }
 
 bool acceptsPostcode(const QString& text) { return matches("[0-9]{0,6}", text); }
-bool acceptsDigits(const QString& text) { return matches("[0-9]*", text); }
+bool acceptsIdNumber(const QString& text) { return matches("[0-9]*[Xx]?", text); }
 bool acceptsSalary(const QString& text) { return matches("[0-9]*\\.?[0-9]*", text); }
 
 QString salaryOnSave(const QString& text) { return roundLongAmount(text); }

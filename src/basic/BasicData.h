@@ -47,7 +47,7 @@ bool nameTaken(Database& db, const QString& table, const QString& column, const 
 
 // What the key filters let into a field.
 bool acceptsPostcode(const QString& text);   // up to six digits
-bool acceptsDigits(const QString& text);     // identity number
+bool acceptsIdNumber(const QString& text);   // identity number: digits, the last may be X or x
 bool acceptsSalary(const QString& text);     // digits and at most one "."
 
 // A salary with more than two decimals is rounded to "0.00"; other texts stay.

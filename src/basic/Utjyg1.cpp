@@ -21,7 +21,7 @@ TFtjyg1::TFtjyg1(QWidget* parent) : TBasicDialog(Basic::employees(), parent)
     Edit7 = addEdit(QStringLiteral("Edit7"), QStringLiteral("身份证号"), QStringLiteral("sfz"));
     Edit8 = addEdit(QStringLiteral("Edit8"), QStringLiteral("备注说明"), QStringLiteral("bz"));
     filterKeys(Edit6, Basic::acceptsSalary);
-    filterKeys(Edit7, Basic::acceptsDigits);
+    filterKeys(Edit7, Basic::acceptsIdNumber);
     // The salary is never empty; the "0" put in is selected, so typing replaces it.
     connect(Edit6, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!t.trimmed().isEmpty()) return;

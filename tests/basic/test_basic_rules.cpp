@@ -7,12 +7,17 @@ TEST(BasicRules, KeyFiltersAcceptOnlyTheirTexts)
 {
     struct Case {
         const char* text;
-        bool postcode, digits, salary;
+        bool postcode, id, salary;
     };
     const Case cases[] = {
         {"", true, true, true},
         {"123456", true, true, true},
         {"1234567", false, true, true},
+        {"11010519491231002X", false, true, false},   // an identity number ends in X or x
+        {"11010519491231002x", false, true, false},
+        {"X", false, true, false},
+        {"12X3", false, false, false},   // X only last
+        {"12XX", false, false, false},
         {"12a", false, false, false},
         {"１２", false, false, false},   // full-width digits
         {"12.5", false, false, true},
@@ -24,7 +29,7 @@ TEST(BasicRules, KeyFiltersAcceptOnlyTheirTexts)
     for (const auto& c : cases) {
         const QString t = QString::fromUtf8(c.text);
         EXPECT_EQ(Basic::acceptsPostcode(t), c.postcode) << c.text;
-        EXPECT_EQ(Basic::acceptsDigits(t), c.digits) << c.text;
+        EXPECT_EQ(Basic::acceptsIdNumber(t), c.id) << c.text;
         EXPECT_EQ(Basic::acceptsSalary(t), c.salary) << c.text;
     }
 }

@@ -71,9 +71,16 @@ TEST_F(EmployeeListTest, AddAppliesTheFieldRules)
         EXPECT_EQ(d->ST1->text(), "新增");
         EXPECT_EQ(d->ComboBox1->currentText(), "男");
         EXPECT_EQ(d->Edit6->text(), "0");
-        // Key filters: the identity number takes digits, the salary digits and one point.
+        // Key filters: the identity number takes digits and a last X or x, the salary
+        // digits and one point.
         typeText(d->Edit7, "4403a01-9X9");
-        EXPECT_EQ(d->Edit7->text(), "44030199");
+        EXPECT_EQ(d->Edit7->text(), "4403019X");   // the last 9 comes after the X
+        QTest::keyClick(d->Edit7, Qt::Key_Backspace);
+        QTest::keyClick(d->Edit7, Qt::Key_Home);
+        typeText(d->Edit7, "x");   // not before the digits
+        QTest::keyClick(d->Edit7, Qt::Key_End);
+        typeText(d->Edit7, "x");
+        EXPECT_EQ(d->Edit7->text(), "4403019x");
         ASSERT_TRUE(retype(d->Edit6, "12a00.4.56"));
         EXPECT_EQ(d->Edit6->text(), "1200.456");
         QTest::keyClick(d->Edit6, Qt::Key_Home, Qt::ShiftModifier);
@@ -116,7 +123,7 @@ TEST_F(EmployeeListTest, AddAppliesTheFieldRules)
     l->SB44->click();
     const RowSet r = db().query("select xm, xb, zw, jbgz, sfz, bz from yg order by id");
     ASSERT_EQ(r.rows.size(), 3);
-    EXPECT_EQ(r.rows[1], (QVector<QVariant>{"李四", "女", "店员", 1200.46, "44030199", "试用"}));
+    EXPECT_EQ(r.rows[1], (QVector<QVariant>{"李四", "女", "店员", 1200.46, "4403019x", "试用"}));
     EXPECT_EQ(r.rows[2][0], "王五");
     EXPECT_EQ(r.rows[2][3], 1200.4);
     EXPECT_EQ(names(), QStringList({"张三", "李四", "王五"}));
