@@ -304,6 +304,7 @@ void TFdocument::replaceRemark(QWidget* control, std::function<QString()> get, s
     int row, col, rs, cs;
     headerGrid_->getItemPosition(at, &row, &col, &rs, &cs);
     bz->hide();
+    setTabOrder(bz, control);   // it takes the remark's place in the Tab order too
     remarkControl_ = control;
     headerGrid_->addWidget(control, row, col);
     if (auto* label = qobject_cast<QLabel*>(headerGrid_->itemAtPosition(row, col - 1)->widget())) label->setBuddy(control);

@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -79,6 +81,29 @@ protected:
         ASSERT_TRUE(Keyboard::press(m->bzsm, Qt::Key_Return, m->pp));
     }
 };
+
+// In the purchase, sales and sales return windows Tab runs from 实付 (实收, 实退) to the remark (the sales
+// window's business type stands in its place) and on into the lines, Shift+Tab back.
+TEST_F(KeyboardWalk, DocumentWindowsTabFromPaidThroughTheRemarkIntoTheLines)
+{
+    for (const char* item : {"N301", "N302", "N304"}) {   // 采购退货 has its own order, remark to serial
+        SCOPED_TRACE(item);
+        ASSERT_TRUE(Keyboard::trigger(main()->item(item)));
+        settle();
+        auto* w = qobject_cast<TFdocument*>(main()->mdiArea()->activeSubWindow()->widget());
+        ASSERT_TRUE(w);
+        QWidget* remark = w->bz;
+        for (QWidget* c : w->findChildren<QWidget*>("bz"))
+            if (c->isVisible()) remark = c;
+        ASSERT_TRUE(Keyboard::tabTo(w->paid));
+        ASSERT_TRUE(Keyboard::press(w->paid, Qt::Key_Tab, remark));
+        ASSERT_TRUE(Keyboard::press(QApplication::focusWidget(), Qt::Key_Tab, w->DBGrid1));
+        ASSERT_TRUE(Keyboard::press(w->DBGrid1, Qt::Key_Backtab, remark, Qt::ShiftModifier));
+        ASSERT_TRUE(Keyboard::press(QApplication::focusWidget(), Qt::Key_Backtab, w->paid, Qt::ShiftModifier));
+        Keyboard::key(Qt::Key_Escape);
+        settle();
+    }
+}
 
 TEST_F(KeyboardWalk, PurchaseSaleStockPaymentAndQuery)
 {

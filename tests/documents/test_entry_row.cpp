@@ -56,11 +56,12 @@ protected:
         }
         QTest::keyClick(w->price, Qt::Key_Return);
     }
-    // From 串码 backwards over the grid into 实收额 (or on into 应收额 and 抹零额).
+    // From 串码 backwards over the grid and 业务类型 into 实收额 (or on into 应收额 and 抹零额).
     void backTo(TFtjxsd1* w, QLineEdit* edit)
     {
         ASSERT_TRUE(Keyboard::press(w->txm, Qt::Key_Backtab, w->DBGrid1, Qt::ShiftModifier));
-        ASSERT_TRUE(Keyboard::press(w->DBGrid1, Qt::Key_Backtab, w->paid, Qt::ShiftModifier));
+        ASSERT_TRUE(Keyboard::press(w->DBGrid1, Qt::Key_Backtab, w->type, Qt::ShiftModifier));
+        ASSERT_TRUE(Keyboard::press(QApplication::focusWidget(), Qt::Key_Backtab, w->paid, Qt::ShiftModifier));
         if (edit == w->paid) return;
         ASSERT_TRUE(Keyboard::press(w->paid, Qt::Key_Backtab, w->due, Qt::ShiftModifier));
         ASSERT_TRUE(Keyboard::press(w->due, Qt::Key_Backtab, w->yhe, Qt::ShiftModifier));
@@ -125,7 +126,8 @@ TEST_F(EntryRowTest, NewPriceRewritesAmountProfitAndTotals)
         {"0", "0|0|800|-800", "1500"},
         {"99.999", "100|100|800|-700", "1600"},
     };
-    ASSERT_TRUE(Keyboard::press(w->paid, Qt::Key_Tab, w->DBGrid1));
+    ASSERT_TRUE(Keyboard::press(w->paid, Qt::Key_Tab, w->type));
+    ASSERT_TRUE(Keyboard::press(QApplication::focusWidget(), Qt::Key_Tab, w->DBGrid1));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         QTest::keyClick(w->DBGrid1, Qt::Key_Home, Qt::ControlModifier);

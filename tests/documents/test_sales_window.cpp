@@ -11,6 +11,7 @@
 #include "tools/ReportDocument.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -176,9 +177,10 @@ TEST_F(SalesWindowTest, PostSellsFromStockAndRecordsTheReceipt)
     typeText(w->party, "路人甲");
     sell(w, "S100");
     sell(w, "S200");
-    // From the serial back over the grid into 实收额, typed over the due it shows.
+    // From the serial back over the grid and 业务类型 into 实收额, typed over the due it shows.
     ASSERT_TRUE(Keyboard::press(w->txm, Qt::Key_Backtab, w->DBGrid1, Qt::ShiftModifier));
-    ASSERT_TRUE(Keyboard::press(w->DBGrid1, Qt::Key_Backtab, w->paid, Qt::ShiftModifier));
+    ASSERT_TRUE(Keyboard::press(w->DBGrid1, Qt::Key_Backtab, w->type, Qt::ShiftModifier));
+    ASSERT_TRUE(Keyboard::press(QApplication::focusWidget(), Qt::Key_Backtab, w->paid, Qt::ShiftModifier));
     ASSERT_TRUE(Keyboard::type(w->paid, "3000"));
     QTest::keyClick(w->paid, Qt::Key_F8);
     EXPECT_EQ(rowTexts("select dh, kh, jsr, bz, hjsl, hjje, yse, sse, qk, shbj from xsglz"),
