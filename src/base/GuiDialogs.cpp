@@ -1,14 +1,55 @@
 #include "base/GuiDialogs.h"
+#include "base/GuiFileDialog.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QPrintDialog>
 #include <QPointer>
 #include <QPrinter>
 
 namespace Dialogs {
 namespace {
+
+// Qt's own file dialog names a folder's type and writes dates in the language of the
+// system's locale; the program's file dialogs are Chinese whatever that is.
+class ChineseColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files) return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        switch (index.column()) {
+        case 2:
+            if (files->isDir(source)) return QStringLiteral("文件夹");
+            if (const QString suffix = files->fileInfo(source).suffix(); !suffix.isEmpty())
+                return suffix.toUpper() + QStringLiteral(" 文件");
+            return QStringLiteral("文件");
+        case 3: return files->lastModified(source).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        default: return QIdentityProxyModel::data(index, role);
+        }
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        static const char* const titles[] = {"名称", "大小", "类型", "修改日期"};
+        if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 4)
+            return QString::fromUtf8(titles[section]);
+        return QIdentityProxyModel::headerData(section, o, role);
+    }
+};
+
+QString chosen(QFileDialog* d)
+{
+    const QString f = d->exec() == QDialog::Accepted ? d->selectedFiles().value(0) : QString();
+    delete d;
+    return f;
+}
 
 QString nextFileName(Script& script, const QString& caption)
 {
@@ -43,16 +84,26 @@ int exec(QDialog* dialog)
     return dialog->result();
 }
 
+QFileDialog* fileDialog(QWidget* parent, const QString& caption, const QString& path, const QString& filter, bool save)
+{
+    auto* d = new QFileDialog(parent, caption, path, filter);
+    d->setOption(QFileDialog::DontUseNativeDialog);
+    d->setProxyModel(new ChineseColumns(d));
+    d->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    return d;
+}
+
 QString openFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
 {
     if (Script* script = Script::current()) return nextFileName(*script, caption);
-    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    return chosen(fileDialog(parent, caption, dir, filter, false));
 }
 
 QString saveFileName(QWidget* parent, const QString& caption, const QString& path, const QString& filter)
 {
     if (Script* script = Script::current()) return nextFileName(*script, caption);
-    return QFileDialog::getSaveFileName(parent, caption, path, filter);
+    return chosen(fileDialog(parent, caption, path, filter, true));
 }
 
 bool printerSetup(QPrinter& printer, QWidget* parent)

@@ -4,6 +4,7 @@
 
 #include "data/Maintenance.h"
 #include "data/Settings.h"
+#include "base/GuiFileDialog.h"
 #include "documents/Uxsmx1.h"
 #include "queries/Ucggl1.h"
 #include "queries/Ucxcg1.h"
@@ -22,6 +23,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
 
 namespace {
@@ -86,6 +88,45 @@ TEST_F(ScreensTest, RestoreFileDialogIsChinese)
     for (auto* b : d.findChildren<QPushButton*>()) buttons << b->text();
     EXPECT_TRUE(buttons.contains("打开(&O)") || buttons.contains("打开")) << buttons.join('|').toStdString();
     EXPECT_TRUE(buttons.contains("取消")) << buttons.join('|').toStdString();
+}
+
+// Every file dialog of the program (the preview's "打印" to a PDF file among them) names a
+// folder's type and writes its dates in Chinese, whatever the system's language.
+TEST_F(ScreensTest, FileDialogColumnsAreChinese)
+{
+    const QString folder = QDir(home()).filePath("单据");
+    ASSERT_TRUE(QDir().mkpath(QDir(folder).filePath("数据备份库")));
+    QFile(QDir(folder).filePath("销售单.pdf")).open(QIODevice::WriteOnly);
+    for (bool save : {true, false}) {
+        SCOPED_TRACE(save ? "save" : "open");
+        std::unique_ptr<QFileDialog> d(Dialogs::fileDialog(main(), "打印", QDir(folder).filePath("打印预览.pdf"),
+                                                           "PDF 文件 (*.pdf)", save));
+        d->setDirectory(folder);
+        d->setViewMode(QFileDialog::Detail);
+        d->resize(720, 420);
+        d->show();
+        auto* view = d->findChild<QTreeView*>("treeView");
+        ASSERT_TRUE(view);
+        QAbstractItemModel* m = view->model();
+        const QModelIndex root = view->rootIndex();
+        for (int i = 0; i < 200 && m->rowCount(root) < 2; ++i) QTest::qWait(10);
+        ASSERT_EQ(m->rowCount(root), 2);
+        shoot(d.get(), save ? "save_file_dialog" : "open_file_dialog");
+        QStringList titles;
+        for (int c = 0; c < 4; ++c) titles << m->headerData(c, Qt::Horizontal).toString();
+        EXPECT_EQ(titles, (QStringList{"名称", "大小", "类型", "修改日期"}));
+        const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+        for (int r = 0; r < 2; ++r) {
+            const QString name = m->index(r, 0, root).data().toString();
+            const QString type = m->index(r, 2, root).data().toString();
+            EXPECT_EQ(type, name == "数据备份库" ? "文件夹" : "PDF 文件") << name.toStdString();
+            EXPECT_TRUE(m->index(r, 3, root).data().toString().startsWith(today)) << name.toStdString();
+        }
+        QStringList buttons;
+        for (auto* b : d->findChildren<QPushButton*>()) buttons << b->text();
+        EXPECT_TRUE(buttons.contains(save ? "保存(&S)" : "打开(&O)") || buttons.contains(save ? "保存" : "打开"))
+            << buttons.join('|').toStdString();
+    }
 }
 
 TEST_F(ScreensTest, ConditionDialogCalendarIsChinese)
