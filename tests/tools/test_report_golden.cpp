@@ -13,8 +13,10 @@
 #include "queries/Udykcfx1.h"
 #include "tools/ReportDocument.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QTextStream>
 
 namespace {
 
@@ -104,6 +106,76 @@ void expectInsideCells(const ReportDocument& doc)
     }
 }
 
+const char* bandName(BandType t)
+{
+    switch (t) {
+    case BandType::Title: return "title";
+    case BandType::PageHeader: return "page header";
+    case BandType::ColumnHeader: return "column header";
+    case BandType::Detail: return "detail";
+    case BandType::Summary: return "summary";
+    case BandType::PageFooter: return "page footer";
+    }
+    return "?";
+}
+
+QString mm(double v) { return QString::number(v, 'f', 1); }
+
+// The laid-out pages as text: each band where it stands, each item's cell, its text as
+// printed (its lines, at what share of its type size) and each rule.
+QString pageModel(const ReportDocument& doc)
+{
+    QString out;
+    QTextStream s(&out);
+    s << "page " << mm(doc.pageSizeMm().width()) << " x " << mm(doc.pageSizeMm().height()) << " mm\n";
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        s << "== page " << p + 1 << "\n";
+        for (const PlacedBand& pb : doc.pages[p].bands) {
+            const ReportBand& b = doc.bandOf(pb);
+            s << bandName(b.type) << " at " << mm(pb.top) << ", " << mm(b.height) << " high";
+            if (pb.row >= 0) s << ", row " << pb.row;
+            s << "\n";
+            for (int i = 0; i < b.items.size(); ++i) {
+                const QRectF& r = b.items[i].rect;
+                const FittedText& cell = pb.cells.value(i);
+                s << "  " << b.items[i].name << " [" << mm(r.left()) << " " << mm(r.top()) << " " << mm(r.width())
+                  << " " << mm(r.height()) << "]";
+                if (!cell.lines.isEmpty())
+                    s << " " << QString::number(cell.scale, 'f', 2) << (cell.elided ? " cut" : "") << " \""
+                      << cell.lines.join(QStringLiteral("\" / \"")) << "\"";
+                s << "\n";
+            }
+            for (const QLineF& l : b.rules)
+                s << "  rule " << mm(l.x1()) << " " << mm(l.y1()) << " - " << mm(l.x2()) << " " << mm(l.y2()) << "\n";
+        }
+    }
+    return out;
+}
+
+// The page model compared with the one stored for the layout. A change that is meant
+// is stored by running the test with VKRSJ_GOLDEN=write, and is then seen in the diff.
+void expectGolden(const ReportDocument& doc, const QString& name)
+{
+    const QString path = QStringLiteral(VKRSJ_FIXTURES "/golden/") + name + QStringLiteral(".txt");
+    const QString model = pageModel(doc);
+    if (qgetenv("VKRSJ_GOLDEN") == "write") {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+        out.write(model.toUtf8());
+        return;
+    }
+    QFile in(path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString() << " (VKRSJ_GOLDEN=write stores it)";
+    const QStringList stored = QString::fromUtf8(in.readAll()).split(u'\n');
+    const QStringList made = model.split(u'\n');
+    for (int i = 0; i < std::max(stored.size(), made.size()); ++i)
+        if (stored.value(i) != made.value(i)) {
+            ADD_FAILURE() << name.toStdString() << " line " << i + 1 << "\n  stored: " << stored.value(i).toStdString()
+                          << "\n  made:   " << made.value(i).toStdString();
+            return;
+        }
+}
+
 void writePdf(const ReportDocument& doc, const char* name)
 {
     if (const QByteArray dir = qgetenv("DOC_SCREENSHOTS"); !dir.isEmpty())
@@ -130,6 +202,7 @@ TEST_F(GoldenShop, SalesSlip)
     EXPECT_EQ(doc.text(0, "QRLqk2"), "(大写)伍仟肆佰玖拾柒圆伍角整");
     expectWhole(doc);
     expectInsideCells(doc);
+    expectGolden(doc, QStringLiteral("TFdyxsd1"));
     writePdf(doc, "golden-TFdyxsd1.pdf");
 }
 
@@ -147,6 +220,7 @@ TEST_F(GoldenShop, PurchaseDocument)
     EXPECT_EQ(doc.text(0, "e2"), "￥25497.50");
     expectWhole(doc);
     expectInsideCells(doc);
+    expectGolden(doc, QStringLiteral("TFdycgd1"));
     writePdf(doc, "golden-TFdycgd1.pdf");
 }
 
@@ -162,6 +236,7 @@ TEST_F(GoldenShop, StockTable)
     EXPECT_EQ(doc.texts(0, BandType::Summary), (QStringList{"总计", "3", "25497.50"}));
     expectWhole(doc);
     expectInsideCells(doc);
+    expectGolden(doc, QStringLiteral("TFdykcfx1"));
     writePdf(doc, "golden-TFdykcfx1.pdf");
 }
 
@@ -186,6 +261,7 @@ TEST_F(GoldenShop, SupplierList)
     const ReportBand& detail = Fdyghs1->band(BandType::Detail);
     const double phone = detail.item(QStringLiteral("QRD3"))->rect.width();
     EXPECT_LT(phone, 1.5 * ReportFit::widthMm(QStringLiteral("0755-83281234"), Fdyghs1->font()));
+    expectGolden(doc, QStringLiteral("TFdyghs1"));
     writePdf(doc, "golden-TFdyghs1.pdf");
 }
 
