@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Makes the operation manual docs/Vekora操作说明书.doc (Word 97) from its source
-# docs/manual/manual.md and the pictures in docs/manual/img/.
+# docs/manual/manual.md and the pictures in docs/manual/img/. The source names chapters
+# by their headings only ("# title", references "[[title]]" or "[[title#section]]");
+# the program manualrefs (tools/manual) numbers them and writes the references.
 #
 #   scripts/make-manual.sh            makes the .doc from the source and pictures as they are
 #   scripts/make-manual.sh --shots    first builds the program and takes the pictures again
@@ -29,12 +31,17 @@ done
 if [ "$shots" = 1 ]; then
   scripts/build.sh
   rm -f docs/manual/img/*.png
+  # The sample shop lives in /home/shop/vkrsj while the pictures are taken (it shows in some).
   QT_QPA_PLATFORM=offscreen build/tools/shots/shots docs/manual/img
 fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 name="Vekora操作说明书"
+
+[ -f build/build.ninja ] || scripts/build.sh
+cmake --build build --target manualrefs >/dev/null
+build/tools/manual/manualrefs docs/manual/manual.md "$work/manual.md"
 
 cat >"$work/template.html" <<'HTML'
 <!DOCTYPE html>
@@ -60,7 +67,7 @@ $body$
 </html>
 HTML
 
-pandoc docs/manual/manual.md -f markdown -t html5 --toc --toc-depth=2 --template "$work/template.html" \
+pandoc "$work/manual.md" -f markdown -t html5 --toc --toc-depth=2 --template "$work/template.html" \
   --resource-path docs/manual -o "$work/body.html"
 
 # Word processors keep what the file holds: the pictures go inside (sized to the page),

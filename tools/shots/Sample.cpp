@@ -179,7 +179,7 @@ void writeSampleShop(Database& db)
           true);
     write(db, kSalesReturn, "XTD20261214001", "2026-12-14", "李明", "李娜", "七天无理由退货", {{7, 1499}}, 1499,
           true);
-    write(db, kSale, "XSD20261215001", "2026-12-15", "王芳", "李娜", "零售", {{4, 2199}}, 0, false);
+    write(db, kSale, "XSD20261215001", "2026-12-15", "王芳", "李娜", "零售", {{4, 2199}}, 2199, false);
     write(db, kPurchase, "CGD20261215001", "2026-12-15", hx, "张伟", "", {{13, 3000}, {14, 3000}}, 0, false);
 
     db.exec(QStringLiteral("insert into szxm (lb, xm) values ('收入', '旧机回收'), ('收入', '贴膜服务'), "

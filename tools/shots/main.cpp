@@ -1,7 +1,11 @@
 // Takes the pictures of the operation manual: makes a sample shop in a temporary
 // program folder, opens each window as a person would and saves what it shows.
 //
-//   shots OUTDIR          (QT_QPA_PLATFORM=offscreen unless set)
+//   shots OUTDIR [FOLDER]   (QT_QPA_PLATFORM=offscreen unless set)
+//
+// The sample shop's program folder shows in some pictures (backup, restore), so it is
+// one a shop could have: FOLDER, by default /home/shop/vkrsj. It must not exist yet; it
+// is made for the pictures and removed afterwards.
 
 #include "Sample.h"
 
@@ -30,7 +34,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QSettings>
-#include <QTemporaryDir>
+#include <QFileInfo>
 #include <QTextStream>
 #include <functional>
 
@@ -62,13 +66,28 @@ QPixmap withTitle(QWidget* w, const QPixmap& inside)
     return out;
 }
 
+void write(const QPixmap& picture, const QString& name)
+{
+    const QString file = QDir(outDir).filePath(name + QStringLiteral(".png"));
+    if (!picture.save(file)) qFatal("cannot write %s", qPrintable(file));
+    taken << name;
+}
+
+// A picture wider than this would print too small to read on the manual's page: it is
+// saved as its left half (name) and its right half (name-2), overlapping a little.
+constexpr int kWidest = 960;
+
 void save(QWidget* w, const QString& name)
 {
     settle();
-    const QString file = QDir(outDir).filePath(name + QStringLiteral(".png"));
     const QPixmap shot = w->isWindow() && w != Fmain1 ? withTitle(w, w->grab()) : w->grab();
-    if (!shot.save(file)) qFatal("cannot write %s", qPrintable(file));
-    taken << name;
+    if (shot.width() <= kWidest) {
+        write(shot, name);
+        return;
+    }
+    const int half = shot.width() / 2, overlap = 12;
+    write(shot.copy(0, 0, half + overlap, shot.height()), name);
+    write(shot.copy(half - overlap, 0, shot.width() - half + overlap, shot.height()), name + QStringLiteral("-2"));
 }
 
 // A child window in its frame.
@@ -325,16 +344,28 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
-    if (argc != 2) {
-        QTextStream(stderr) << "usage: shots OUTDIR\n";
+    if (argc != 2 && argc != 3) {
+        QTextStream(stderr) << "usage: shots OUTDIR [FOLDER]\n";
         return 2;
     }
-    outDir = QString::fromLocal8Bit(argv[1]);
+    outDir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     QDir().mkpath(outDir);
 
-    QTemporaryDir home;
-    writeSettings(home.path());
-    Settings::setHomeDir(home.path());
+    const QString home = QDir::cleanPath(argc == 3 ? QDir(QString::fromLocal8Bit(argv[2])).absolutePath()
+                                                   : QStringLiteral("/home/shop/vkrsj"));
+    // The outermost folder made here, removed with everything in it at the end.
+    QString made = home;
+    while (!QDir(QFileInfo(made).path()).exists()) made = QFileInfo(made).path();
+    if (QFileInfo::exists(home) || !QDir().mkpath(home)) {
+        QTextStream(stderr) << home << ": exists already or cannot be made\n";
+        return 1;
+    }
+    const struct Remove {
+        QString folder;
+        ~Remove() { QDir(folder).removeRecursively(); }
+    } cleanUp{made};
+    writeSettings(home);
+    Settings::setHomeDir(home);
     QString error;
     if (!Settings::load(&error) ||
         !Schema::createDatabase(Settings::databasePath(), Settings::databasePassword(),
