@@ -2,11 +2,14 @@
 
 #include "data/DataSource.h"
 #include "data/Dataset.h"
+#include "data/TDM1.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <algorithm>
 
 namespace {
 constexpr double kEpsilon = 1e-6;
@@ -37,6 +40,48 @@ QVector<double> roomsOf(const ReportBand& band, const QStringList& texts)
         rooms.append(std::max(bottom - r.top(), r.height()));
     }
     return rooms;
+}
+
+// The heading QRLdw is the shop's print heading followed by a title (Report::setHeading):
+// the length of that title, or 0.
+int headingTitleLength(const ReportItem& it, const QString& text)
+{
+    if (it.name != QLatin1String("QRLdw") || !DM1) return 0;
+    const QString shop = DM1->printHeading();
+    return !shop.isEmpty() && text.startsWith(shop) ? int(text.size() - shop.size()) : 0;
+}
+
+// The text's beginning, cut at a whole character and ended by "…", no wider than `width`.
+QString cutTo(QString text, const QFont& font, double width)
+{
+    const QString dots = QStringLiteral("…");
+    while (!text.isEmpty() && ReportFit::widthMm(text + dots, font) > width) text.chop(1);
+    return text + dots;
+}
+
+// A heading that ReportFit::fit would cut, or break inside its title: the shop's print
+// heading on a first line and the title whole on a second, both at the size at which
+// the room holds two lines (the first shrunk further, else cut); where the room is too
+// low for that, one line whose beginning alone is cut.
+FittedText fitHeading(const QString& text, int title, const QFont& font, double width, double room)
+{
+    constexpr double kSmallest = 0.4, kStep = 0.02, kLinesPad = 0.4;
+    const QString head = text.left(text.size() - title);
+    const QString end = text.right(title);
+    const double twoLines = (room - kLinesPad) / (2 * ReportFit::lineHeightMm(font));
+    if (twoLines >= kSmallest) {
+        double s = std::min(1.0, twoLines);
+        while (s > kSmallest && ReportFit::widthMm(end, ReportFit::scaled(font, s)) > width) s -= kStep;
+        const QFont large = ReportFit::scaled(font, s);
+        if (ReportFit::widthMm(end, large) <= width) {
+            for (double t = s; t >= kSmallest - 1e-9; t -= kStep)
+                if (ReportFit::widthMm(head.trimmed(), ReportFit::scaled(font, t)) <= width) return {{head, end}, t, false};
+            return {{cutTo(head, large, width), end}, s, true};
+        }
+    }
+    const QFont small = ReportFit::scaled(font, ReportFit::kMinScale);
+    const double left = width - ReportFit::widthMm(end, small);
+    return {{(left > 0 ? cutTo(head, small, left) : QString()) + end}, ReportFit::kMinScale, true};
 }
 }  // namespace
 
@@ -240,7 +285,15 @@ void ReportRun::place(ReportPage& page, int band, double& y, int row)
     placed.cells.reserve(b.items.size());
     for (int i = 0; i < b.items.size(); ++i) {
         const ReportItem& it = b.items[i];
-        placed.cells.append(ReportFit::fit(placed.texts[i], it.hasFont ? it.font : doc_.font, it.rect.width(), rooms[i]));
+        const QFont& font = it.hasFont ? it.font : doc_.font;
+        FittedText cell = ReportFit::fit(placed.texts[i], font, it.rect.width(), rooms[i]);
+        // A heading's title prints whole, on one line.
+        if (cell.elided || cell.lines.size() > 1) {
+            const int title = headingTitleLength(it, placed.texts[i]);
+            if (title > 0 && title < placed.texts[i].size() && (cell.elided || cell.lines.last().size() < title))
+                cell = fitHeading(placed.texts[i], title, font, it.rect.width(), rooms[i]);
+        }
+        placed.cells.append(cell);
     }
     page.bands.append(placed);
     y += b.height;

@@ -224,6 +224,41 @@ TEST_F(GoldenShop, PurchaseDocument)
     writePdf(doc, "golden-TFdycgd1.pdf");
 }
 
+// However long the shop's print heading, a trade document's title prints whole, within
+// the heading's own height above the party's line.
+TEST_F(GoldenShop, LongPrintHeadingKeepsTheDocumentTitleWhole)
+{
+    const QString unit = QStringLiteral("深圳市华强北诚信通讯器材有限公司（直营）");   // 20 characters
+    for (int repeats : {1, 2, 3, 10}) {
+        const QString heading = unit.repeated(repeats);
+        db().exec(QStringLiteral("update danwei set mcdy = :h"), {{"h", heading}});
+        for (DocKind k : {DocKind::Purchase, DocKind::PurchaseReturn, DocKind::Sales, DocKind::SalesReturn}) {
+            const DocumentKind& kind = documentKind(k);
+            const bool sales = k == DocKind::Sales || k == DocKind::SalesReturn;
+            Report& layout = sales ? static_cast<Report&>(*Fdyxsd1) : static_cast<Report&>(*Fdycgd1);
+            DM1->ATdanwei1->close();
+            if (sales) SalesLayout::fill(*Fdyxsd1, kind, header(QString()), documentLines(kind));
+            else DocumentLayout::fill(*Fdycgd1, kind, header(QString()), documentLines(kind));
+            const ReportDocument doc = layOut(layout);
+            const std::string where = kind.printTitle.toStdString() + " " + std::to_string(repeats * 20);
+            EXPECT_EQ(doc.text(0, "QRLdw"), heading + kind.printTitle) << where;
+            const FittedText* cell = doc.cell(0, "QRLdw");
+            ASSERT_NE(cell, nullptr) << where;
+            ASSERT_FALSE(cell->lines.isEmpty()) << where;
+            EXPECT_LE(cell->lines.size(), 2) << where;
+            EXPECT_TRUE(cell->lines.last().endsWith(kind.printTitle)) << where << " " << cell->lines.join('/').toStdString();
+            EXPECT_EQ(cell->elided, repeats == 10) << where;
+            if (cell->elided) EXPECT_TRUE(cell->lines.first().endsWith(QStringLiteral("…"))) << where;
+            else EXPECT_EQ(cell->lines.join(QString()), heading + kind.printTitle) << where;
+            const ReportItem* dw = layout.item(QStringLiteral("QRLdw"));
+            const double high = cell->lines.size() * ReportFit::lineHeightMm(ReportFit::scaled(dw->font, cell->scale));
+            EXPECT_LE(high, 7.1) << where;   // the party's line starts there
+            expectInsideCells(doc);
+            db().exec(QStringLiteral("delete from %1").arg(kind.lineTable));
+        }
+    }
+}
+
 TEST_F(GoldenShop, StockTable)
 {
     for (const Line& l : kLines)
