@@ -284,7 +284,11 @@ QString formattedNumber(double value, const QString& code, bool date1904)
         if (hasDate && hasTime) return date + u' ' + time;
         return hasDate ? date : time;
     }
-    if (own || literals) return numberText(value);
+    // A section for negatives that is the first with a minus before it shows the same.
+    bool negativeLiterals = false;
+    const bool minusFirst = own && value < 0 && parts.size() == 2 &&
+                            bare(parts[1], &negativeLiterals) == u'-' + section && !negativeLiterals;
+    if ((own && !minusFirst) || literals) return numberText(value);
     const QString shown = digitsFormat(value, section);
     return shown.isEmpty() ? numberText(value) : shown;
 }

@@ -335,7 +335,8 @@ TEST(WorkbookFormats, ANumberShowsThroughItsFormatCode)
         // anything more than padding, grouping and decimals: the digits
         {0.12, "0%", "0.12"}, {1200.5, "General", "1200.5"}, {1200.5, "\"¥\"#,##0.00", "1200.5"},
         {1200.5, "[$¥-804]#,##0.00", "1200.5"}, {1.5e10, "0.00E+00", "15000000000"}, {1200, "#,##0,", "1200"},
-        {-5, "0;(0)", "-5"}, {5, "0_);(0)", "5"}, {13800138000, "@", "13800138000"}, {-3, "yyyy-mm-dd", "-3"},
+        {-5, "0;(0)", "-5"}, {5, "0_);(0)", "5"}, {-1234.5, "#,##0.00;[Red]-#,##0.00", "-1,234.50"},
+        {1234.5, "#,##0.00;[Red]-#,##0.00", "1,234.50"}, {-1234.5, "#,##0.00;#,##0.00", "-1234.5"}, {13800138000, "@", "13800138000"}, {-3, "yyyy-mm-dd", "-3"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Workbook::formattedNumber(c.value, QString::fromUtf8(c.code), c.date1904), QString::fromUtf8(c.shown))
@@ -453,6 +454,22 @@ TEST(WorkbookXls, ReadsWhatOtherReadersRead)
             EXPECT_NE(QFileInfo(path).size() % 512, 0) << s.what;
         }
         EXPECT_EQ(Workbook::readSheet(path, "Sheet1"), s.rows) << s.what;
+    }
+
+    // A stream whose mini-stream sector lies past the mini stream is refused for that,
+    // not read from whatever memory follows.
+    ASSERT_TRUE(writeXls(path, {{"Sheet1", {{QString("名称")}}}}, {.miniStream = true}));
+    QByteArray bytes = fixtures::bytes(path);
+    qToLittleEndian<quint32>(100, bytes.data() + 2 * 512 + 128 + 0x74);   // the Workbook entry's first sector
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+    try {
+        Workbook::read(path, "Sheet1");
+        ADD_FAILURE();
+    } catch (const Workbook::Error& e) {
+        EXPECT_EQ(e.text(), "工作簿文件已损坏（小流）");
     }
 }
 
