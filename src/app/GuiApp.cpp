@@ -13,7 +13,7 @@
 #include "data/Settings.h"
 #include "data/TDM1.h"
 #include "tools/GuiChild.h"
-#include "tools/GuiDbGuard.h"
+#include "data/GuiGuard.h"
 #include "base/GuiDialogs.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
@@ -68,16 +68,27 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     useChinese(this);
 }
 
+void TApplication::onLastResort(std::function<void(const QString&)> told) { lastResort_ = std::move(told); }
+
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
+    // Last resort: the guard stops an action where it starts, so an exception that gets
+    // here is a fault of the program; it is logged, and the program goes on.
+    QString what;
     try {
         return QApplication::notify(receiver, event);
     } catch (const DbError& e) {
-        // Last resort: the window bases stop a failed statement where the action starts.
-        DbGuard::report(e);
+        what = e.text();
+        Guard::report(e);
+    } catch (const Refusal& r) {
+        what = r.text;
+        Guard::show(nullptr, r);
     } catch (const std::exception& e) {
-        Msg::error(QString::fromLocal8Bit(e.what()));
+        what = QString::fromUtf8(e.what());
+        Log::write(what);
+        Msg::error(what);
     }
+    if (lastResort_) lastResort_(what);
     return false;
 }
 

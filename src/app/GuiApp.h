@@ -1,12 +1,18 @@
 #pragma once
 #include <QApplication>
+#include <functional>
 
-// The application object: reports a failed database statement instead of ending
-// the program, after the open transactions have rolled back.
+// The application object: an exception that escapes every guard is reported instead
+// of ending the program, after the open transactions have rolled back.
 class TApplication : public QApplication {
 public:
     TApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+    // Tells `told` of each exception that reached the last resort (tests fail on it).
+    static void onLastResort(std::function<void(const QString&)> told);
+
+private:
+    static inline std::function<void(const QString&)> lastResort_;
 };
 
 // Start-up up to the message loop: settings, splash, data module, main window,

@@ -4,7 +4,7 @@
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
 #include "base/Session.h"
-#include "tools/GuiDbGuard.h"
+#include "data/GuiGuard.h"
 #include "tools/GuiButtons.h"
 #include "tools/GuiForm.h"
 
@@ -48,7 +48,7 @@ TFdanwei1::TFdanwei1(QWidget* parent) : QDialog(parent)
     BitBtn2 = namedButton(QStringLiteral("BitBtn2"), QStringLiteral("关闭"), this);
     Form::stack(this, form, {BitBtn1, BitBtn2}, Form::Buttons::Right);
 
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { DbGuard::run([this] { BitBtn1Click(); }); });
+    Guard::onClick(BitBtn1, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     Keys::enterMovesNext(QList<QWidget*>(edits_.begin(), edits_.end()), BitBtn1);
     Keys::escClicks(this, BitBtn2);
@@ -57,7 +57,7 @@ TFdanwei1::TFdanwei1(QWidget* parent) : QDialog(parent)
 void TFdanwei1::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    DbGuard::opening(this, [this] {
+    Guard::opening(this, [this] {
         Dataset* t = DM1->ATdanwei1;
         t->open();
         t->first();

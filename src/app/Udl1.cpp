@@ -6,6 +6,7 @@
 #include "data/TDM1.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
+#include "data/GuiGuard.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -79,8 +80,8 @@ TFdl1::TFdl1(QWidget* parent)
     top->addLayout(right);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(SpeedButton1, &QPushButton::clicked, this, &TFdl1::SpeedButton1Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, [this] {
+    Guard::onClick(SpeedButton1, this, [this] { SpeedButton1Click(); });
+    Guard::onClick(SpeedButton2, this, [this] {
         Quit::now();
         reject();
     });

@@ -8,6 +8,7 @@
 #include "base/GuiMsg.h"
 #include "tools/GuiButtons.h"
 #include "tools/GuiForm.h"
+#include "data/GuiGuard.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>
@@ -36,8 +37,8 @@ TFlikai1::TFlikai1(QWidget* parent)
     Form::addRow(form, QStringLiteral("用户密码"), Edit2);
     Form::stack(this, form, {BitBtn1, BitBtn2}, Form::Buttons::Right)->setContentsMargins(24, 20, 24, 16);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TFlikai1::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TFlikai1::BitBtn2Click);
+    Guard::onClick(BitBtn1, this, [this] { BitBtn1Click(); });
+    Guard::onClick(BitBtn2, this, [this] { BitBtn2Click(); });
     Keys::enterClicks(Edit2, BitBtn1);
 }
 

@@ -47,7 +47,7 @@
 #include "base/Clock.h"
 #include "tools/GuiChild.h"
 #include "base/GuiMsg.h"
-#include "tools/GuiDbGuard.h"
+#include "data/GuiGuard.h"
 #include "base/Shell.h"
 #include "tools/Untoc1.h"
 #include "tools/Uzhaoling1.h"
@@ -314,7 +314,7 @@ void TFmain1::endAtOnce()
 void TFmain1::on(const QString& name, std::function<void()> action)
 {
     if (!action) return;
-    connect(item(name), &QAction::triggered, this, [a = std::move(action)] { DbGuard::run(a); });
+    Guard::onTrigger(item(name), this, std::move(action));
 }
 
 // Each menu item and what it opens; an item whose window is not built yet does nothing.

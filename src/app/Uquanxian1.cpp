@@ -7,6 +7,7 @@
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
 #include "tools/GuiButtons.h"
+#include "data/GuiGuard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,9 +62,9 @@ TFquanxian1::TFquanxian1(QWidget* parent) : QDialog(parent)
     top->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TFquanxian1::showGranted);
-    connect(BitBtn1, &QPushButton::clicked, this, &TFquanxian1::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { tickAll(true); });
-    connect(BitBtn3, &QPushButton::clicked, this, [this] { tickAll(false); });
+    Guard::onClick(BitBtn1, this, [this] { BitBtn1Click(); });
+    Guard::onClick(BitBtn2, this, [this] { tickAll(true); });
+    Guard::onClick(BitBtn3, this, [this] { tickAll(false); });
     connect(BitBtn4, &QPushButton::clicked, this, &QDialog::reject);
     Keys::escClicks(this, BitBtn4);
 }

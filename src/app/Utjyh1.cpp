@@ -6,6 +6,7 @@
 #include "base/GuiMsg.h"
 #include "tools/GuiButtons.h"
 #include "tools/GuiForm.h"
+#include "data/GuiGuard.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -39,7 +40,7 @@ TFtjyh1::TFtjyh1(QWidget* parent) : QDialog(parent)
     Form::addRow(form, ST4, Edit3);
     Form::stack(this, form, {BitBtn1, BitBtn2}, Form::Buttons::Right);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TFtjyh1::BitBtn1Click);
+    Guard::onClick(BitBtn1, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     Keys::enterMovesNext({Edit1, Edit2, Edit3}, BitBtn1);
     Keys::escClicks(this, BitBtn2);

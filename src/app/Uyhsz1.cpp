@@ -9,6 +9,7 @@
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
 #include "tools/GuiButtons.h"
+#include "data/GuiGuard.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -45,10 +46,10 @@ TFyhsz1::TFyhsz1(QWidget* parent) : QDialog(parent)
     top->addLayout(buttons);
     top->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TFyhsz1::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TFyhsz1::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TFyhsz1::BitBtn3Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TFyhsz1::BitBtn4Click);
+    Guard::onClick(BitBtn1, this, [this] { BitBtn1Click(); });
+    Guard::onClick(BitBtn2, this, [this] { BitBtn2Click(); });
+    Guard::onClick(BitBtn3, this, [this] { BitBtn3Click(); });
+    Guard::onClick(BitBtn4, this, [this] { BitBtn4Click(); });
     connect(BitBtn5, &QPushButton::clicked, this, &QDialog::reject);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, BitBtn2, &QPushButton::click);
     Keys::enterAsTab(DBGrid1);

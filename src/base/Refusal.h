@@ -2,14 +2,20 @@
 #include <QString>
 #include <utility>
 
-// Why a save or a print is refused: the message, the objectName of the field that gets
-// the focus (empty: none), and `error` for the texts shown in an error box rather than
-// an information box.
+// A rule of the shop said no: the sentence the clerk reads, the objectName of the field
+// that gets the focus (empty: none) and the box it is shown in. A refusal about a
+// handset also names its serial and, where there is one, the other document.
+// Checks return one (std::optional<Refusal>); an action deep in a write throws one,
+// and the window's guard shows it either way. Nothing of a refused action is written.
 struct Refusal {
-    Refusal(QString text_ = {}, QString field_ = {}, bool error_ = false)
-        : text(std::move(text_)), field(std::move(field_)), error(error_) {}
+    enum class Box { Information, Warning, Error };
+
+    Refusal(QString text_ = {}, QString field_ = {}, Box box_ = Box::Information)
+        : text(std::move(text_)), field(std::move(field_)), box(box_) {}
 
     QString text;
     QString field;
-    bool error;
+    Box box;
+    QString serial;
+    QString document;
 };

@@ -4,6 +4,7 @@
 #include "tools/GuiDBGrid.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
+#include "data/GuiGuard.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -65,8 +66,8 @@ TFchoice::TFchoice(ChoiceKind kind, QWidget* parent)
     setFixedSize(std::min(width + 60, 900), 440);   // wider tables scroll
 
     connect(Edit1, &QLineEdit::textChanged, this, &TFchoice::Edit1Change);
-    connect(xuan, &QPushButton::clicked, this, &TFchoice::xuanClick);
-    connect(xin, &QPushButton::clicked, this, [this] { runAddDialog(AQ); });
+    Guard::onClick(xuan, this, [this] { xuanClick(); });
+    Guard::onClick(xin, this, [this] { runAddDialog(AQ); });
     connect(guan, &QPushButton::clicked, this, &QDialog::reject);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, xuan, &QPushButton::click);
     Keys::enterClicks(Edit1, xuan);

@@ -6,6 +6,7 @@
 #include "tools/GuiDBGrid.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
+#include "data/GuiGuard.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -47,12 +48,12 @@ TFcodeList::TFcodeList(CodeKind kind, QWidget* parent)
     layout->addWidget(DBGrid1);
     setFixedSize(320, 420);
 
-    connect(xuan, &QPushButton::clicked, this, &TFcodeList::xuanClick);
-    connect(xin, &QPushButton::clicked, this, &TFcodeList::xinClick);
-    connect(chu, &QPushButton::clicked, this, &TFcodeList::chuClick);
+    Guard::onClick(xuan, this, [this] { xuanClick(); });
+    Guard::onClick(xin, this, [this] { xinClick(); });
+    Guard::onClick(chu, this, [this] { chuClick(); });
     connect(guan, &QPushButton::clicked, this, &QDialog::reject);
-    connect(N1, &QAction::triggered, this, &TFcodeList::N1Click);
-    connect(N2, &QAction::triggered, this, &TFcodeList::chuClick);
+    Guard::onTrigger(N1, this, [this] { N1Click(); });
+    Guard::onTrigger(N2, this, [this] { chuClick(); });
     connect(DBGrid1, &QAbstractItemView::doubleClicked, xuan, &QPushButton::click);
     Keys::enterClicks(DBGrid1, xuan);
     Keys::escClicks(this, guan);

@@ -8,6 +8,7 @@
 #include "base/GuiMsg.h"
 #include "base/Log.h"
 #include "base/Shell.h"
+#include "data/GuiGuard.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -90,9 +91,9 @@ TFdr1::TFdr1(QWidget* owner) : QDialog(owner)
     setTabOrder(SpeedButton2, BitBtn1);
     setTabOrder(BitBtn1, BitBtn2);
 
-    connect(SpeedButton1, &QToolButton::clicked, this, &TFdr1::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TFdr1::SpeedButton2Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TFdr1::BitBtn1Click);
+    Guard::onClick(SpeedButton1, this, [this] { SpeedButton1Click(); });
+    Guard::onClick(SpeedButton2, this, [this] { SpeedButton2Click(); });
+    Guard::onClick(BitBtn1, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     Edit2->installEventFilter(this);
     Keys::escClicks(this, BitBtn2);

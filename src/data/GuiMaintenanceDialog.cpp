@@ -4,6 +4,7 @@
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
 #include "base/Log.h"
+#include "data/GuiGuard.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,7 +53,7 @@ void TMaintenanceDialog::addPathRow(const QString& label)
     content()->addWidget(caption);
     content()->addLayout(row);
 
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { browse(); });
+    Guard::onClick(SpeedButton1, this, [this] { browse(); });
     connect(Edit1, &QLineEdit::returnPressed, this, [this] {
         if (Edit1->text().trimmed().isEmpty()) SpeedButton1->click();
         else BitBtn1->click();

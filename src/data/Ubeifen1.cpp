@@ -7,6 +7,7 @@
 #include "base/GuiDialogs.h"
 #include "base/GuiMsg.h"
 #include "base/Log.h"
+#include "data/GuiGuard.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -20,7 +21,7 @@ TFbeifen1::TFbeifen1(QWidget* parent)
     setObjectName(QStringLiteral("Fbeifen1"));
     addPathRow(QStringLiteral("保存数据备份文件"));
     Edit1->setText(QDir::toNativeSeparators(Maintenance::defaultBackupPath(Clock::today())));
-    connect(BitBtn1, &QPushButton::clicked, this, &TFbeifen1::BitBtn1Click);
+    Guard::onClick(BitBtn1, this, [this] { BitBtn1Click(); });
 }
 
 void TFbeifen1::showEvent(QShowEvent* e)

@@ -9,6 +9,7 @@
 #include "base/GuiMsg.h"
 #include "base/Log.h"
 #include "base/Session.h"
+#include "data/GuiGuard.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -21,7 +22,7 @@ TFhuifu1::TFhuifu1(QWidget* parent)
 {
     setObjectName(QStringLiteral("Fhuifu1"));
     addPathRow(QStringLiteral("打开数据备份文件"));
-    connect(BitBtn1, &QPushButton::clicked, this, &TFhuifu1::BitBtn1Click);
+    Guard::onClick(BitBtn1, this, [this] { BitBtn1Click(); });
 }
 
 void TFhuifu1::showEvent(QShowEvent* e)

@@ -3,6 +3,7 @@
 #include "data/Maintenance.h"
 #include "data/TDM1.h"
 #include "base/GuiMsg.h"
+#include "data/GuiGuard.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -20,7 +21,7 @@ TFqingkong1::TFqingkong1(QWidget* parent)
         content()->addWidget(box);
         CB << box;
     }
-    connect(BitBtn1, &QPushButton::clicked, this, &TFqingkong1::BitBtn1Click);
+    Guard::onClick(BitBtn1, this, [this] { BitBtn1Click(); });
 }
 
 void TFqingkong1::BitBtn1Click()

@@ -4,6 +4,7 @@
 #include "data/Settings.h"
 #include "data/TDM1.h"
 #include "base/GuiMsg.h"
+#include "data/GuiGuard.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,7 +25,7 @@ TFyasuo1::TFyasuo1(QWidget* parent)
         l->setObjectName(QStringLiteral("Label%1").arg(n++));
         content()->addWidget(l);
     }
-    connect(BitBtn1, &QPushButton::clicked, this, &TFyasuo1::BitBtn1Click);
+    Guard::onClick(BitBtn1, this, [this] { BitBtn1Click(); });
 }
 
 void TFyasuo1::BitBtn1Click()

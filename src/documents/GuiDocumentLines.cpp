@@ -3,7 +3,7 @@
 
 #include "data/DataSource.h"
 #include "data/TDM1.h"
-#include "documents/GuiRefusal.h"
+#include "data/GuiGuard.h"
 #include "tools/GuiDBGrid.h"
 #include "base/GuiMsg.h"
 
@@ -36,7 +36,7 @@ qint64 TFdocument::currentLineId() const
 qint64 TFdocument::appendLine(const Documents::LineValues& values)
 {
     qint64 id = -1;
-    if (refusedBy([&] { id = Documents::addLine(DM1->ADOC1, kind_, dh->text(), values); })) return -1;
+    if (!Guard::run(this, [&] { id = Documents::addLine(DM1->ADOC1, kind_, dh->text(), values); })) return -1;
     showNewLine(id);
     return id;
 }
@@ -57,7 +57,7 @@ void TFdocument::changeCurrentLine(const Documents::LineValues& values)
     if (id < 0) return;
     const int row = lines_->recNo();
     qint64 holder = -1;
-    if (refusedBy([&] { holder = Documents::changeLine(DM1->ADOC1, kind_, mode(), id, values); })) return;
+    if (!Guard::run(this, [&] { holder = Documents::changeLine(DM1->ADOC1, kind_, mode(), id, values); })) return;
     countLine(row, -1);
     if (holder != id) {
         // A committed line of a held document is kept aside; its copy comes last.

@@ -6,12 +6,12 @@
 #include "data/TDM1.h"
 #include "documents/GuiDocumentControls.h"
 #include "documents/GuiHeldChooser.h"
-#include "documents/GuiRefusal.h"
 #include "documents/Udycgd1.h"
 #include "base/Clock.h"
 #include "base/GuiMsg.h"
 #include "base/Session.h"
 #include "tools/GuiChild.h"
+#include "data/GuiGuard.h"
 
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -101,7 +101,7 @@ void TFdocument::save(SaveKind how)
 {
     // A document gone from under the window (deleted or posted from its list) is left.
     if (auto gone = Documents::goneRefusal(DM1->ADOC1, kind_, dh->text(), mode())) {
-        Msg::warn(*gone);
+        Guard::show(this, *gone);
         BB1Click();
         return;
     }
@@ -123,11 +123,9 @@ void TFdocument::save(SaveKind how)
     try {
         Documents::save(DM1->ADOC1, kind_, r);
     } catch (const Documents::Gone& gone) {
-        Msg::warn(gone.text());
+        // Refused with the window on a number that is no longer its own: it starts anew.
+        Guard::show(this, gone);
         BB1Click();
-        return;
-    } catch (const Ledger::Refused& refused) {
-        Msg::warn(refused.text());
         return;
     }
     DM1->notifyChanged(Documents::changedTables(kind_, how));
@@ -147,14 +145,7 @@ void TFdocument::resetAfterSave(const QString& savedNumber)
     setNextNumber(savedNumber);
 }
 
-bool TFdocument::refuse(const std::optional<Refusal>& r)
-{
-    if (!r) return false;
-    if (r->error) Msg::error(r->text);
-    else Msg::info(r->text);
-    if (auto* field = r->field.isEmpty() ? nullptr : findChild<QWidget*>(r->field)) field->setFocus();
-    return true;
-}
+bool TFdocument::refuse(const std::optional<Refusal>& r) { return Guard::refuse(this, r); }
 
 void TFdocument::abandonOnce()
 {

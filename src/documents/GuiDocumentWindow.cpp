@@ -8,7 +8,7 @@
 #include "documents/GuiDocumentControls.h"
 #include "tools/GuiButtons.h"
 #include "tools/GuiDBGrid.h"
-#include "tools/GuiDbGuard.h"
+#include "data/GuiGuard.h"
 #include "base/GuiKeys.h"
 #include "base/Session.h"
 
@@ -123,9 +123,9 @@ TFdocument::TFdocument(DocKind k, QWidget* parent) : QWidget(parent), kind_(docu
     buildButtons(right);
     top->addLayout(right);
 
-    connect(SB1, &QPushButton::clicked, this, [this] { addLine(); });
-    connect(SB2, &QPushButton::clicked, this, &TFdocument::SB2Click);
-    connect(SB3, &QPushButton::clicked, this, &TFdocument::SB3Click);
+    Guard::onClick(SB1, this, [this] { addLine(); });
+    Guard::onClick(SB2, this, [this] { SB2Click(); });
+    Guard::onClick(SB3, this, [this] { SB3Click(); });
     connect(dh, &QLineEdit::textChanged, this, &TFdocument::dhChange);
     wireAmountRules();
     wireKeys();
@@ -181,8 +181,8 @@ void TFdocument::buildHeader(QGridLayout* g)
     g->setColumnStretch(3, 2);
     g->setColumnStretch(5, 2);
     g->setColumnStretch(7, 3);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TFdocument::chooseEmployee);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TFdocument::chooseParty);
+    Guard::onClick(SpeedButton1, this, [this] { chooseEmployee(); });
+    Guard::onClick(SpeedButton2, this, [this] { chooseParty(); });
     Keys::onDoubleClick(jsr, [this] { SpeedButton1->click(); });
     Keys::onDoubleClick(party, [this] { SpeedButton2->click(); });
 }
@@ -228,14 +228,14 @@ void TFdocument::buildButtons(QLayout* into)
     into->addWidget(group);
     static_cast<QVBoxLayout*>(into)->addStretch();
 
-    connect(newButton, &QPushButton::clicked, this, &TFdocument::newClick);
-    connect(BB1, &QPushButton::clicked, this, &TFdocument::BB1Click);
-    connect(BB2, &QPushButton::clicked, this, &TFdocument::BB2Click);
-    connect(BB3, &QPushButton::clicked, this, &TFdocument::BB3Click);
-    connect(BB4, &QPushButton::clicked, this, [this] { save(SaveKind::Post); });
-    connect(BB5, &QPushButton::clicked, this, [this] { save(SaveKind::Hold); });
-    connect(shenhe, &QPushButton::clicked, this, [this] { save(SaveKind::Post); });
-    connect(BB6, &QPushButton::clicked, this, &TFdocument::closeWindow);
+    Guard::onClick(newButton, this, [this] { newClick(); });
+    Guard::onClick(BB1, this, [this] { BB1Click(); });
+    Guard::onClick(BB2, this, [this] { BB2Click(); });
+    Guard::onClick(BB3, this, [this] { BB3Click(); });
+    Guard::onClick(BB4, this, [this] { save(SaveKind::Post); });
+    Guard::onClick(BB5, this, [this] { save(SaveKind::Hold); });
+    Guard::onClick(shenhe, this, [this] { save(SaveKind::Post); });
+    Guard::onClick(BB6, this, [this] { closeWindow(); });
 }
 
 void TFdocument::buildLines()
@@ -320,7 +320,7 @@ void TFdocument::showEvent(QShowEvent* e)
     placeFrame();
     // A window that cannot reach its lines closes without a number: it posts nothing,
     // and its closing leaves the file alone.
-    const bool opened = DbGuard::opening(this, [this] {
+    const bool opened = Guard::opening(this, [this] {
         // Lines left half-way by a run that ended without closing its window.
         Documents::abandon(DM1->ADOC1, kind_);
         newClick();

@@ -2,6 +2,7 @@
 
 #include "tools/GuiButtons.h"
 #include "base/GuiKeys.h"
+#include "data/GuiGuard.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -29,7 +30,7 @@ QVBoxLayout* TLineDialog::placeFields(QGridLayout* fields)
     top->addLayout(fields);
     top->addLayout(buttons);
 
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    Guard::onClick(BitBtn1, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     Keys::escClicks(this, BitBtn2);
     return top;

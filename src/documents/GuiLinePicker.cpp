@@ -6,6 +6,7 @@
 #include "tools/GuiDBGrid.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
+#include "data/GuiGuard.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -76,8 +77,8 @@ TLinePicker::TLinePicker(const QString& partyCaption, const QString& noRows, QWi
     setFixedSize(732, 473);
 
     connect(TreeView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { treeClick(node); });
-    connect(cha, &QPushButton::clicked, this, [this] { search(searchEdit()->text()); });
-    connect(xuan, &QPushButton::clicked, this, &TLinePicker::xuanClick);
+    Guard::onClick(cha, this, [this] { search(searchEdit()->text()); });
+    Guard::onClick(xuan, this, [this] { xuanClick(); });
     connect(guan, &QPushButton::clicked, this, &QDialog::reject);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, xuan, &QPushButton::click);
     Keys::escClicks(this, guan);

@@ -4,6 +4,7 @@
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
 #include "base/Money.h"
+#include "data/GuiGuard.h"
 
 #include <QLineEdit>
 #include <QToolButton>
@@ -13,7 +14,7 @@ TReturnDocument::TReturnDocument(DocKind kind, const QString& priceField, QWidge
 {
     connect(txm, &QLineEdit::textChanged, this, &TReturnDocument::lookUpSerial);
     whenFocused(txm, [this] { refuseWithoutParty(); });
-    connect(SpeedButton3, &QToolButton::clicked, this, [this] {
+    Guard::onClick(SpeedButton3, this, [this] {
         if (!refuseWithoutParty()) openPicker();
     });
 

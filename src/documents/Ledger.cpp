@@ -9,11 +9,15 @@ namespace {
 
 const QString kAlreadyReturned = QStringLiteral("该商品已退货，请重新选择！");
 
-QString refusal(const QString& txm, const QString& reason, const std::optional<Movement>& other = std::nullopt)
+Refusal refusal(const QString& txm, const QString& reason, const std::optional<Movement>& other = std::nullopt)
 {
-    QString text = QStringLiteral("串码%1：%2").arg(txm, reason);
-    if (other) text += QStringLiteral("（单据%1）").arg(other->dh);
-    return text;
+    Refusal r(QStringLiteral("串码%1：%2").arg(txm, reason), {}, Refusal::Box::Warning);
+    r.serial = txm;
+    if (other) {
+        r.document = other->dh;
+        r.text += QStringLiteral("（单据%1）").arg(other->dh);
+    }
+    return r;
 }
 
 DocKind kindOf(bool purchaseTable, qint64 qty)
@@ -23,7 +27,7 @@ DocKind kindOf(bool purchaseTable, qint64 qty)
 }
 
 // Why the handset at `p` cannot move on a document of `kind` and `party`.
-std::optional<QString> moveRefusal(const DocumentKind& kind, const QString& party, const QString& txm, const Place& p)
+std::optional<Refusal> moveRefusal(const DocumentKind& kind, const QString& party, const QString& txm, const Place& p)
 {
     switch (kind.id) {
     case DocKind::Purchase:
@@ -79,7 +83,7 @@ qint64 nextMovementId(Database& db)
         .toLongLong();
 }
 
-std::optional<QString> lineRefusal(Database& db, const DocumentKind& kind, const QString& dh, const QString& txm,
+std::optional<Refusal> lineRefusal(Database& db, const DocumentKind& kind, const QString& dh, const QString& txm,
                                    qint64 exceptLine)
 {
     const QString serial = txm.trimmed();
@@ -92,10 +96,10 @@ std::optional<QString> lineRefusal(Database& db, const DocumentKind& kind, const
 
 void requireLine(Database& db, const DocumentKind& kind, const QString& dh, const QString& txm, qint64 exceptLine)
 {
-    if (auto why = lineRefusal(db, kind, dh, txm, exceptLine)) throw Refused(*why);
+    if (auto why = lineRefusal(db, kind, dh, txm, exceptLine)) throw *why;
 }
 
-std::optional<QString> postRefusal(Database& db, const DocumentKind& kind, const QString& party,
+std::optional<Refusal> postRefusal(Database& db, const DocumentKind& kind, const QString& party,
                                    const QVector<Line>& lines)
 {
     QSet<QString> seen;
@@ -111,10 +115,14 @@ std::optional<QString> postRefusal(Database& db, const DocumentKind& kind, const
     return std::nullopt;
 }
 
-std::optional<QString> saleRefusal(Database& db, const QString& txm, const QVariant& saleId)
+std::optional<Refusal> saleRefusal(Database& db, const QString& txm, const QVariant& saleId)
 {
     const auto sale = saleToReverse(db, txm);
-    if (!sale || saleId.isNull() || *sale != saleId.toLongLong()) return kAlreadyReturned;
+    if (!sale || saleId.isNull() || *sale != saleId.toLongLong()) {
+        Refusal r(kAlreadyReturned, {}, Refusal::Box::Warning);
+        r.serial = txm;
+        return r;
+    }
     return std::nullopt;
 }
 
@@ -125,7 +133,7 @@ std::optional<qint64> saleToReverse(Database& db, const QString& txm)
     return p.last->id;
 }
 
-std::optional<QString> undoRefusal(Database& db, const DocumentKind& kind, const QString& dh, Undo what)
+std::optional<Refusal> undoRefusal(Database& db, const DocumentKind& kind, const QString& dh, Undo what)
 {
     const RowSet rs = db.query(QStringLiteral("select distinct txm from %1 where dh = :dh").arg(kind.detailTable),
                                {{QStringLiteral("dh"), dh}});

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Refusal.h"
 #include "data/Database.h"
 #include "documents/DocumentKind.h"
 
@@ -31,15 +32,12 @@ Place whereIs(Database& db, const QString& txm);
 // The id of the next detail row of either table.
 qint64 nextMovementId(Database& db);
 
-// An action the ledger refuses; nothing of it is written. The text names the serial.
-class Refused : public DbError {
-public:
-    using DbError::DbError;
-};
+// The ledger's refusals name the serial (and the other document where there is one),
+// in the text and in their own fields; they are shown as warnings.
 
 // Adding serial `txm` to document `dh`: refused when it stands on another live line
-// of the document (`exceptLine`: the line being changed).
-std::optional<QString> lineRefusal(Database& db, const DocumentKind& kind, const QString& dh, const QString& txm,
+// of the document (`exceptLine`: the line being changed). requireLine throws it.
+std::optional<Refusal> lineRefusal(Database& db, const DocumentKind& kind, const QString& dh, const QString& txm,
                                    qint64 exceptLine = -1);
 void requireLine(Database& db, const DocumentKind& kind, const QString& dh, const QString& txm, qint64 exceptLine = -1);
 
@@ -55,18 +53,18 @@ struct Line {
 
 // Posting a document of `party` whose lines are `lines`, in their order. A sales return
 // line that names a sale needs that sale to be its handset's latest movement still.
-std::optional<QString> postRefusal(Database& db, const DocumentKind& kind, const QString& party,
+std::optional<Refusal> postRefusal(Database& db, const DocumentKind& kind, const QString& party,
                                    const QVector<Line>& lines);
 
 // Taking back sale row `saleId` of handset `txm`: "该商品已退货，请重新选择！" unless that
 // sale is the handset's latest movement.
-std::optional<QString> saleRefusal(Database& db, const QString& txm, const QVariant& saleId);
+std::optional<Refusal> saleRefusal(Database& db, const QString& txm, const QVariant& saleId);
 // The sale a return of `txm` takes back now: its latest movement, when that is a sale.
 std::optional<qint64> saleToReverse(Database& db, const QString& txm);
 
 // Undoing posted document `dh` (un-approval or deletion): each of its handsets must
 // have this document as its latest movement.
 enum class Undo { Unapprove, Delete };
-std::optional<QString> undoRefusal(Database& db, const DocumentKind& kind, const QString& dh, Undo what);
+std::optional<Refusal> undoRefusal(Database& db, const DocumentKind& kind, const QString& dh, Undo what);
 
 }  // namespace Ledger

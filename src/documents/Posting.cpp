@@ -57,6 +57,14 @@ QVariant signedMoney(const QVariant& v, int sign)
     return (sign < 0 ? -m : m).toVariant();
 }
 
+// A refusal about document number `dh` ("单号%1…").
+Refusal numberRefusal(const QString& text, const QString& dh)
+{
+    Refusal r(text.arg(dh), {}, Refusal::Box::Warning);
+    r.document = dh;
+    return r;
+}
+
 void writeHeader(Database& db, const DocumentKind& kind, const SaveRequest& r, const DocumentHeader& h)
 {
     const QVector<QPair<QString, QVariant>> fields = {
@@ -88,7 +96,7 @@ void writeHeader(Database& db, const DocumentKind& kind, const SaveRequest& r, c
         params[QStringLiteral("v%1").arg(i)] = fields[i].second;
     }
     const int n = db.exec(QStringLiteral("update %1 set %2 where dh = :dh").arg(kind.headerTable, sets.join(u',')), params);
-    if (n == 0) throw Gone(QStringLiteral("单号%1的单据已不存在！").arg(h.dh));
+    if (n == 0) throw Gone(numberRefusal(QStringLiteral("单号%1的单据已不存在！"), h.dh));
 }
 
 // Where a posted line's values stand in the rows of its lines, found once per post.
@@ -182,7 +190,7 @@ void requirePostable(Database& db, const DocumentKind& kind, const QString& part
     moves.reserve(lines.rows.size());
     for (const auto& line : lines.rows)
         moves.push_back({line[f.txm].toString(), f.reverses < 0 ? QVariant() : line[f.reverses]});
-    if (auto why = Ledger::postRefusal(db, kind, party, moves)) throw Ledger::Refused(*why);
+    if (auto why = Ledger::postRefusal(db, kind, party, moves)) throw *why;
 }
 
 // The header as the stored lines make it: their count and amount, the amount due from
@@ -203,13 +211,13 @@ DocumentHeader totalled(const DocumentKind& kind, const SaveRequest& r, const Ro
         QVector<qint64> shown = *r.shownLines;
         std::sort(shown.begin(), shown.end());
         std::sort(ids.begin(), ids.end());
-        if (shown != ids) throw Ledger::Refused(kLinesChanged);
+        if (shown != ids) throw Refusal(kLinesChanged, {}, Refusal::Box::Warning);
     }
-    if (qty != h.hjsl || amount != h.hjje.roundedToCents()) throw Ledger::Refused(kLinesChanged);
+    if (qty != h.hjsl || amount != h.hjje.roundedToCents()) throw Refusal(kLinesChanged, {}, Refusal::Box::Warning);
     h.hjsl = qty;
     h.hjje = amount;
     h.due = amount - h.yhe.roundedToCents();
-    if (h.paid.roundedToCents() > h.due) throw Ledger::Refused(kind.paidHint() + QStringLiteral("！"));
+    if (h.paid.roundedToCents() > h.due) throw Refusal(kind.paidHint() + QStringLiteral("！"), {}, Refusal::Box::Warning);
     return h;
 }
 
@@ -315,7 +323,7 @@ qint64 addLine(Database& db, const DocumentKind& kind, const QString& dh, const 
         if (v.reverses.isNull()) {
             if (const auto sale = Ledger::saleToReverse(db, txm)) v.reverses = *sale;
         } else if (auto why = Ledger::saleRefusal(db, txm, v.reverses)) {
-            throw Ledger::Refused(*why);
+            throw *why;
         }
     }
     auto cols = lineColumns(kind, v);
@@ -370,12 +378,13 @@ void abandon(Database& db, const DocumentKind& kind)
     t.commit();
 }
 
-std::optional<QString> goneRefusal(Database& db, const DocumentKind& kind, const QString& dh, DocMode mode)
+std::optional<Refusal> goneRefusal(Database& db, const DocumentKind& kind, const QString& dh, DocMode mode)
 {
     const QVariant state = db.scalar(QStringLiteral("select shbj from %1 where dh = :dh").arg(kind.headerTable),
                                      {{QStringLiteral("dh"), dh}});
-    if (mode == DocMode::New && state.isValid()) return QStringLiteral("单号%1已被使用，请重新开单！").arg(dh);
-    if (mode == DocMode::Edit && state.toString() != States::kHeld) return QStringLiteral("单号%1的单据已不存在！").arg(dh);
+    if (mode == DocMode::New && state.isValid()) return numberRefusal(QStringLiteral("单号%1已被使用，请重新开单！"), dh);
+    if (mode == DocMode::Edit && state.toString() != States::kHeld)
+        return numberRefusal(QStringLiteral("单号%1的单据已不存在！"), dh);
     return std::nullopt;
 }
 

@@ -80,18 +80,18 @@ struct SaveRequest {
 // A save of a document whose number is gone from under the window: a held document
 // deleted or posted meanwhile (mode Edit), a new number taken (mode New). The window
 // starts a new document.
-class Gone : public Ledger::Refused {
+class Gone : public Refusal {
 public:
-    using Refused::Refused;
+    explicit Gone(Refusal r) : Refusal(std::move(r)) {}
 };
 // Why document `dh` in a window of `mode` cannot be saved under its number now.
-std::optional<QString> goneRefusal(Database& db, const DocumentKind& kind, const QString& dh, DocMode mode);
+std::optional<Refusal> goneRefusal(Database& db, const DocumentKind& kind, const QString& dh, DocMode mode);
 inline const QString kLinesChanged = QStringLiteral("本单明细已变化，请重新开单！");
 
 // Hold or post in one transaction: the header, on post the detail, stock and payment
 // rows of every line, then the commit of the lines. The window's checks must have passed.
 // The header's totals and amount due are made from the stored lines, read once; the
-// save is refused (Ledger::Refused, nothing written) when the document is gone (Gone),
+// save is refused (a Refusal, nothing written) when the document is gone (Gone),
 // when the request's totals or shown lines are not the stored lines (kLinesChanged),
 // or, on post, when the ledger forbids a move.
 void save(Database& db, const DocumentKind& kind, const SaveRequest& request);

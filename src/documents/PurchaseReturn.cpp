@@ -54,11 +54,16 @@ QString pickerSQL(Filter filter)
 
 QString pickerRowSQL() { return candidates() + QStringLiteral(" and c.id = :id"); }
 
-std::optional<QString> refusalOf(const QVariantMap& row)
+std::optional<Refusal> refusalOf(const QVariantMap& row)
 {
-    if (row.value(QStringLiteral("cgsl")).toDouble() < 0) return QStringLiteral("该商品已退货，请重新选择！");
-    if (row.value(QStringLiteral("instock")).toInt() != 1) return QStringLiteral("该商品已不在库存，请重新选择！");
-    if (row.value(QStringLiteral("online")).toInt() == 1) return QStringLiteral("该商品已在退货明细中，请重新选择！");
+    const auto no = [&](const QString& text) {
+        Refusal r(text, {}, Refusal::Box::Warning);
+        r.serial = row.value(QStringLiteral("txm")).toString();
+        return r;
+    };
+    if (row.value(QStringLiteral("cgsl")).toDouble() < 0) return no(QStringLiteral("该商品已退货，请重新选择！"));
+    if (row.value(QStringLiteral("instock")).toInt() != 1) return no(QStringLiteral("该商品已不在库存，请重新选择！"));
+    if (row.value(QStringLiteral("online")).toInt() == 1) return no(QStringLiteral("该商品已在退货明细中，请重新选择！"));
     return std::nullopt;
 }
 

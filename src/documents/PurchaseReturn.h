@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Refusal.h"
 #include "data/Database.h"
 
 #include <QVariantMap>
@@ -31,6 +32,6 @@ QString pickerSQL(Filter filter);
 QString pickerRowSQL();
 
 // Why a picker row cannot be chosen; nothing when it can.
-std::optional<QString> refusalOf(const QVariantMap& row);
+std::optional<Refusal> refusalOf(const QVariantMap& row);
 
 }  // namespace PurchaseReturn

@@ -56,7 +56,7 @@ bool isReturnRow(const QVariant& xssl) { return Money::fromVariant(xssl) < Money
 
 qint64 addLineFromSale(Database& db, const QString& dh, const QVariantMap& sale)
 {
-    if (auto why = refusalOf(db, sale)) throw Ledger::Refused(*why);
+    if (auto why = refusalOf(db, sale)) throw Refusal(*why, {}, Refusal::Box::Warning);
     Ledger::requireLine(db, documentKind(DocKind::SalesReturn), dh, sale.value(QStringLiteral("txm")).toString());
     QStringList cols = {QStringLiteral("dh"), QStringLiteral("bj")};
     QVariantMap params = {{QStringLiteral("dh"), dh}, {QStringLiteral("bj"), States::kEntered}};

@@ -39,7 +39,7 @@ bool isReturnRow(const QVariant& xssl);
 
 // Appends a "dz" return line to document `dh` copied from a sale row: its price,
 // amount, cost and gross profit as sold, and the sale it takes back. Returns the line's
-// id; throws Ledger::Refused when the row cannot be taken back (refusalOf) or the serial
+// id; throws a Refusal when the row cannot be taken back (refusalOf) or the serial
 // already stands on the document.
 qint64 addLineFromSale(Database& db, const QString& dh, const QVariantMap& sale);
 

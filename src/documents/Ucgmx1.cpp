@@ -10,6 +10,7 @@
 #include "base/GuiAmountEdit.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
+#include "data/GuiGuard.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -79,10 +80,10 @@ TFcgmx1::TFcgmx1(QWidget* parent) : TLineDialog(parent)
         if (t.trimmed().isEmpty()) dw->setText(QStringLiteral("部"));
     });
     for (QLineEdit* e : {jj, xjpf, xjls, slt, jet}) AmountEdit::filterKeysZeroWhenEmpty(e);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TFcgmx1::chooseWarehouse);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TFcgmx1::chooseBrand);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TFcgmx1::chooseConfiguration);
-    connect(SpeedButton4, &QToolButton::clicked, this, &TFcgmx1::chooseColour);
+    Guard::onClick(SpeedButton1, this, [this] { chooseWarehouse(); });
+    Guard::onClick(SpeedButton2, this, [this] { chooseBrand(); });
+    Guard::onClick(SpeedButton3, this, [this] { chooseConfiguration(); });
+    Guard::onClick(SpeedButton4, this, [this] { chooseColour(); });
 
     choosesOnEnterOrDoubleClick(ck, SpeedButton1, pp);
     choosesOnEnterOrDoubleClick(pp, SpeedButton2, txm);

@@ -4,6 +4,7 @@
 #include "data/TDM1.h"
 #include "documents/GuiDocumentWindow.h"
 #include "tools/GuiDBGrid.h"
+#include "data/GuiGuard.h"
 #include "base/GuiMsg.h"
 
 #include <QHeaderView>
@@ -66,10 +67,7 @@ void TFctmx1::search(const QString& text) { openRows(PurchaseReturn::Filter::Sea
 
 void TFctmx1::take(const QVariantMap& row)
 {
-    if (const auto why = PurchaseReturn::refusalOf(row)) {
-        Msg::warn(*why);
-        return;
-    }
+    if (Guard::refuse(this, PurchaseReturn::refusalOf(row))) return;
     if (!window_) return;
     Documents::LineValues v;
     for (const QString& c : itemColumns()) v.item[c] = row.value(c);

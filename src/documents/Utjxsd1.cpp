@@ -9,6 +9,7 @@
 #include "tools/GuiChild.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
+#include "data/GuiGuard.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -44,7 +45,7 @@ TFtjxsd1::TFtjxsd1(QWidget* parent) : TFdocument(DocKind::Sales, parent)
     party->setToolTip(QStringLiteral("直接录入客户，不进入客户资料表"));
 
     connect(txm, &QLineEdit::textChanged, this, &TFtjxsd1::txmChange);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TFtjxsd1::pickFromStock);
+    Guard::onClick(SpeedButton3, this, [this] { pickFromStock(); });
 
     Keys::enterRuns(party, [this] {
         if (party->text().trimmed().isEmpty()) SpeedButton2->click();

@@ -3,7 +3,7 @@
 #include "data/DataSource.h"
 #include "data/TDM1.h"
 #include "documents/GuiDocumentWindow.h"
-#include "documents/GuiRefusal.h"
+#include "data/GuiGuard.h"
 #include "documents/SalesReturn.h"
 #include "tools/GuiDBGrid.h"
 #include "base/GuiMsg.h"
@@ -76,6 +76,6 @@ void TFxtmx1::take(const QVariantMap& sale)
 {
     if (!caller_) return;
     qint64 id = -1;
-    if (refusedBy([&] { id = SalesReturn::addLineFromSale(DM1->ADOC1, caller_->dh->text(), sale); })) return;
+    if (!Guard::run(this, [&] { id = SalesReturn::addLineFromSale(DM1->ADOC1, caller_->dh->text(), sale); })) return;
     caller_->showNewLine(id);
 }

@@ -207,11 +207,11 @@ std::optional<Refusal> checkPayment(Side side, const QString& party, const QStri
 {
     if (party.trimmed().isEmpty()) return Refusal{QStringLiteral("帐单不可为空！"), QStringLiteral("dh")};
     const auto owedValue = Money::parse(owed);
-    if (!owedValue) return Refusal{QStringLiteral("欠款不是有效的金额！"), QStringLiteral("qk"), true};
+    if (!owedValue) return Refusal{QStringLiteral("欠款不是有效的金额！"), QStringLiteral("qk"), Refusal::Box::Error};
     if (owedValue->isZero()) return Refusal{QStringLiteral("欠款为零，无须支付！"), QStringLiteral("qk")};
     const Twin& t = twin(side);
     const auto value = Money::parse(amount);
-    if (!value) return Refusal{t.amountLabel() + QStringLiteral("不是有效的金额！"), t.amountEdit, true};
+    if (!value) return Refusal{t.amountLabel() + QStringLiteral("不是有效的金额！"), t.amountEdit, Refusal::Box::Error};
     if (value->isZero()) return Refusal{t.zeroAmount(), t.amountEdit};
     if (jsr.trimmed().isEmpty()) return Refusal{QStringLiteral("经办人不可为空！"), QStringLiteral("jsr")};
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include "tools/GuiForm.h"
 #include "base/GuiMsg.h"
 #include "base/Session.h"
+#include "data/GuiGuard.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -38,11 +39,6 @@ void TEntryDialog::finish()
     setTabOrder(BitBtn1, BitBtn2);
 }
 
-void TEntryDialog::refuse(const Finance::Refusal& r)
-{
-    if (r.error) Msg::error(r.text);
-    else Msg::info(r.text);
-    if (auto* w = findChild<QWidget*>(r.field)) w->setFocus();
-}
+void TEntryDialog::refuse(const Finance::Refusal& r) { Guard::show(this, r); }
 
 QString TEntryDialog::operatorName() { return Session::instance().operatorName(); }

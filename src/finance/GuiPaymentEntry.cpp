@@ -9,6 +9,7 @@
 #include "tools/GuiDBGrid.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
+#include "data/GuiGuard.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -51,10 +52,10 @@ TPaymentDialog::TPaymentDialog(Side side, QWidget* parent) : TEntryDialog(parent
         if (t.trimmed().isEmpty()) amount->setText(twin_.emptyAmount);
     });
     connect(dh, &QLineEdit::textChanged, this, &TPaymentDialog::lookUp);
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { runPicker(); });
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { runEmployeeChooser(); });
-    connect(BitBtn1, &QPushButton::clicked, this, &TPaymentDialog::BitBtn1Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TPaymentDialog::BitBtn3Click);
+    Guard::onClick(SpeedButton1, this, [this] { runPicker(); });
+    Guard::onClick(SpeedButton2, this, [this] { runEmployeeChooser(); });
+    Guard::onClick(BitBtn1, this, [this] { BitBtn1Click(); });
+    Guard::onClick(BitBtn3, this, [this] { BitBtn3Click(); });
 
     Keys::enterMovesNext({DateTimePicker1, dh});
     Keys::enterRuns(dh, [this] {

@@ -48,7 +48,7 @@ std::optional<Finance::Refusal> checkEntry(const QString& category, const QStrin
         return Refusal{QStringLiteral("类别只能是收入或支出！"), QStringLiteral("ComboBox1")};
     if (item.trimmed().isEmpty()) return Refusal{QStringLiteral("项目不可为空！"), QStringLiteral("xm")};
     const auto value = Money::parse(amount);
-    if (!value) return Refusal{QStringLiteral("金额不是有效的金额！"), QStringLiteral("je"), true};
+    if (!value) return Refusal{QStringLiteral("金额不是有效的金额！"), QStringLiteral("je"), Refusal::Box::Error};
     if (value->isZero()) return Refusal{QStringLiteral("金额不可为零！"), QStringLiteral("je")};
     if (jsr.trimmed().isEmpty()) return Refusal{QStringLiteral("经办人不可为空！"), QStringLiteral("jsr")};
     return std::nullopt;

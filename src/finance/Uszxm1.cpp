@@ -6,6 +6,7 @@
 #include "tools/GuiDBGrid.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
+#include "data/GuiGuard.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -43,9 +44,9 @@ TFszxm1::TFszxm1(QWidget* parent) : QDialog(parent)
     top->addWidget(DBGrid1, 1);
     setFixedSize(340, 400);
 
-    connect(xuan, &QPushButton::clicked, this, &TFszxm1::xuanClick);
-    connect(xin, &QPushButton::clicked, this, &TFszxm1::xinClick);
-    connect(chu, &QPushButton::clicked, this, &TFszxm1::chuClick);
+    Guard::onClick(xuan, this, [this] { xuanClick(); });
+    Guard::onClick(xin, this, [this] { xinClick(); });
+    Guard::onClick(chu, this, [this] { chuClick(); });
     connect(guan, &QPushButton::clicked, this, &QDialog::reject);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, xuan, &QPushButton::click);
     Keys::enterClicks(DBGrid1, xuan);

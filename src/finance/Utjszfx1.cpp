@@ -8,6 +8,7 @@
 #include "finance/Uszxm1.h"
 #include "base/Clock.h"
 #include "base/GuiAmountEdit.h"
+#include "data/GuiGuard.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
 
@@ -43,10 +44,10 @@ TFtjszfx1::TFtjszfx1(QWidget* parent) : TEntryDialog(parent)
 
     AmountEdit::filterKeysZeroWhenEmpty(je);
     AmountEdit::onLeave(je, roundLongAmount);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TFtjszfx1::runItemList);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TFtjszfx1::runEmployeeChooser);
-    connect(BitBtn1, &QPushButton::clicked, this, &TFtjszfx1::BitBtn1Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TFtjszfx1::BitBtn3Click);
+    Guard::onClick(SpeedButton1, this, [this] { runItemList(); });
+    Guard::onClick(SpeedButton2, this, [this] { runEmployeeChooser(); });
+    Guard::onClick(BitBtn1, this, [this] { BitBtn1Click(); });
+    Guard::onClick(BitBtn3, this, [this] { BitBtn3Click(); });
 
     Keys::enterMovesNext({DateTimePicker1, ComboBox1, xm});
     Keys::enterRuns(xm, [this] {

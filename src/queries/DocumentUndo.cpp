@@ -54,7 +54,12 @@ QVariant stateOf(Database& db, const DocumentKind& kind, const QString& dh)
                      {{QStringLiteral("dh"), dh}});
 }
 
-QString goneText(const QString& dh) { return QStringLiteral("单号%1的单据已不存在！").arg(dh); }
+Refusal gone(const QString& dh)
+{
+    Refusal r(QStringLiteral("单号%1的单据已不存在！").arg(dh), {}, Refusal::Box::Warning);
+    r.document = dh;
+    return r;
+}
 
 // Undoes the posting of `dh`, whose handsets it moved last: stock, detail and payment rows.
 void undoPosting(Database& db, const DocumentKind& kind, const QString& dh)
@@ -66,23 +71,23 @@ void undoPosting(Database& db, const DocumentKind& kind, const QString& dh)
 }
 }  // namespace
 
-std::optional<QString> unapprovalRefusal(Database& db, const DocumentKind& kind, const QString& dh)
+std::optional<Refusal> unapprovalRefusal(Database& db, const DocumentKind& kind, const QString& dh)
 {
     const QVariant state = stateOf(db, kind, dh);
-    if (!state.isValid()) return goneText(dh);
-    if (state.toString() != DocumentLists::kPosted) return QStringLiteral("本单据已经反审！");
+    if (!state.isValid()) return gone(dh);
+    if (state.toString() != DocumentLists::kPosted) return Refusal(QStringLiteral("本单据已经反审！"), {}, Refusal::Box::Warning);
     return Ledger::undoRefusal(db, kind, dh, Ledger::Undo::Unapprove);
 }
 
-std::optional<QString> deletionRefusal(Database& db, const DocumentKind& kind, const QString& dh)
+std::optional<Refusal> deletionRefusal(Database& db, const DocumentKind& kind, const QString& dh)
 {
     const QVariant state = stateOf(db, kind, dh);
-    if (!state.isValid()) return goneText(dh);
+    if (!state.isValid()) return gone(dh);
     if (state.toString() != DocumentLists::kPosted) return std::nullopt;
     return Ledger::undoRefusal(db, kind, dh, Ledger::Undo::Delete);
 }
 
-std::optional<QString> unapprove(Database& db, const DocumentKind& kind, Dataset& headers)
+std::optional<Refusal> unapprove(Database& db, const DocumentKind& kind, Dataset& headers)
 {
     const QString dh = headers.text(QStringLiteral("dh"));
     Transaction t(db);
@@ -95,7 +100,7 @@ std::optional<QString> unapprove(Database& db, const DocumentKind& kind, Dataset
     return std::nullopt;
 }
 
-std::optional<QString> deleteDocument(Database& db, const DocumentKind& kind, Dataset& headers)
+std::optional<Refusal> deleteDocument(Database& db, const DocumentKind& kind, Dataset& headers)
 {
     const QString dh = headers.text(QStringLiteral("dh"));
     Transaction t(db);

@@ -14,6 +14,7 @@
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
 #include "base/Money.h"
+#include "data/GuiGuard.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -138,7 +139,7 @@ QPushButton* TDocumentBrowser::addButton(const QString& name, const QString& cap
     b->setObjectName(name);
     b->setAutoDefault(false);
     b->setMinimumHeight(30);
-    connect(b, &QPushButton::clicked, this, click);
+    Guard::onClick(b, this, [this, click] { (this->*click)(); });
     return b;
 }
 

@@ -5,6 +5,7 @@
 #include "queries/Udycggl1.h"
 #include "queries/DocumentUndo.h"
 #include "tools/GuiChild.h"
+#include "data/GuiGuard.h"
 #include "tools/GuiIcons.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
@@ -212,13 +213,13 @@ void TDocumentList::SB44Click()
         return;
     }
     if (auto refusal = Documents::unapprovalRefusal(DM1->ADOC1, kind_, rows->text(QStringLiteral("dh")))) {
-        Msg::warn(*refusal);
+        Guard::show(this, *refusal);
         return;
     }
     if (!Msg::okCancel(QStringLiteral("确定要反审此单据么？"))) return;
     ownChange([&] {
         if (auto refusal = Documents::unapprove(DM1->ADOC1, kind_, *rows)) {
-            Msg::warn(*refusal);
+            Guard::show(this, *refusal);
             return;
         }
         DM1->notifyChanged(Documents::unapprovalTables(kind_));
@@ -244,13 +245,13 @@ void TDocumentList::SB66Click()
         return;
     }
     if (auto refusal = Documents::deletionRefusal(DM1->ADOC1, kind_, rows->text(QStringLiteral("dh")))) {
-        Msg::warn(*refusal);
+        Guard::show(this, *refusal);
         return;
     }
     if (!Msg::okCancelDestructive(QStringLiteral("确定要删除此单据么？\n特别提醒：\n同时删除与本单对应的明细和欠款！"))) return;
     ownChange([&] {
         if (auto refusal = Documents::deleteDocument(DM1->ADOC1, kind_, *rows)) {
-            Msg::warn(*refusal);
+            Guard::show(this, *refusal);
             return;
         }
         DM1->notifyChanged(Documents::deletionTables(kind_));

@@ -12,6 +12,7 @@
 #include "tools/GuiForm.h"
 #include "base/GuiAmountEdit.h"
 #include "base/GuiKeys.h"
+#include "data/GuiGuard.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -63,10 +64,10 @@ TFxgkcfx1::TFxgkcfx1(QWidget* parent) : QDialog(parent), withCost_(Rights::shows
     BitBtn2 = namedButton(QStringLiteral("BitBtn2"), QStringLiteral("关闭"), this);
     Form::stack(this, form, {BitBtn1, BitBtn2}, Form::Buttons::Centred);
 
-    connect(SpeedButton1, &QToolButton::clicked, this, &TFxgkcfx1::SpeedButton1Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &TFxgkcfx1::SpeedButton4Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TFxgkcfx1::SpeedButton3Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TFxgkcfx1::BitBtn1Click);
+    Guard::onClick(SpeedButton1, this, [this] { SpeedButton1Click(); });
+    Guard::onClick(SpeedButton4, this, [this] { SpeedButton4Click(); });
+    Guard::onClick(SpeedButton3, this, [this] { SpeedButton3Click(); });
+    Guard::onClick(BitBtn1, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
     for (QLineEdit* e : {jj, xjpf, xjls, slt, jet}) AmountEdit::filterKeysZeroWhenEmpty(e);

@@ -2,7 +2,7 @@
 
 #include "base/Clock.h"
 #include "tools/GuiDatePicker.h"
-#include "tools/GuiDbGuard.h"
+#include "data/GuiGuard.h"
 #include "base/GuiKeys.h"
 
 #include <QCheckBox>
@@ -24,7 +24,7 @@ TCondDialog::TCondDialog(QWidget* parent) : QDialog(parent)
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     form_ = new QFormLayout;
     form_->setLabelAlignment(Qt::AlignRight);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { DbGuard::run([this] { BitBtn1Click(); }); });
+    Guard::onClick(BitBtn1, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -118,7 +118,7 @@ void TCondDialog::showEvent(QShowEvent* e)
 
 bool TCondDialog::event(QEvent* e)
 {
-    return DbGuard::event(this, e, [this](QEvent* ev) { return QDialog::event(ev); });
+    return Guard::event(this, e, [this](QEvent* ev) { return QDialog::event(ev); });
 }
 
 void TCondDialog::BitBtn1Click()

@@ -7,6 +7,7 @@
 #include "base/Clock.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
+#include "data/GuiGuard.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -54,11 +55,11 @@ TDocPicker::TDocPicker(const QString& queryName, const QString& partyWord, const
     top->addWidget(DBGrid1, 1);
     top->addLayout(panel);
 
-    connect(cha, &QPushButton::clicked, this, [this] {
+    Guard::onClick(cha, this, [this] {
         list();
         DBGrid1->setFocus();
     });
-    connect(xuan, &QPushButton::clicked, this, [this] {
+    Guard::onClick(xuan, this, [this] {
         if (!AQ->active() || AQ->isEmpty()) Msg::warn(noRows_);
         else take();
     });

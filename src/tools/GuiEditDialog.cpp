@@ -4,7 +4,7 @@
 #include "data/TDM1.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
-#include "tools/GuiDbGuard.h"
+#include "data/GuiGuard.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -37,7 +37,7 @@ void filterKeys(QLineEdit* edit, std::function<bool(const QString&)> accepts)
 
 TEditDialog::TEditDialog(QWidget* parent) : TFormDialog(parent)
 {
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { DbGuard::run([this] { BitBtn1Click(); }); });
+    Guard::onClick(BitBtn1, this, [this] { BitBtn1Click(); });
 }
 
 QLineEdit* TEditDialog::addEdit(const QString& name, const QString& label, const QString& column)
@@ -123,7 +123,7 @@ QWidget* TEditDialog::startField() const
 
 bool TEditDialog::event(QEvent* e)
 {
-    return DbGuard::event(this, e, [this](QEvent* ev) { return QDialog::event(ev); });
+    return Guard::event(this, e, [this](QEvent* ev) { return QDialog::event(ev); });
 }
 
 void TEditDialog::write()

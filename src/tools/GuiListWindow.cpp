@@ -4,7 +4,7 @@
 
 #include "data/TDM1.h"
 #include "tools/GuiChild.h"
-#include "tools/GuiDbGuard.h"
+#include "data/GuiGuard.h"
 #include "tools/GuiExport.h"
 #include "base/GuiMsg.h"
 
@@ -81,7 +81,7 @@ QToolButton* TListWindow::addButton(const QString& name, const QString& caption,
     b->setAutoRaise(true);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setMinimumSize(50, 30);
-    connect(b, &QToolButton::clicked, this, [a = std::move(action)] { DbGuard::run(a); });
+    Guard::onClick(b, this, std::move(action));
     buttons_->addWidget(b);
     return b;
 }
@@ -240,7 +240,7 @@ QAction* TListWindow::addPopupItem(const QString& name, const QString& caption, 
     }
     QAction* a = popup_->addAction(caption);
     a->setObjectName(name);
-    connect(a, &QAction::triggered, this, [act = std::move(action)] { DbGuard::run(act); });
+    Guard::onTrigger(a, this, std::move(action));
     return a;
 }
 
@@ -344,7 +344,7 @@ void TListWindow::fitToColumns(int rows)
 
 bool TListWindow::event(QEvent* e)
 {
-    return DbGuard::event(this, e, [this](QEvent* ev) { return QWidget::event(ev); });
+    return Guard::event(this, e, [this](QEvent* ev) { return QWidget::event(ev); });
 }
 
 void TListWindow::showEvent(QShowEvent* e)

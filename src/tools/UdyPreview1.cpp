@@ -2,6 +2,7 @@
 
 #include "base/GuiDialogs.h"
 #include "base/GuiMsg.h"
+#include "data/GuiGuard.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -101,12 +102,12 @@ TFdyPreview1::TFdyPreview1(const Report& report, QWidget* parent)
     auto* SB8 = addButton("SB8", QStringLiteral("关闭"));
     for (QToolButton* b : {SB1, SB2, SB3, SB4, SB5, SB6, SB7, SB8}) tools->addWidget(b);
     tools->addStretch();
-    connect(SB1, &QToolButton::clicked, this, &TFdyPreview1::SB1Click);
-    connect(SB2, &QToolButton::clicked, this, &TFdyPreview1::SB2Click);
-    connect(SB3, &QToolButton::clicked, this, &TFdyPreview1::SB3Click);
-    connect(SB4, &QToolButton::clicked, this, &TFdyPreview1::SB4Click);
-    connect(SB6, &QToolButton::clicked, this, &TFdyPreview1::SB6Click);
-    connect(SB7, &QToolButton::clicked, this, &TFdyPreview1::SB7Click);
+    Guard::onClick(SB1, this, [this] { SB1Click(); });
+    Guard::onClick(SB2, this, [this] { SB2Click(); });
+    Guard::onClick(SB3, this, [this] { SB3Click(); });
+    Guard::onClick(SB4, this, [this] { SB4Click(); });
+    Guard::onClick(SB6, this, [this] { SB6Click(); });
+    Guard::onClick(SB7, this, [this] { SB7Click(); });
     connect(SB8, &QToolButton::clicked, this, &QDialog::reject);
 
     PopupMenu1 = new QMenu(this);

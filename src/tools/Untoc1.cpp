@@ -7,6 +7,7 @@
 #include "tools/GuiButtons.h"
 #include "tools/GuiForm.h"
 #include "tools/MoneyToChinese.h"
+#include "data/GuiGuard.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -43,8 +44,8 @@ TFntoc1::TFntoc1(QWidget* parent) : QWidget(parent)
     AmountEdit::onLeave(Edit1, [](const QString& t) {
         return t.trimmed().isEmpty() ? QStringLiteral("0.00") : formatAmount(t);
     });
-    connect(BitBtn1, &QPushButton::clicked, this, &TFntoc1::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { Child::close(this); });
+    Guard::onClick(BitBtn1, this, [this] { BitBtn1Click(); });
+    Guard::onClick(BitBtn2, this, [this] { Child::close(this); });
     Keys::enterClicks(Edit1, BitBtn1);
     Keys::escClicks(this, BitBtn2);
 }

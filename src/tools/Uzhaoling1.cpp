@@ -3,6 +3,7 @@
 #include "tools/GuiChild.h"
 #include "base/GuiKeys.h"
 #include "tools/Zhaoling.h"
+#include "data/GuiGuard.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -76,7 +77,7 @@ TFzhaoling1::TFzhaoling1(QWidget* parent) : QWidget(parent)
 
     connect(Edit1, &QLineEdit::textChanged, this, [this] { amountChanged(Edit1, true); });
     connect(Edit2, &QLineEdit::textChanged, this, [this] { amountChanged(Edit2, false); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { Child::close(this); });
+    Guard::onClick(BitBtn1, this, [this] { Child::close(this); });
     Keys::enterMovesNext({Edit1, Edit2});
     Keys::escClicks(this, BitBtn1);
 }

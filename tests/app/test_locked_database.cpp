@@ -6,7 +6,7 @@
 #include "data/Settings.h"
 #include "documents/Utjxsd1.h"
 #include "queries/Ucggl1.h"
-#include "tools/GuiDbGuard.h"
+#include "data/GuiGuard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -131,7 +131,7 @@ TEST_F(LockedDatabaseTest, ListButtonReportsAndTheListStays)
     EXPECT_TRUE(Fcggl1->isEnabled());
 }
 
-TEST(DbGuardText, EngineReasonsInPlainWords)
+TEST(GuardText, EngineReasonsInPlainWords)
 {
     const struct {
         int code;
@@ -146,7 +146,7 @@ TEST(DbGuardText, EngineReasonsInPlainWords)
         {SQLITE_CONSTRAINT, "数据库操作失败！"},
         {0, "数据库操作失败！"},
     };
-    for (const auto& c : cases) EXPECT_EQ(DbGuard::plainText(DbError("x", c.code)), c.text) << c.code;
+    for (const auto& c : cases) EXPECT_EQ(Guard::plainText(DbError("x", c.code)), c.text) << c.code;
 }
 
 class ReadOnlyDatabaseTest : public DataFixture {};

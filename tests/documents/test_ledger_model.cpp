@@ -223,9 +223,9 @@ protected:
             const qint64 id = add();
             ASSERT_FALSE(twice) << "a serial twice on one document";
             w.lines.push_back({id, line});
-        } catch (const Ledger::Refused& r) {
-            ASSERT_TRUE(twice) << r.text().toStdString();
-            ASSERT_EQ(r.text(), QStringLiteral("串码%1：本单明细里已存在该串码！").arg(line.serial));
+        } catch (const Refusal& r) {
+            ASSERT_TRUE(twice) << r.text.toStdString();
+            ASSERT_EQ(r.text, QStringLiteral("串码%1：本单明细里已存在该串码！").arg(line.serial));
         }
         tally(twice ? "line refused" : "line added");
     }
@@ -263,8 +263,8 @@ protected:
             try {
                 SalesReturn::addLineFromSale(db(), w.dh, row);
                 FAIL() << "an old sale taken back: " << serial.toStdString();
-            } catch (const Ledger::Refused& r) {
-                ASSERT_EQ(r.text(), "该商品已退货，请重新选择！");
+            } catch (const Refusal& r) {
+                ASSERT_EQ(r.text, "该商品已退货，请重新选择！");
             }
             tally("picker refused");
             return;
@@ -347,24 +347,24 @@ protected:
             Documents::save(db(), documentKind(k), r);
             ASSERT_TRUE(allowed) << "saved against the rules: " << w.dh.toStdString();
         } catch (const Gone& e) {
-            ASSERT_TRUE(w.gone) << e.text().toStdString();
-            ASSERT_EQ(e.text(), QStringLiteral("单号%1的单据已不存在！").arg(w.dh));
+            ASSERT_TRUE(w.gone) << e.text.toStdString();
+            ASSERT_EQ(e.text, QStringLiteral("单号%1的单据已不存在！").arg(w.dh));
             tally("gone");
             abandon(db(), documentKind(k));   // the window starts a new document
             startNew(k);
             return;
-        } catch (const Ledger::Refused& e) {
-            ASSERT_FALSE(allowed) << e.text().toStdString();
-            ASSERT_FALSE(w.gone) << e.text().toStdString();
+        } catch (const Refusal& e) {
+            ASSERT_FALSE(allowed) << e.text.toStdString();
+            ASSERT_FALSE(w.gone) << e.text.toStdString();
             if (stale) {
-                ASSERT_EQ(e.text(), kLinesChanged);
+                ASSERT_EQ(e.text, kLinesChanged);
                 tally("lines changed");
                 return;
             }
             tally(QStringLiteral("post refused %1").arg(kindName(k)));
             if (k == DocKind::SalesReturn && mayPost(k, w.party, forgetSales(lines))) {
                 // Named a sale that was returned and sold again since.
-                ASSERT_TRUE(e.text().contains("该商品已退货，请重新选择！")) << e.text().toStdString();
+                ASSERT_TRUE(e.text.contains("该商品已退货，请重新选择！")) << e.text.toStdString();
                 tally("return of an old sale refused");
             }
             if (chance(50)) {   // the clerk starts again
@@ -437,7 +437,7 @@ protected:
         if (dh.isEmpty()) return;
         const bool allowed = holdsLatest(dh);
         const auto refusal = Documents::unapprove(db(), documentKind(k), *headersAt(k, dh));
-        ASSERT_EQ(!refusal, allowed) << dh.toStdString() << " " << refusal.value_or("").toStdString();
+        ASSERT_EQ(!refusal, allowed) << dh.toStdString() << " " << refusal.value_or(Refusal{}).text.toStdString();
         tally(allowed ? "unapproved" : "unapproval refused");
         if (!allowed) return;
         dropMoves(dh);
@@ -462,7 +462,7 @@ protected:
         const ModelDoc d = docs_[dh];
         const bool allowed = !d.posted || holdsLatest(dh);
         const auto refusal = Documents::deleteDocument(db(), documentKind(k), *headersAt(k, dh));
-        ASSERT_EQ(!refusal, allowed) << dh.toStdString() << " " << refusal.value_or("").toStdString();
+        ASSERT_EQ(!refusal, allowed) << dh.toStdString() << " " << refusal.value_or(Refusal{}).text.toStdString();
         if (!allowed) {
             tally("deletion refused");
             return;

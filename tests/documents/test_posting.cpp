@@ -179,7 +179,7 @@ TEST_F(PostingTest, HoldWritesTheHeaderAndCommitsOnly)
     EXPECT_EQ(rowTexts("select bj from cgglc"), QStringList{"yz"});
     // A number that is taken is never saved twice.
     addLine(db(), cg, "CGD20240315001", handset("B", "10"));
-    EXPECT_THROW(save(db(), cg, request("CGD20240315001", "10", "0", SaveKind::Hold)), DbError);
+    EXPECT_THROW(save(db(), cg, request("CGD20240315001", "10", "0", SaveKind::Hold)), Refusal);
 }
 
 TEST_F(PostingTest, AFailedPostLeavesNothingWritten)
@@ -311,8 +311,8 @@ TEST_F(PostingTest, PostingRefusesWhatTheLedgerForbids)
         try {
             save(db(), *c.kind, r);
             ADD_FAILURE() << "posted";
-        } catch (const Ledger::Refused& e) {
-            EXPECT_EQ(e.text(), c.refusal);
+        } catch (const Refusal& e) {
+            EXPECT_EQ(e.text, c.refusal);
         }
         EXPECT_EQ(snapshot(), before);
         abandon(db(), *c.kind);
@@ -334,12 +334,12 @@ TEST_F(PostingTest, ASerialStandsOnceOnADocument)
     addLine(db(), xs, dh, handset("B", "100"));
     addLine(db(), xs, "XSD20240315002", handset("C", "100"));   // another document's serial
     const QStringList before = rowTexts("select * from xsglc");
-    EXPECT_THROW(addLine(db(), xs, dh, handset(" A ", "100")), Ledger::Refused);
+    EXPECT_THROW(addLine(db(), xs, dh, handset(" A ", "100")), Refusal);
     try {
         changeLine(db(), xs, DocMode::New, a, handset("B", "120"));
         ADD_FAILURE() << "changed";
-    } catch (const Ledger::Refused& e) {
-        EXPECT_EQ(e.text(), "串码B：本单明细里已存在该串码！");
+    } catch (const Refusal& e) {
+        EXPECT_EQ(e.text, "串码B：本单明细里已存在该串码！");
     }
     EXPECT_EQ(rowTexts("select * from xsglc"), before);
     EXPECT_EQ(changeLine(db(), xs, DocMode::New, a, handset("A", "120")), a);
@@ -349,7 +349,7 @@ TEST_F(PostingTest, ASerialStandsOnceOnADocument)
     save(db(), xs, request(dh, "320", "0", SaveKind::Hold));
     deleteLine(db(), xs, DocMode::Edit, a);
     EXPECT_NO_THROW(addLine(db(), xs, dh, handset("A", "90")));
-    EXPECT_THROW(addLine(db(), xs, dh, handset("B", "90")), Ledger::Refused);
+    EXPECT_THROW(addLine(db(), xs, dh, handset("B", "90")), Refusal);
 }
 
 // A sales return line takes back one named sale, which must still be its handset's latest
@@ -390,10 +390,10 @@ TEST_F(PostingTest, AReturnTakesBackOnlyTheHandsetsLatestSale)
     EXPECT_EQ(SalesReturn::refusalOf(db(), first).value_or(""), "该商品已退货，请重新选择！");
     EXPECT_FALSE(SalesReturn::refusalOf(db(), second).has_value());
     EXPECT_EQ(SalesReturn::refusalOf(db(), saleRow("XTD20240315002")).value_or(""), "该商品已退货，请重新选择！");
-    EXPECT_THROW(SalesReturn::addLineFromSale(db(), "XTD20240315003", first), Ledger::Refused);
+    EXPECT_THROW(SalesReturn::addLineFromSale(db(), "XTD20240315003", first), Refusal);
     LineValues named = handset("T3", "700", "500");
     named.reverses = first.value("id");
-    EXPECT_THROW(addLine(db(), xt, "XTD20240315003", named), Ledger::Refused);
+    EXPECT_THROW(addLine(db(), xt, "XTD20240315003", named), Refusal);
     EXPECT_EQ(count("select count(*) from xtglc where dh = 'XTD20240315003'"), 0);
 
     // The held return of the first sale is refused, whatever it was when held.
@@ -411,8 +411,8 @@ TEST_F(PostingTest, AReturnTakesBackOnlyTheHandsetsLatestSale)
             return r;
         }());
         ADD_FAILURE() << "the first sale refunded twice";
-    } catch (const Ledger::Refused& e) {
-        EXPECT_EQ(e.text(), "串码T3：该商品已退货，请重新选择！（单据XSD20240315002）");
+    } catch (const Refusal& e) {
+        EXPECT_EQ(e.text, "串码T3：该商品已退货，请重新选择！（单据XSD20240315002）");
     }
     EXPECT_EQ(snapshot(), before);
 
@@ -445,8 +445,8 @@ TEST_F(PostingTest, AHandsetSentBackToTheSupplierCannotComeBackFromACustomer)
     try {
         post(xt, "XTD20240315001", "客甲");
         ADD_FAILURE() << "returned by a customer";
-    } catch (const Ledger::Refused& e) {
-        EXPECT_EQ(e.text(), "串码H：该商品没有售出，不可退货！（单据CTD20240315001）");
+    } catch (const Refusal& e) {
+        EXPECT_EQ(e.text, "串码H：该商品没有售出，不可退货！（单据CTD20240315001）");
     }
     abandon(db(), xt);
 
@@ -462,7 +462,7 @@ TEST_F(PostingTest, AHandsetSentBackToTheSupplierCannotComeBackFromACustomer)
     EXPECT_EQ(SalesReturn::refusalOf(db(), row).value_or(""), "该商品已退货，请重新选择！");
     LineValues named = handset("H", "500");
     named.reverses = sale;
-    EXPECT_THROW(addLine(db(), xt, "XTD20240315003", named), Ledger::Refused);
+    EXPECT_THROW(addLine(db(), xt, "XTD20240315003", named), Refusal);
     EXPECT_EQ(rowTexts("select txm from kcfx"), QStringList{});
     EXPECT_EQ(count("select count(*) from xsfx where xssl < 0"), 1);
 }
@@ -478,8 +478,8 @@ TEST_F(PostingTest, ASaveTakesItsTotalsFromTheStoredLinesTheWindowShows)
     auto refusalOf = [&](const SaveRequest& r) -> QString {
         try {
             save(db(), cg, r);
-        } catch (const Ledger::Refused& e) {
-            return e.text();
+        } catch (const Refusal& e) {
+            return e.text;
         }
         return {};
     };
@@ -520,7 +520,7 @@ TEST_F(PostingTest, ASaveTakesItsTotalsFromTheStoredLinesTheWindowShows)
     EXPECT_EQ(refusalOf(request(held, "20", "0", SaveKind::Post, DocMode::Edit)), "单号CGD20240315002的单据已不存在！");
     db().exec("delete from cgglz where dh = :dh", {{"dh", held}});
     EXPECT_THROW(save(db(), cg, request(held, "20", "0", SaveKind::Post, DocMode::Edit)), Gone);
-    EXPECT_EQ(goneRefusal(db(), cg, held, DocMode::Edit).value_or(""), "单号CGD20240315002的单据已不存在！");
+    EXPECT_EQ(goneRefusal(db(), cg, held, DocMode::Edit).value_or(Refusal{}).text, "单号CGD20240315002的单据已不存在！");
     EXPECT_FALSE(goneRefusal(db(), cg, held, DocMode::New).has_value());
     EXPECT_EQ(rowTexts("select txm from kcfx order by txm"), (QStringList{"A", "B"}));
 }
@@ -575,8 +575,8 @@ TEST_F(PostingTest, AnOlderFilesReturnLinesNameTheirSales)
     try {
         saveAs(xt, "XTD20240315001", "700", "王五", SaveKind::Post, DocMode::Edit);
         ADD_FAILURE() << "王五 refunded twice";
-    } catch (const Ledger::Refused& e) {
-        EXPECT_EQ(e.text(), "串码T：该商品已退货，请重新选择！（单据XSD20240315002）");
+    } catch (const Refusal& e) {
+        EXPECT_EQ(e.text, "串码T：该商品已退货，请重新选择！（单据XSD20240315002）");
     }
     saveAs(xt, "XTD20240315003", "900", "赵六", SaveKind::Post, DocMode::Edit);
     EXPECT_EQ(rowTexts("select txm from kcfx"), QStringList{"T"});

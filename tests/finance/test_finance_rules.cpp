@@ -408,7 +408,7 @@ TEST(PaymentChecks, RefusalsInTheirOrder)
         ASSERT_TRUE(r) << c.text.toStdString();
         EXPECT_EQ(r->text, c.text);
         EXPECT_EQ(r->field, c.field);
-        EXPECT_EQ(r->error, c.error);
+        EXPECT_EQ(r->box == Refusal::Box::Error, c.error);
     }
     EXPECT_FALSE(checkPayment(Side::Purchase, "甲", "800", "-900", "王"));   // no check of sign or size
     const auto sales = checkPayment(Side::Sales, "甲", "800", "0", "王");

@@ -128,10 +128,10 @@ TEST_F(UnapprovalTest, RefusesWhatCannotBeUndone)
     const QStringList all = {"kcfx", "cgfx", "xsfx", "fkfx", "skfx", "cgglz", "xsglz", "xtglz"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dh);
-        EXPECT_EQ(unapprovalRefusal(db(), *c.kind, c.dh).value_or(""), c.refusal);
+        EXPECT_EQ(unapprovalRefusal(db(), *c.kind, c.dh).value_or(Refusal{}).text, c.refusal);
         const auto before = snapshot(all);
         Dataset* rows = headersAt(c.kind->id, c.dh);
-        EXPECT_EQ(unapprove(db(), *c.kind, *rows).value_or(""), c.refusal);
+        EXPECT_EQ(unapprove(db(), *c.kind, *rows).value_or(Refusal{}).text, c.refusal);
         EXPECT_EQ(snapshot(all), before);
     }
     // Once the return is undone, the sale may be.
@@ -139,7 +139,7 @@ TEST_F(UnapprovalTest, RefusesWhatCannotBeUndone)
     EXPECT_FALSE(unapprove(db(), documentKind(DocKind::SalesReturn), *rows).has_value());
     EXPECT_FALSE(unapprovalRefusal(db(), xs, "XSD20240310002").has_value());
     // A second un-approval is refused.
-    EXPECT_EQ(unapprove(db(), documentKind(DocKind::SalesReturn), *rows).value_or(""), "本单据已经反审！");
+    EXPECT_EQ(unapprove(db(), documentKind(DocKind::SalesReturn), *rows).value_or(Refusal{}).text, "本单据已经反审！");
 }
 
 TEST_F(UnapprovalTest, AFailureLeavesTheDocumentPosted)
@@ -189,8 +189,8 @@ TEST_F(UnapprovalTest, DeletionPutsTheHandsetsBackAndTakesThePayments)
     try {
         save(db(), ct, r);
         ADD_FAILURE() << "returned to 乙厂 twice";
-    } catch (const Ledger::Refused& e) {
-        EXPECT_EQ(e.text(), "串码H1：该商品已不在库存，请重新选择！（单据CTD20240310001）");
+    } catch (const Refusal& e) {
+        EXPECT_EQ(e.text, "串码H1：该商品已不在库存，请重新选择！（单据CTD20240310001）");
     }
     abandon(db(), ct);
     // The purchase return goes: H1 is in stock again as 乙厂 sold it.

@@ -1,0 +1,47 @@
+#pragma once
+#include "base/Refusal.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class DbError;
+class QAbstractButton;
+class QAction;
+class QEvent;
+class QWidget;
+
+// Where a user action starts (a button, a menu item, a key, the opening of a window),
+// the one guard stops what ends it early and tells the clerk: a refusal as its own
+// sentence with the focus on its field; a failed statement as a plain sentence, the
+// statement and the engine's reason in the log file; an amount out of range as
+// "金额超出范围！". Nothing else is caught: the application's last resort is for faults.
+namespace Guard {
+
+// The sentence for a failed statement: "数据库正忙，请稍后再试！" for a locked file.
+QString plainText(const DbError& e);
+// Logs the failure and shows its sentence in a warning box.
+void report(const DbError& e);
+// Shows the refusal in its box; its field in `window` (when it has one) gets the focus.
+void show(QWidget* window, const Refusal& r);
+// The same for a check's answer; true when there was a refusal.
+bool refuse(QWidget* window, const std::optional<Refusal>& r);
+
+// Runs an action for `window`; false, after telling the clerk, when it was stopped.
+bool run(QWidget* window, const std::function<void()>& action);
+// The action wrapped in run(), for a signal or a key.
+std::function<void()> guarded(QWidget* window, std::function<void()> action);
+// A click on `button` (a menu item's trigger) runs `action` through run().
+void onClick(QAbstractButton* button, QWidget* window, std::function<void()> action);
+void onTrigger(QAction* item, QWidget* window, std::function<void()> action);
+
+// Runs the opening of a window. When it is stopped the window is disabled at once and
+// closed once control is back in the event loop (a modal dialog is rejected); the
+// sentence is shown when it is gone.
+bool opening(QWidget* window, const std::function<void()>& action);
+// For a window base's event(): its first Show event (where windows run their
+// opening statements) goes through opening(), its other events through run().
+// Only the base's own QWidget::event() frame lies between the handler and the catch.
+bool event(QWidget* window, QEvent* e, const std::function<bool(QEvent*)>& handle);
+
+}  // namespace Guard
