@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
@@ -95,7 +94,10 @@ TFdr1::TFdr1(QWidget* owner) : QDialog(owner)
     Guard::onClick(SpeedButton2, this, [this] { SpeedButton2Click(); });
     Guard::onClick(BitBtn1, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    Edit2->installEventFilter(this);
+    Keys::enterRuns(Edit2, [this] {
+        if (Edit2->text().trimmed().isEmpty()) SpeedButton2->click();
+        else BitBtn1->click();
+    });
     Keys::escClicks(this, BitBtn2);
 }
 
@@ -114,19 +116,6 @@ void TFdr1::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     Edit2->clear();
     Edit2->setFocus();
-}
-
-bool TFdr1::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == Edit2 && e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (Edit2->text().trimmed().isEmpty()) SpeedButton2->click();
-            else BitBtn1->click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, e);
 }
 
 void TFdr1::SpeedButton1Click()

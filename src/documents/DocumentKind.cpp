@@ -1,7 +1,5 @@
 #include "documents/DocumentKind.h"
 
-#include "base/Money.h"
-
 namespace {
 
 DocumentKind purchase()
@@ -182,10 +180,3 @@ std::optional<QString> next(const QString& prefix, const QDate& day, const QStri
 }
 
 }  // namespace DocNumber
-
-QString twoDecimals(const QString& text)
-{
-    const int dot = text.indexOf(u'.');
-    if (dot < 0 || text.size() - dot - 1 <= 2) return text;
-    return formatAmount(text);
-}

@@ -66,5 +66,3 @@ int sequenceOf(const QString& number);
 std::optional<QString> next(const QString& prefix, const QDate& day, const QString& previous);
 }  // namespace DocNumber
 
-// A typed amount with more than two decimals, rewritten with two ("0.00").
-QString twoDecimals(const QString& text);

@@ -29,7 +29,7 @@ void TFdocument::wireAmountRules()
     connect(due, &QLineEdit::textChanged, this, [this](const QString& t) { paid->setText(t); });
     AmountEdit::filterKeys(yhe);
     AmountEdit::filterKeysZeroWhenEmpty(paid);
-    for (QLineEdit* e : {yhe, paid}) AmountEdit::onLeave(e, twoDecimals);
+    for (QLineEdit* e : {yhe, paid}) AmountEdit::onLeave(e, roundLongAmount);
 }
 
 // The due follows the total and the write-off, each as saved (in cents), so that the

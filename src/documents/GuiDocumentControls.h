@@ -1,5 +1,9 @@
 #pragma once
 #include <QString>
+#include <QVector>
+
+struct DocumentKind;
+struct GridColumn;
 
 class QLabel;
 class QLineEdit;
@@ -18,5 +22,7 @@ QLabel* caption(QWidget* parent, const QString& text, QWidget* buddy);
 // An edit beside its choice button, as one cell.
 QWidget* withButton(QWidget* parent, QLineEdit* edit, QToolButton* button);
 void setIfDifferent(QLineEdit* e, const QString& text);
+// The columns of a document's line grid, in the entry window and in the browser.
+QVector<GridColumn> lineColumns(const DocumentKind& kind);
 
 }  // namespace DocumentControls

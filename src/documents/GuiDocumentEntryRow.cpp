@@ -40,7 +40,7 @@ void TFdocument::buildEntryRow()
         if (t.isEmpty()) price->setText(QStringLiteral("0"));
     });
     AmountEdit::filterKeys(price);
-    AmountEdit::onLeave(price, twoDecimals);
+    AmountEdit::onLeave(price, roundLongAmount);
 }
 
 void TFdocument::whenFocused(QWidget* control, std::function<void()> action)
@@ -95,7 +95,7 @@ Documents::LineValues TFdocument::entryValues() const
 
 void TFdocument::addEntryLine()
 {
-    setIfDifferent(price, twoDecimals(price->text()));
+    setIfDifferent(price, roundLongAmount(price->text()));
     if (pp->text().trimmed().isEmpty()) {
         Msg::info(QStringLiteral("品牌型号不可为空！"));
         pp->setFocus();

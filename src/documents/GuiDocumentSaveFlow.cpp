@@ -106,7 +106,7 @@ void TFdocument::save(SaveKind how)
         return;
     }
     if (kind_.roundsAmountsAtSave)
-        for (QLineEdit* e : {yhe, due, paid}) setIfDifferent(e, twoDecimals(e->text()));
+        for (QLineEdit* e : {yhe, due, paid}) setIfDifferent(e, roundLongAmount(e->text()));
     const int count = Documents::lineCount(DM1->ADOC1, kind_, dh->text(), mode());
     const auto h = readHeader(count, false);
     if (!h || refuse(checkSave(kind_, *h, count, how))) return;

@@ -39,6 +39,17 @@ QLineEdit* makeEdit(QWidget* parent, const QString& name, bool readOnly)
     return e;
 }
 
+QVector<GridColumn> lineColumns(const DocumentKind& kind)
+{
+    return {{QStringLiteral("ck"), QStringLiteral("仓库"), 80},
+            {QStringLiteral("pp"), QStringLiteral("品牌型号"), 150},
+            {QStringLiteral("txm"), QStringLiteral("串码"), 140},
+            {QStringLiteral("dw"), QStringLiteral("单位"), 44},
+            {kind.qty, QStringLiteral("数量"), 44, true, -1, Qt::AlignRight},
+            {kind.price, QStringLiteral("单价"), 76, true, 2},
+            {kind.amount, QStringLiteral("金额"), 84, true, 2}};
+}
+
 QLabel* caption(QWidget* parent, const QString& text, QWidget* buddy)
 {
     auto* l = new QLabel(text, parent);
@@ -240,13 +251,7 @@ void TFdocument::buildButtons(QLayout* into)
 
 void TFdocument::buildLines()
 {
-    linesSource_->setColumns({{QStringLiteral("ck"), QStringLiteral("仓库"), 80},
-                              {QStringLiteral("pp"), QStringLiteral("品牌型号"), 170},
-                              {QStringLiteral("txm"), QStringLiteral("串码"), 140},
-                              {QStringLiteral("dw"), QStringLiteral("单位"), 44},
-                              {kind_.qty, QStringLiteral("数量"), 44},
-                              {kind_.price, QStringLiteral("单价"), 76, true, 2},
-                              {kind_.amount, QStringLiteral("金额"), 80, true, 2}});
+    linesSource_->setColumns(lineColumns(kind_));
     DBGrid1 = new TDBGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setToolTip(QStringLiteral("双点列表可修改明细"));

@@ -30,8 +30,11 @@ Found lookUp(Database& db, const QString& txm)
 
 std::optional<QString> refusalOf(Database& db, const QVariantMap& row)
 {
-    return Ledger::saleRefusal(db, row.value(QStringLiteral("txm")).toString(),
-                               isReturnRow(row.value(QStringLiteral("xssl"))) ? QVariant() : row.value(QStringLiteral("id")));
+    const auto why = Ledger::saleRefusal(db, row.value(QStringLiteral("txm")).toString(),
+                                         isReturnRow(row.value(QStringLiteral("xssl"))) ? QVariant()
+                                                                                         : row.value(QStringLiteral("id")));
+    if (why) return why->text;
+    return std::nullopt;
 }
 
 Query customerSales(const QString& kh)

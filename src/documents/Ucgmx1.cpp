@@ -131,7 +131,7 @@ bool TFcgmx1::refuse(const std::optional<PurchaseLines::Problem>& p)
 void TFcgmx1::BitBtn1Click()
 {
     for (QLineEdit* e : {jj, xjpf, xjls, slt, jet}) {
-        const QString t = twoDecimals(e->text());
+        const QString t = roundLongAmount(e->text());
         if (t != e->text()) e->setText(t);
     }
     const PurchaseLines::Input in = values();

@@ -78,7 +78,7 @@ void TFxgmx1::showEvent(QShowEvent* e)
 
 void TFxgmx1::BitBtn1Click()
 {
-    const QString t = twoDecimals(jg->text());
+    const QString t = roundLongAmount(jg->text());
     if (t != jg->text()) jg->setText(t);
     const auto price = AmountEdit::read(jg, QStringLiteral("单价"));
     if (!price) return;

@@ -8,25 +8,27 @@
 namespace Finance {
 
 namespace {
-// Each field with its purchase value, then its sales value.
+// The document's names from its kind; each other field with its purchase value, then
+// its sales value.
 Twin makeTwin(Side side)
 {
     const auto pick = [side](const char* purchase, const char* sales) {
         return QString::fromUtf8(side == Side::Purchase ? purchase : sales);
     };
+    const DocumentKind& k = documentKind(side == Side::Purchase ? DocKind::Purchase : DocKind::Sales);
     return {
         .side = side,
-        .headerTable = pick("cgglz", "xsglz"),
-        .headerQuery = pick("AQcgz1", "AQxsz1"),
-        .lineTable = pick("cgglc", "xsglc"),
-        .party = pick("ghs", "kh"),
-        .due = pick("yfe", "yse"),
-        .paid = pick("sfe", "sse"),
-        .paymentTable = pick("fkfx", "skfx"),
+        .headerTable = k.headerTable,
+        .headerQuery = k.headerQuery,
+        .lineTable = k.lineTable,
+        .party = k.party,
+        .due = k.due,
+        .paid = k.paid,
+        .paymentTable = k.paymentTable,
         .paymentQuery = pick("AQfkfx1", "AQskfx1"),
-        .partyWord = pick("厂商", "客户"),
-        .dueTitle = pick("应付额", "应收额"),
-        .paidTitle = pick("实付额", "实收额"),
+        .partyWord = k.partyCaption,
+        .dueTitle = k.dueCaption,
+        .paidTitle = k.paidCaption,
         .payablesCaption = pick("采购应付明细表", "销售应收明细表"),
         .payablesLegend = pick("欠款＜0：采购应退款（厂商欠本店的款）", "欠款＜0：销售应退款（本店欠客户的款）"),
         .payableTypes = {"全部", pick("采购应付", "销售应收"), pick("采购应退", "销售应退")},

@@ -17,7 +17,8 @@ namespace Finance {
 
 enum class Side { Purchase, Sales };
 
-// The names and texts in which the two sides differ.
+// The names and texts in which the two sides differ. The settled document's own names
+// (its tables, columns and captions) are copied from its DocumentKind.
 struct Twin {
     Side side = Side::Purchase;
     QString headerTable;    // cgglz

@@ -1,6 +1,7 @@
 #include "queries/GuiDocumentBrowser.h"
 
 #include "data/TDM1.h"
+#include "documents/GuiDocumentControls.h"
 #include "documents/Posting.h"
 #include "documents/SalesLayout.h"
 #include "documents/Udycgd1.h"
@@ -70,14 +71,7 @@ TDocumentBrowser::TDocumentBrowser(DocKind kind, QWidget* parent) : QWidget(pare
 
     lines_ = DM1->query(kind_.lineQuery, this);
     lineSource_ = new DataSource(lines_, this);
-    const auto right = Qt::AlignRight;
-    lineSource_->setColumns({{QStringLiteral("ck"), QStringLiteral("仓库"), 80},
-                             {QStringLiteral("pp"), QStringLiteral("品牌型号"), 150},
-                             {QStringLiteral("txm"), QStringLiteral("串码"), 140},
-                             {QStringLiteral("dw"), QStringLiteral("单位"), 44},
-                             {kind_.qty, QStringLiteral("数量"), 44, true, -1, right},
-                             {kind_.price, QStringLiteral("单价"), 76, true, 2},
-                             {kind_.amount, QStringLiteral("金额"), 84, true, 2}});
+    lineSource_->setColumns(DocumentControls::lineColumns(kind_));
     DBGrid1 = new TDBGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setDataSource(lineSource_);

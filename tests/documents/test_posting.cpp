@@ -18,9 +18,9 @@ TEST(PlainAmountTest, NoThousandsSeparatorNoTrailingZeros)
     } cases[] = {{"1500.50", "1500.5"}, {"12", "12"}, {"0.00", "0"}, {"-0.57", "-0.57"},
                  {"1234567.1234", "1234567.1234"}, {".05", "0.05"}};
     for (const auto& c : cases) EXPECT_EQ(Money::parse(c.in)->toPlainString().toStdString(), c.out) << c.in;
-    EXPECT_EQ(twoDecimals("12.345"), "12.35");
-    EXPECT_EQ(twoDecimals("12.3"), "12.3");
-    EXPECT_EQ(twoDecimals("."), ".");
+    EXPECT_EQ(roundLongAmount("12.345"), "12.35");
+    EXPECT_EQ(roundLongAmount("12.3"), "12.3");
+    EXPECT_EQ(roundLongAmount("."), ".");
 }
 
 TEST(DocNumberTest, SequencePerDayUpToTheLimit)
