@@ -78,8 +78,12 @@ Place whereIs(Database& db, const QString& txm)
 
 qint64 nextMovementId(Database& db)
 {
+    // Past every id either table ever held: an undone movement's id is never taken again,
+    // so a return line's named sale stays that sale.
     return db.scalar(QStringLiteral("select max(coalesce((select max(id) from cgfx), 0),"
-                                    " coalesce((select max(id) from xsfx), 0)) + 1"))
+                                    " coalesce((select max(id) from xsfx), 0),"
+                                    " coalesce((select max(seq) from sqlite_sequence where name in ('cgfx', 'xsfx')), 0))"
+                                    " + 1"))
         .toLongLong();
 }
 

@@ -29,7 +29,7 @@ struct Place {
 // Where handset `txm` is now, and which document moved it last.
 Place whereIs(Database& db, const QString& txm);
 
-// The id of the next detail row of either table.
+// The id of the next detail row of either table, never one either table held before.
 qint64 nextMovementId(Database& db);
 
 // The ledger's refusals name the serial (and the other document where there is one),

@@ -5,6 +5,7 @@
 #include "documents/Posting.h"
 #include "documents/SalesReturn.h"
 #include "finance/Finance.h"
+#include "finance/Settlement.h"
 #include "queries/DocumentLists.h"
 #include "queries/DocumentUndo.h"
 
@@ -37,12 +38,12 @@ bool buys(DocKind k) { return k == DocKind::Purchase || k == DocKind::PurchaseRe
 QString kindName(DocKind k) { return documentKind(k).prefix; }
 
 // A line: the handset, its amount and cost, and on a return the sale it takes back
-// (the number of that sale; empty: none named).
+// (the id of that sale's detail row; 0: none named).
 struct ModelLine {
     QString serial;
     Money amount;
     Money cost;
-    QString reverses;
+    qint64 reverses = 0;
 };
 
 struct ModelDoc {
@@ -58,6 +59,7 @@ struct Move {
     DocKind kind;
     QString dh;
     QString party;
+    qint64 id = 0;   // its detail row, as posting numbered it
 };
 
 // One entry window per kind: the document in it and its live lines.
@@ -122,7 +124,7 @@ protected:
         }
         case DocKind::SalesReturn: {
             const auto sale = reversibleSale(s);
-            return sale && (line.reverses.isEmpty() || line.reverses == sale->dh);
+            return sale && (line.reverses == 0 || line.reverses == sale->id);
         }
         }
         return false;
@@ -180,7 +182,7 @@ protected:
         for (int i = 0; i < kSerials; ++i) {
             const QString s = serialAt(i);
             if (onWindow(w, s)) continue;
-            (mayMove(k, w.party, {s, {}, {}, {}}) ? fits : misfits) << s;
+            (mayMove(k, w.party, {s, {}, {}, 0}) ? fits : misfits) << s;
         }
         const QStringList& from = fit ? fits : misfits;
         return from.isEmpty() ? serialAt(pick(kSerials)) : any(from);
@@ -203,15 +205,16 @@ protected:
                 if (stock_.value(serialAt(i)) && lastPurchase(serialAt(i))) inStock << serialAt(i);
             if (!inStock.isEmpty()) w.party = lastPurchase(any(inStock))->party;
         }
-        const QString serial = chance(30) && !w.lines.isEmpty() ? w.lines[pick(w.lines.size())].second.serial
-                                                               : pickSerial(k, w, fit);
+        // Now and then a serial scanned twice, more often while that has been rare.
+        const bool twice = !w.lines.isEmpty() && (chance(30) || 10 * tally_.value("line refused") < tally_.value("line added"));
+        const QString serial = twice ? w.lines[pick(w.lines.size())].second.serial : pickSerial(k, w, fit);
         const Money cost = costOf(serial);
         const Money price = k == DocKind::Sales ? cost + Money::fromDouble(10 * pick(20)) + Money::fromDouble(0.5) : cost;
         LineValues v;
         v.item = {{"ck", "一号库"}, {"pp", "华星 X1"}, {"txm", serial}, {"dw", "部"}, {"jj", cost.toVariant()}};
         v.price = price;
         v.cost = cost;
-        addChecked(k, {serial, price, cost, {}}, [&] { return Documents::addLine(db(), documentKind(k), w.dh, v); });
+        addChecked(k, {serial, price, cost, 0}, [&] { return Documents::addLine(db(), documentKind(k), w.dh, v); });
     }
 
     // Adds a line, expecting a refusal exactly when the serial already stands on the window.
@@ -249,15 +252,16 @@ protected:
             QVariantMap row;
             for (int c = 0; c < rs.fields.size(); ++c) row[rs.fields[c]] = rs.rows[r][c];
             const auto sale = reversibleSale(row["txm"].toString());
-            (sale && sale->dh == row["dh"].toString() ? fits : misfits) << row;
+            (sale && sale->id == row["id"].toLongLong() ? fits : misfits) << row;
         }
         const QVector<QVariantMap>& from = fit && !fits.isEmpty() ? fits : misfits.isEmpty() ? fits : misfits;
         if (from.isEmpty()) return;
         const QVariantMap row = from[pick(from.size())];
         const QString serial = row["txm"].toString();
         const auto sale = reversibleSale(serial);
-        const bool takeable = sale && sale->dh == row["dh"].toString();
-        const ModelLine line{serial, Money::fromVariant(row["xsje"]), Money::fromVariant(row["cbje"]), row["dh"].toString()};
+        const bool takeable = sale && sale->id == row["id"].toLongLong();
+        const ModelLine line{serial, Money::fromVariant(row["xsje"]), Money::fromVariant(row["cbje"]),
+                             row["id"].toLongLong()};
         if (!takeable) {
             ASSERT_EQ(SalesReturn::refusalOf(db(), row).value_or(""), "该商品已退货，请重新选择！") << serial.toStdString();
             try {
@@ -278,31 +282,44 @@ protected:
     void lookUpSerial()
     {
         Window& w = windows_[DocKind::SalesReturn];
-        const QString serial = pickSerial(DocKind::SalesReturn, w, aimAt("lookup found", "lookup refused"));
-        QVector<Move> rows;
-        for (const Move& m : moves_)
-            if (m.serial == serial && !buys(m.kind)) rows << m;
+        // The serials with one sales row: found, or refused, as the run has seen less of.
+        auto salesRows = [&](const QString& serial) {
+            QVector<Move> rows;
+            for (const Move& m : moves_)
+                if (m.serial == serial && !buys(m.kind)) rows << m;
+            return rows;
+        };
+        QStringList fits, misfits;
+        for (int i = 0; i < kSerials; ++i) {
+            const QVector<Move> rows = salesRows(serialAt(i));
+            if (rows.size() != 1) continue;
+            const auto sale = reversibleSale(serialAt(i));
+            (sale && sale->id == rows[0].id ? fits : misfits) << serialAt(i);
+        }
+        const QStringList& from = aimAt("lookup found", "lookup refused") ? fits : misfits;
+        const QString serial = from.isEmpty() ? serialAt(pick(kSerials)) : any(from);
+        const QVector<Move> rows = salesRows(serial);
         const auto sale = reversibleSale(serial);
         const SalesReturn::Found found = SalesReturn::lookUp(db(), serial);
         if (rows.size() != 1) {
             ASSERT_FALSE(found.sale || found.refusal) << serial.toStdString();
             return;
         }
-        if (!sale || sale->dh != rows[0].dh) {
+        if (!sale || sale->id != rows[0].id) {
             ASSERT_FALSE(found.sale) << serial.toStdString();
             ASSERT_EQ(found.refusal.value_or(""), "该商品已退货，请重新选择！");
             tally("lookup refused");
             return;
         }
         ASSERT_TRUE(found.sale) << serial.toStdString();
-        ASSERT_EQ(found.sale->value("dh").toString(), sale->dh);
+        ASSERT_EQ(found.sale->value("id").toLongLong(), sale->id);
         tally("lookup found");
         LineValues v;
         for (const QString& c : itemColumns()) v.item[c] = found.sale->value(c);
         v.price = Money::fromDouble(50 + 10 * pick(20));
         v.cost = Money::fromVariant(found.sale->value("jj"));
         v.reverses = found.sale->value("id");
-        addChecked(DocKind::SalesReturn, {serial, v.price, v.cost, sale->dh},
+        addChecked(DocKind::SalesReturn, {serial, v.price, v.cost, sale->id},
                    [&] { return Documents::addLine(db(), documentKind(DocKind::SalesReturn), w.dh, v); });
     }
 
@@ -378,7 +395,13 @@ protected:
         if (how == SaveKind::Post) {
             tally(QStringLiteral("posted %1").arg(kindName(k)));
             for (const ModelLine& l : lines) {
-                moves_.push_back({l.serial, k, w.dh, w.party});
+                const qint64 id = db().scalar(QStringLiteral("select id from %1 where dh = :dh and txm = :t")
+                                                  .arg(documentKind(k).detailTable),
+                                              {{"dh", w.dh}, {"t", l.serial}})
+                                      .toLongLong();
+                ASSERT_FALSE(usedIds_.contains(id)) << "a movement's id taken again";
+                usedIds_.insert(id);
+                moves_.push_back({l.serial, k, w.dh, w.party, id});
                 stock_[l.serial] = comesIn(k);
             }
         }
@@ -386,7 +409,7 @@ protected:
     }
     static QVector<ModelLine> forgetSales(QVector<ModelLine> lines)
     {
-        for (ModelLine& l : lines) l.reverses.clear();
+        for (ModelLine& l : lines) l.reverses = 0;
         return lines;
     }
 
@@ -544,6 +567,7 @@ protected:
 
     void check()
     {
+        ASSERT_EQ(Finance::settlementFaults(db()), QStringList{}) << "payments that do not add up";
         ASSERT_EQ(count("select count(*) from (select txm from kcfx group by txm having count(*) > 1)"), 0)
             << "a handset held by two stock rows";
         // Each serial is in stock exactly when its latest remaining movement brought it in,
@@ -668,6 +692,7 @@ protected:
     QSet<QString> deleted_;
     QMap<QString, bool> stock_;
     QVector<Move> moves_;
+    QSet<qint64> usedIds_;   // of every movement posted, undone or not
     QMap<QString, int> tally_;
     QObject owner_;
 };
