@@ -13,8 +13,9 @@ TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent)
     verticalHeader()->setDefaultSectionSize(22);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setFixedWidth(rowNumberWidth());
-    // Widths follow the titles and the first rows, not every row of a long result.
-    verticalHeader()->setResizeContentsPrecision(kMeasuredRows);
+    // Widths follow the titles and the first rows, not every row of a long result (the
+    // column hints read the horizontal header's limit).
+    horizontalHeader()->setResizeContentsPrecision(kMeasuredRows);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &TDBGrid::clickTitle);

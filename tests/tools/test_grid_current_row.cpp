@@ -21,3 +21,24 @@ TEST_F(DataFixture, GridHighlightsTheDatasetsCurrentRowAfterAnAppend)
     grid.setCurrentIndex(source.index(0, 0));
     EXPECT_EQ(ds->text("ck"), "一库");
 }
+
+// Column widths follow the first rows, not every row of a long result: a long text
+// near the top widens its column, one past the measured rows does not.
+TEST_F(DataFixture, GridMeasuresColumnsOnTheirFirstRowsOnly)
+{
+    const QString near = QStringLiteral("靠前的一个很长很长很长的仓库名称");
+    const QString far = QStringLiteral("很靠后的一个更长更长更长更长更长更长更长更长更长的仓库名称");
+    db().exec("with recursive n(i) as (select 1 union all select i + 1 from n where i < 1000) "
+              "insert into ck (ck) select case i when 10 then :near when 900 then :far else '库' || i end from n",
+              {{"near", near}, {"far", far}});
+    Dataset* ds = DM1->query("AQck1", DM1);
+    ds->setSQL("select ck from ck order by id");
+    ds->open();
+    DataSource source(ds);
+    source.setColumns({{"ck", "仓库", 40}});
+    TDBGrid grid;
+    grid.setDataSource(&source);
+    const QFontMetrics fm = grid.fontMetrics();
+    EXPECT_GE(grid.columnWidth(0), fm.horizontalAdvance(near));
+    EXPECT_LT(grid.columnWidth(0), fm.horizontalAdvance(far));
+}
