@@ -1,4 +1,5 @@
 #include "data/Database.h"
+#include "data/Settings.h"
 #include "data/StorageClass.h"
 
 #include <sqlite3.h>
@@ -56,7 +57,7 @@ OpenFailure Database::openKeyed(const QString& path, const QByteArray& key, QStr
     if (!QFileInfo(path).isFile()) return OpenFailure::Missing;
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     // Before the first statement, so that a file that another program is writing is waited for.
-    if (db_) sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    if (db_) sqlite3_busy_timeout(db_, Settings::busyTimeoutMs());
     if (rc != SQLITE_OK) {
         *detail = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString();
         return OpenFailure::Other;
@@ -65,6 +66,9 @@ OpenFailure Database::openKeyed(const QString& path, const QByteArray& key, QStr
         *detail = QStringLiteral("cannot key the connection");
         return OpenFailure::Other;
     }
+    // 64 MB of decrypted pages: reads in an index's order do not decrypt a page again
+    // for every row.
+    sqlite3_exec(db_, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
     // Without a cipher the key above is ignored silently; refuse to go on then.
     sqlite3_stmt* st = nullptr;
     bool cipher = false;

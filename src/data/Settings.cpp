@@ -1,5 +1,7 @@
 #include "data/Settings.h"
 
+#include "data/Database.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +14,7 @@ struct Values {
     QString adminPassword;
     QString web;
     QString calculator;
+    int busyTimeoutMs = Database::kBusyTimeoutMs;
 };
 Values& values()
 {
@@ -64,6 +67,9 @@ bool load(QString* error)
     v.adminPassword = ini.value(QStringLiteral("admin/default_password")).toString();
     v.web = ini.value(QStringLiteral("product/web_address")).toString();
     v.calculator = ini.value(QStringLiteral("shell/calculator"), QStringLiteral("gnome-calculator")).toString();
+    bool number = false;
+    const int wait = ini.value(QStringLiteral("database/busy_timeout_ms")).toInt(&number);
+    v.busyTimeoutMs = number && wait >= 0 ? wait : Database::kBusyTimeoutMs;
     if (v.dbPassword.isEmpty()) {
         if (error) *error = QStringLiteral("设置文件 %1 缺少数据库密码（database/password）。").arg(path);
         return false;
@@ -75,5 +81,6 @@ QByteArray databasePassword() { return values().dbPassword; }
 QString adminDefaultPassword() { return values().adminPassword; }
 QString webAddress() { return values().web; }
 QString calculatorProgram() { return values().calculator; }
+int busyTimeoutMs() { return values().busyTimeoutMs; }
 
 }  // namespace Settings

@@ -23,6 +23,9 @@ QByteArray databasePassword();
 QString adminDefaultPassword();
 QString webAddress();
 QString calculatorProgram();
+// How long a statement waits for another program's lock before it fails
+// (database/busy_timeout_ms; tests set it short): Database::kBusyTimeoutMs unless set.
+int busyTimeoutMs();
 
 inline constexpr const char* kDatabaseFile = "VKRSJData1.mdb";
 inline constexpr const char* kIniFile = "VKRSJ.ini";

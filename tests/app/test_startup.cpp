@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QToolButton>
 #include <QThread>
@@ -131,9 +132,11 @@ TEST_F(StartupTest, CannotOpenTheDatabaseSaysWhy)
 TEST_F(StartupTest, WaitsForAnotherProgramsWriteAndTellsWhenItLastsTooLong)
 {
     delete DM1.data();
-    for (const int holdMs : {2000, Database::kBusyTimeoutMs + 3000}) {
+    const int timeoutMs = 2500;
+    QSettings(Settings::iniPath(), QSettings::IniFormat).setValue("database/busy_timeout_ms", timeoutMs);
+    for (const int holdMs : {1000, timeoutMs + 2000}) {
         SCOPED_TRACE(holdMs);
-        const bool waits = holdMs < Database::kBusyTimeoutMs;
+        const bool waits = holdMs < timeoutMs;
         std::atomic<bool> locked{false};
         std::atomic<bool> release{false};
         // Another program's connection that writes and holds the file's write lock.
@@ -163,7 +166,7 @@ TEST_F(StartupTest, WaitsForAnotherProgramsWriteAndTellsWhenItLastsTooLong)
         writer.join();
         EXPECT_EQ(started, waits);
         if (waits) {
-            EXPECT_GE(took.elapsed(), 1900) << "it waited for the other program's commit";
+            EXPECT_GE(took.elapsed(), 700) << "it waited for the other program's commit";
             EXPECT_TRUE(msgs->records().isEmpty());
             EXPECT_EQ(db().scalar("select ck from ck").toString(), "另一个程序写的");
         } else {

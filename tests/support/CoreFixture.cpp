@@ -24,6 +24,8 @@ void CoreFixture::writeSettings(const QString& folder, const QString& dbPassword
     ini.setValue(QStringLiteral("admin/default_password"), kAdminPassword);
     ini.setValue(QStringLiteral("product/web_address"), QStringLiteral("https://www.vekora.cn"));
     ini.setValue(QStringLiteral("shell/calculator"), QStringLiteral("gnome-calculator"));
+    // A locked file is reported after this wait, not after the program's five seconds.
+    ini.setValue(QStringLiteral("database/busy_timeout_ms"), 300);
     ini.sync();
 }
 
