@@ -1,5 +1,15 @@
 #include "queries/Statistics.h"
 
+namespace {
+// A text condition; an empty text matches every row whose column holds text, without
+// a LIKE per row and without the column's index ("+" keeps the planner off it).
+Conditions& containsText(Conditions& where, const QString& column, const QString& text)
+{
+    if (text.isEmpty()) return where.add(u'+' + column + QStringLiteral(" is not null"));
+    return where.contains(column, text);
+}
+}  // namespace
+
 void dateRange(Conditions& where, const QString& from, const QString& to)
 {
     if (from.isEmpty() || to.isEmpty()) return;
@@ -20,11 +30,11 @@ Sign signOf(int typeIndex)
 Conditions DetailTable::filter(const DetailFilter& f) const
 {
     Conditions where;
-    where.contains(party, f.party)
-        .contains(QStringLiteral("ck"), f.ck)
-        .contains(QStringLiteral("txm"), f.txm)
-        .contains(QStringLiteral("pp"), f.pp)
-        .contains(QStringLiteral("dh"), f.dh);
+    containsText(where, party, f.party);
+    containsText(where, QStringLiteral("ck"), f.ck);
+    containsText(where, QStringLiteral("txm"), f.txm);
+    containsText(where, QStringLiteral("pp"), f.pp);
+    containsText(where, QStringLiteral("dh"), f.dh);
     if (f.sign == Sign::Positive) where.add(quantity + QStringLiteral(">0"));
     if (f.sign == Sign::Negative) where.add(quantity + QStringLiteral("<0"));
     dateRange(where, f.from, f.to);
@@ -70,11 +80,14 @@ QString StatTable::select(Grouping g) const
     return s + QStringLiteral(" from ") + table;
 }
 
+// Grouped by a column that leads an index (ghs, kh, the stock's pp), the planner would
+// walk that index and read the rows in its order, a page per row: "+" has it read the
+// table in its own order and group in memory.
 QString StatTable::groupOrder(Grouping g) const
 {
-    if (g == Grouping::None) return QStringLiteral("group by pp,dw\norder by pp");
+    if (g == Grouping::None) return QStringLiteral("group by +pp,dw\norder by +pp");
     const QString c = groupColumn(g);
-    return QStringLiteral("group by %1,pp,dw\norder by %1").arg(c);
+    return QStringLiteral("group by +%1,pp,dw\norder by +%1").arg(c);
 }
 
 Conditions StatTable::drillDown(const QString& pp, const QString& dw, const QString& column,
@@ -112,6 +125,8 @@ const StatTable& stockStats()
 Conditions stockStatFilter(const QString& ck, const QString& pp, const QString& txm)
 {
     Conditions where;
-    where.contains(QStringLiteral("ck"), ck).contains(QStringLiteral("pp"), pp).contains(QStringLiteral("txm"), txm);
+    containsText(where, QStringLiteral("ck"), ck);
+    containsText(where, QStringLiteral("pp"), pp);
+    containsText(where, QStringLiteral("txm"), txm);
     return where;
 }

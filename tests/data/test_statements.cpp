@@ -2,6 +2,7 @@
 
 #include "data/Schema.h"
 #include "queries/DailyStatements.h"
+#include "queries/Statistics.h"
 
 #include <sqlite3.h>
 
@@ -56,6 +57,31 @@ TEST_F(PlanTest, ScanOfAGrowingTableIsCaught)
     EXPECT_EQ(scannedGrowingTable(planOf(db(), "select * from cgglc where bzsm = :b").value(0)), "cgglc");
     EXPECT_EQ(scannedGrowingTable(planOf(db(), "select * from cgfx c where c.yspz = :y").value(0)), "cgfx");
     EXPECT_TRUE(scannedGrowingTable(planOf(db(), "select * from ck").value(0)).isEmpty());
+}
+
+// The statistics read their table once in its own order, not along an index of the
+// grouped column, and an empty text condition costs no LIKE.
+TEST_F(PlanTest, StatisticsReadTheirTableInItsOwnOrder)
+{
+    static const QRegularExpression indexWalk(QStringLiteral(R"(^SCAN \w+ USING (COVERING )?INDEX)"));
+    for (const StatTable* t : {&purchaseStats(), &salesStats(), &stockStats()}) {
+        const Conditions where =
+            t->detail ? t->detail->filter(DetailFilter{}) : stockStatFilter(QString(), QString(), QString());
+        DetailFilter dated;
+        dated.from = "2024-03-01";
+        dated.to = "2024-03-31";
+        for (const Grouping g : {Grouping::None, Grouping::Party, Grouping::Warehouse}) {
+            if (g == Grouping::Party && !t->detail) continue;
+            const QString sql = t->sql(g, where);
+            EXPECT_FALSE(sql.contains("like")) << sql.toStdString();
+            for (const QString& step : planOf(db(), sql))
+                EXPECT_FALSE(indexWalk.match(step).hasMatch()) << step.toStdString() << "\n  " << sql.toStdString();
+            if (!t->detail) continue;
+            const QStringList steps = planOf(db(), t->sql(g, t->detail->filter(dated)));
+            EXPECT_TRUE(steps.filter(QStringLiteral("USING INDEX ix_%1_rq").arg(t->table)).size() == 1)
+                << steps.join(" | ").toStdString();
+        }
+    }
 }
 
 // A file made before the indexes gets them at start-up, and keeps its rows.

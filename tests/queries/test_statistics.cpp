@@ -53,6 +53,9 @@ protected:
 TEST_F(StatisticsSql, PurchaseStatisticsGroupAndFilterAsTheDialogAsks)
 {
     purchases();
+    // A row without a supplier: an empty supplier condition, as every one is, leaves it out.
+    db().exec("insert into cgfx (rq, pp, dw, cgsl, cgje, ck, txm, dh) "
+              "values ('2024-03-03', '华为P60', '部', 5, 5000, '一号库', '86x', 'CGD8')");
     const DetailTable& d = purchaseDetail();
     struct Case {
         const char* name;
