@@ -24,6 +24,17 @@ QString candidates()
 
 QString returnable() { return QStringLiteral("%1 and not %2").arg(kInStock, kOnLine); }
 
+// The supplier's handsets in stock, read from the stock side: each stock row joined with
+// its handset's purchase row from the supplier, kept where that row is the handset's
+// latest. Only these rows' flags are worked out.
+QString inStock()
+{
+    return QStringLiteral("select c.*, 1 as instock, case when %1 then 1 else 0 end as online"
+                          " from kcfx k join cgfx c on c.txm = k.txm"
+                          " where c.ghs = :ghs and c.cgsl > 0 and c.id = (select max(x.id) from cgfx x where x.txm = c.txm)")
+        .arg(kOnLine);
+}
+
 }  // namespace
 
 QString lookupSQL() { return candidates() + QStringLiteral(" and c.txm = :t and ") + returnable(); }
@@ -41,15 +52,14 @@ std::optional<QVariantMap> lookup(Database& db, const QString& txm, const QStrin
 
 QString pickerSQL(Filter filter)
 {
-    QString where;
+    const QString order = QStringLiteral(" order by c.pp, c.rq desc, c.id desc");
     switch (filter) {
-    case Filter::All: where = QStringLiteral(" and ") + kInStock; break;
-    case Filter::Brand: where = QStringLiteral(" and c.pp like :pp escape '\\' and ") + kInStock; break;
-    case Filter::Search:
-        where = QStringLiteral(" and (c.txm like :s escape '\\' or (c.pp like :s escape '\\' and %1))").arg(kInStock);
-        break;
+    case Filter::All: return inStock() + order;
+    case Filter::Brand: return inStock() + QStringLiteral(" and c.pp like :pp escape '\\'") + order;
+    case Filter::Search: break;
     }
-    return candidates() + where + QStringLiteral(" order by c.pp, c.rq desc, c.id desc");
+    return candidates() +
+           QStringLiteral(" and (c.txm like :s escape '\\' or (c.pp like :s escape '\\' and %1))").arg(kInStock) + order;
 }
 
 QString pickerRowSQL() { return candidates() + QStringLiteral(" and c.id = :id"); }
