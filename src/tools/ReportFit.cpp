@@ -6,6 +6,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace ReportFit {
 
@@ -15,6 +17,7 @@ namespace {
 constexpr int kDpi = 1200;
 constexpr double kMmPerPx = 25.4 / kDpi;
 constexpr double kScaleStep = 0.02;
+constexpr double kGridStep = kScaleStep / 4;
 // Two lines keep this much of their room free, so that they do not touch the rules.
 constexpr double kLinesPad = 0.4;
 
@@ -37,17 +40,35 @@ QFont measuring(const QFont& font)
     return f;
 }
 
-// Metrics are kept per font: laying out a long list measures every cell.
-const QFontMetricsF& metrics(const QFont& font)
+// Metrics, and the widths measured with them, are kept per font: laying out a long list
+// measures every cell, and a text is shaped once per type size. Fitting sets texts only
+// in sizes on a grid of scales, so that a list needs a few fonts, not one per text.
+struct Measures {
+    explicit Measures(const QFont& font) : metrics(measuring(font), device()) {}
+    QFontMetricsF metrics;
+    QHash<QString, double> widths;
+    QHash<char16_t, double> advances;
+};
+constexpr int kMostFonts = 1024;
+constexpr int kMostWidths = 1 << 17;
+
+Measures& measures(const QFont& font)
 {
-    static QHash<QFont, QFontMetricsF> cache;
+    static QHash<QFont, std::shared_ptr<Measures>> cache;
+    static QFont last;
+    static Measures* lastMeasures = nullptr;
+    if (lastMeasures && last == font) return *lastMeasures;
     auto it = cache.constFind(font);
     if (it == cache.cend()) {
-        if (cache.size() > 256) cache.clear();
-        it = cache.insert(font, QFontMetricsF(measuring(font), device()));
+        if (cache.size() >= kMostFonts) cache.clear();
+        it = cache.insert(font, std::make_shared<Measures>(font));
     }
-    return *it;
+    last = font;
+    lastMeasures = it.value().get();
+    return *lastMeasures;
 }
+
+const QFontMetricsF& metrics(const QFont& font) { return measures(font).metrics; }
 
 // The text broken into lines no wider than `width`, at most `most` of them (the last
 // then holding the rest); breaks at blanks and between Chinese characters, inside a
@@ -99,7 +120,34 @@ QString elided(const QString& text, const QFont& font, double width)
 }
 }  // namespace
 
-double widthMm(const QString& text, const QFont& font) { return metrics(font).horizontalAdvance(text) * kMmPerPx; }
+double widthMm(const QString& text, const QFont& font)
+{
+    Measures& m = measures(font);
+    const auto it = m.widths.constFind(text);
+    if (it != m.widths.cend()) return *it;
+    if (m.widths.size() >= kMostWidths) m.widths.clear();
+    const double w = m.metrics.horizontalAdvance(text) * kMmPerPx;
+    m.widths.insert(text, w);
+    return w;
+}
+
+// Shaping a text moves its characters together (kerning, ligatures) by far less than this
+// share of their own advances.
+constexpr double kBoundSlack = 1.05;
+
+double boundMm(const QString& text, const QFont& font)
+{
+    Measures& m = measures(font);
+    double sum = 0;
+    for (const QChar c : text) {
+        if (c.isSurrogate() || c.isMark() || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            return 0;
+        auto it = m.advances.constFind(c.unicode());
+        if (it == m.advances.cend()) it = m.advances.insert(c.unicode(), m.metrics.horizontalAdvance(c) * kMmPerPx);
+        sum += *it;
+    }
+    return sum * kBoundSlack;
+}
 
 double lineHeightMm(const QFont& font) { return metrics(font).height() * kMmPerPx; }
 
@@ -113,20 +161,25 @@ QFont scaled(const QFont& font, double scale)
 FittedText fit(const QString& text, const QFont& font, double width, double room)
 {
     if (text.isEmpty()) return {};
+    const double bound = boundMm(text, font);
+    if (bound > 0 && bound <= width) return {{text}, 1, false};
     const double natural = widthMm(text, font);
     if (natural <= width) return {{text}, 1, false};
 
-    // One line, shrunk; a type size does not scale its widths quite exactly.
-    for (double s = width / natural; s >= kMinScale; s -= kScaleStep / 4)
-        if (widthMm(text, scaled(font, s)) <= width) return {{text}, s, false};
+    // One line, shrunk; a type size does not scale its widths quite exactly. Scales are
+    // whole steps of kGridStep.
+    for (int k = int(std::floor(width / natural / kGridStep)); k * kGridStep >= kMinScale - 1e-9; --k)
+        if (widthMm(text, scaled(font, k * kGridStep)) <= width) return {{text}, k * kGridStep, false};
 
     // Two lines, at the largest size whose two lines the room holds: broken at a blank
     // where one serves, else between any two words or Chinese characters.
     const double twoLines = 2 * lineHeightMm(font);
     // Two lines hold about twice the width (a blank at the break does not count).
     const double largest = std::min({1.0, (room - kLinesPad) / twoLines, 2.02 * width / natural});
+    const int steps = int(std::lround(kScaleStep / kGridStep));
     for (bool atBlank : {true, false}) {
-        for (double s = largest; s >= kMinScale - 1e-9; s -= kScaleStep) {
+        for (int k = int(std::floor(largest / kGridStep + 1e-9)); k * kGridStep >= kMinScale - 1e-9; k -= steps) {
+            const double s = k * kGridStep;
             const QFont f = scaled(font, s);
             const QStringList lines = atBlank ? splitAtBlank(text, f, width) : wrap(text, f, width, 3);
             if (!lines.isEmpty() && lines.size() <= 2 && fitsWidth(lines, f, width)) return {lines, s, false};

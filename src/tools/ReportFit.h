@@ -21,6 +21,10 @@ namespace ReportFit {
 constexpr double kMinScale = 0.7;
 
 double widthMm(const QString& text, const QFont& font);
+// A quick bound on widthMm from the characters' own advances, without shaping the text
+// (a long list has most of its texts well inside their cells); 0 where only shaping can
+// tell (marks, surrogate pairs, control characters).
+double boundMm(const QString& text, const QFont& font);
 double lineHeightMm(const QFont& font);
 QFont scaled(const QFont& font, double scale);
 

@@ -28,8 +28,12 @@ QVector<double> contentWidths(const QVector<ListColumn>& columns, const Dataset*
         if (c.width <= 0) {
             w = ReportFit::widthMm(c.title, font);
             const int f = rows && rows->active() ? rows->fieldIndex(c.field) : -1;
-            for (int r = 0; f >= 0 && r < rows->recordCount(); ++r)
-                w = std::max(w, ReportFit::widthMm(DataSource::display(rows->value(r, f), c.decimals), font));
+            for (int r = 0; f >= 0 && r < rows->recordCount(); ++r) {
+                const QString text = DataSource::display(rows->value(r, f), c.decimals);
+                const double bound = ReportFit::boundMm(text, font);
+                if (bound > 0 && bound <= w) continue;   // cannot be the widest
+                w = std::max(w, ReportFit::widthMm(text, font));
+            }
             w = std::max(kMinColumn, w + 2 * kPad + kSlack);
         }
         out.append(w);

@@ -237,6 +237,28 @@ TEST(ReportFitTest, ShrinksThenWrapsThenCutsAtAWholeCharacter)
     EXPECT_TRUE(ReportFit::fit(QString(), font, 10, line).lines.isEmpty());
 }
 
+// The quick bound that spares shaping a text well inside its cell is never below the
+// shaped width (kerning pairs, ligatures, Chinese and digits alike), and stays close to it;
+// texts with marks or surrogate pairs have no bound.
+TEST(ReportFitTest, QuickBoundIsNeverBelowTheShapedWidth)
+{
+    const QStringList texts = {QStringLiteral("苹果 iPhone 15 Pro Max 256GB 原色钛金属"), QStringLiteral("AVAWAYTo Ta Yo LT"),
+                               QStringLiteral("office affluent fifty"), QStringLiteral("866123450000012"),
+                               QStringLiteral("1,234,567.89"), QStringLiteral("深圳市天音通信发展有限公司（华南）"),
+                               QStringLiteral("  备注 100  "), QStringLiteral("XSD20240315001")};
+    for (const QFont& font : {Report::printFont(9), Report::printFont(10.5), Report::printFont(14, true, "SimHei"),
+                              ReportFit::scaled(Report::printFont(10.5), 0.735)}) {
+        for (const QString& t : texts) {
+            const double shaped = ReportFit::widthMm(t, font);
+            const double bound = ReportFit::boundMm(t, font);
+            EXPECT_GE(bound, shaped) << t.toStdString();
+            EXPECT_LE(bound, shaped * 1.15) << t.toStdString();
+        }
+    }
+    EXPECT_EQ(ReportFit::boundMm(QStringLiteral("cafe\u0301"), Report::printFont(9)), 0);
+    EXPECT_EQ(ReportFit::boundMm(QStringLiteral("型号\U0002000B"), Report::printFont(9)), 0);
+}
+
 // The first footer line of a sales slip takes a second line only when the second
 // footer line is empty and leaves it its row.
 TEST_F(ReportTest, TextWrapsIntoTheRoomUnderItsCellOnly)
