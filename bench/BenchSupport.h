@@ -1,6 +1,6 @@
 #pragma once
-// What the benchmarks share: timing, the ratio line, and a program database in a
-// temporary home with the data module open on it.
+// What the benchmarks share: the size they run at, timing, the ratio line, and a
+// program database in a temporary home with the data module open on it.
 #include "data/Schema.h"
 #include "data/Settings.h"
 #include "data/TDM1.h"
@@ -8,9 +8,11 @@
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace Bench {
 
@@ -27,15 +29,82 @@ inline double best(int runs, const std::function<void()>& run)
     return out;
 }
 
-// Prints the ratio of `ms` to the bare figure; true when it is within `limit`.
-inline bool ratio(const char* name, double ms, double bare, double limit)
+// The median of `runs`, in milliseconds.
+inline double median(int runs, const std::function<void()>& run)
 {
-    const double r = ms / bare;
-    std::printf("RATIO %s %.2f goal <= %.1f\n", name, r, limit);
-    std::printf("  (%.3f ms against %.3f ms)\n", ms, bare);
-    std::fflush(stdout);
-    return r <= limit;
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        run();
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
 }
+
+// One run of a benchmark: its size from the command line and its ratio lines.
+// Small (the default, what CI runs) takes seconds and only has to print its lines: a
+// benchmark that aborts or prints nothing fails. "--full" is the size the goals are set
+// for, "--ten-years" a ten-year shop where the benchmark makes one; at these a ratio
+// out of its goal fails the run.
+class Run {
+public:
+    enum class Size { Small, Full, TenYears };
+
+    Run(int argc, char** argv)
+    {
+        const QStringList args = [&] {
+            QStringList a;
+            for (int i = 1; i < argc; ++i) a << QString::fromLocal8Bit(argv[i]);
+            return a;
+        }();
+        if (args.contains(QLatin1String("--full"))) size_ = Size::Full;
+        if (args.contains(QLatin1String("--ten-years"))) size_ = Size::TenYears;
+        std::printf("size: %s%s\n", size_ == Size::Small ? "small" : size_ == Size::Full ? "full" : "ten years",
+                    enforced() ? "" : " (goals are shown, not enforced; --full enforces them)");
+    }
+    Size size() const { return size_; }
+    bool small() const { return size_ == Size::Small; }
+    bool enforced() const { return size_ != Size::Small; }
+    // `full` at the full sizes, `small` in CI.
+    int pick(int full, int small) const { return size_ == Size::Small ? small : full; }
+
+    // Prints the ratio of `ms` to `bare` against its goal; false when it is out of it.
+    bool ratio(const char* name, double ms, double bare, double limit)
+    {
+        return value(name, ms / bare, limit, QStringLiteral("(%1 ms against %2 ms)").arg(ms, 0, 'f', 3).arg(bare, 0, 'f', 3));
+    }
+    // Prints a ratio worked out by the caller, with a note under it.
+    bool value(const char* name, double r, double limit, const QString& note = {})
+    {
+        ++lines_;
+        const bool within = r <= limit;
+        std::printf("RATIO %s %.2f goal <= %.2f%s\n", name, r, limit, within ? "" : enforced() ? "  OUT OF GOAL" : "  (over)");
+        if (!note.isEmpty()) std::printf("  %s\n", qPrintable(note));
+        std::fflush(stdout);
+        if (!within) failed_ << QString::fromLatin1(name);
+        return within;
+    }
+    // The process's exit code: 2 without a ratio line, 1 with a ratio out of its goal at
+    // an enforced size.
+    int exitCode() const
+    {
+        if (lines_ == 0) {
+            std::printf("no RATIO line printed\n");
+            return 2;
+        }
+        if (!failed_.isEmpty())
+            std::printf("out of goal: %s%s\n", qPrintable(failed_.join(QStringLiteral(", "))),
+                        enforced() ? "" : " (not enforced at the small size)");
+        return enforced() && !failed_.isEmpty() ? 1 : 0;
+    }
+
+private:
+    Size size_ = Size::Small;
+    int lines_ = 0;
+    QStringList failed_;
+};
 
 // Makes the program's settings and database under `home` and opens DM1 on it.
 inline bool openProgramDatabase(const QString& home)

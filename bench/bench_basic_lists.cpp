@@ -1,6 +1,7 @@
-// The customer list with 100,000 rows: opening it, a condition query and a title-click
-// sort, each against the bare query (Database::query of the same statement, rows read
-// into memory). Each must stay within 3x. Run: ./build/bench/bench_basic_lists
+// The customer list with 100,000 rows (5,000 at the small size): opening the whole
+// window, a condition query and a title-click sort, each against its data work (the
+// statement run bare through Database::query, rows read into memory). Each must stay
+// within 3x. Run: ./build/bench/bench_basic_lists --full
 #include "basic/Ucxghs1.h"
 #include "basic/Ukh1.h"
 #include "BenchSupport.h"
@@ -16,7 +17,6 @@
 #include <functional>
 
 namespace {
-constexpr int kRows = 100000;
 constexpr int kRuns = 5;
 using Bench::best;
 }  // namespace
@@ -25,6 +25,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Bench::Run run(argc, argv);
+    const int kRows = run.pick(100000, 5000);
     QTemporaryDir dir;
     if (!Bench::openProgramDatabase(dir.path())) return 1;
     Database& db = DM1->ADOC1;
@@ -44,7 +46,6 @@ int main(int argc, char** argv)
     double bareCond = best(kRuns, [&] { kept = db.query(condSql, cond.params()); });
     kept = {};
 
-    bool ok = true;
     const double open = best(kRuns, [&] {
         delete Fkh1.data();
         Fkh1 = new TFkh1;
@@ -53,7 +54,7 @@ int main(int argc, char** argv)
     });
     bareOpen = std::min(bareOpen, best(kRuns, [&] { kept = db.query(opening); }));
     kept = {};
-    ok &= Bench::ratio("open the list", open, bareOpen, 3.0);
+    run.ratio("customer_list_open_window", open, bareOpen, 3.0);
     std::printf("  rows shown: %d\n", Fkh1->dataSource()->rowCount());
 
     Dialogs::Script script;
@@ -67,7 +68,7 @@ int main(int argc, char** argv)
         Fkh1->SB77->click();
         QApplication::processEvents();
     });
-    ok &= Bench::ratio("condition query", query, bareCond, 3.0);
+    run.ratio("customer_list_condition_query", query, bareCond, 3.0);
     std::printf("  rows found: %d\n", Fkh1->dataSource()->rowCount());
 
     Fkh1->openQuery(opening);
@@ -76,9 +77,9 @@ int main(int argc, char** argv)
         Fkh1->DBGrid1->clickTitle(mc);
         QApplication::processEvents();
     });
-    ok &= Bench::ratio("title-click sort", sort, bareOpen, 3.0);
+    run.ratio("customer_list_title_sort", sort, bareOpen, 3.0);
 
     delete Fkh1.data();
     delete DM1.data();
-    return ok ? 0 : 1;
+    return run.exitCode();
 }

@@ -1,5 +1,7 @@
-// Loads 100,000 stock rows through a dataset into its grid model and sorts them by one
-// column; compares with a bare sqlite3 step loop over the same query.
+// Loads 100,000 stock rows (10,000 at the small size) through a dataset into its grid
+// model and sorts them by one column; compares with a bare sqlite3 step loop over the
+// same query. Run: ./build/bench/bench_dataset --full
+#include "BenchSupport.h"
 #include "data/DataSource.h"
 #include "data/Schema.h"
 #include "data/TDM1.h"
@@ -14,6 +16,7 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    Bench::Run run(argc, argv);
     QTemporaryDir dir;
     const QString path = dir.filePath("bench.mdb");
     const QByteArray key = "benchpw1";
@@ -24,7 +27,7 @@ int main(int argc, char** argv)
     }
     Database db;
     if (!db.open(path, key, &error)) return 1;
-    const int n = 100000;
+    const int n = run.pick(100000, 10000);
     {
         Transaction t(db);
         for (int i = 0; i < n; ++i) {
@@ -66,8 +69,8 @@ int main(int argc, char** argv)
 
     std::printf("rows: %d (checksum %lld, rows in model %d)\n", n, sink, src.rowCount());
     std::printf("bare sqlite3 step loop: %.1f ms\n", bare);
-    std::printf("dataset open:           %.1f ms (ratio %.2f, limit 3.00)\n", load, load / bare);
+    run.ratio("dataset_open_vs_step_loop", load, bare, 3.0);
     std::printf("sort by one column:     %.1f ms\n", sort);
     std::printf("one screen of cells:    %.3f ms\n", paint);
-    return load / bare <= 3.0 ? 0 : 1;
+    return run.exitCode();
 }

@@ -1,21 +1,32 @@
-// Documents on the database of a shop a few years old (10,000 purchase and 10,000 sales
-// documents, 200,000 and 100,000 lines, 196,000 and 98,000 detail rows, 100,000 stock
-// rows), kept in memory (/dev/shm) so that the disk hides no CPU cost:
-// - a line added to the purchase window at 10,000 lines against one added at 100;
-// - posting a 10,000-line purchase against the same statements run bare (prepared once,
-//   bound by position, one transaction);
-// - what opening the daily windows runs (entry windows, return pickers, held chooser, a
-//   dated list) through the data module, against the same statements run bare;
-// - the bytes per row that a dataset holding 200,000 rows of xsfx and of kcfx takes.
-// Prints "RATIO <name> <value> goal <= <limit>" and "BYTES_PER_ROW <table> <value> goal <= 200".
-// Run: nice ./build/bench/bench_documents
+// Documents on the database of a shop, kept in memory (/dev/shm) so that the disk hides
+// no CPU cost. The shop: by default a small one (CI); --full the project's benchmark shop
+// (10,000 purchase and 10,000 sales documents, 200,000 handsets bought, 100,000 in
+// stock); --ten-years a ten-year shop (50,000 documents, 500,000 handsets bought,
+// 250,000 in stock).
+// - each daily lookup through the program against the best indexed SQL for the same
+//   answer, written here by hand and run bare (prepared, every column of every row read);
+// - each daily window opened whole (widgets, grid, first paint offscreen) against its
+//   data work through the program, goal 3x;
+// - the cost of adding a line to the purchase window at 1,000 and at 10,000 lines
+//   against at 100 (best of several batches): it must not grow;
+// - posting a 10,000-line purchase against its inserts and the ledger's lookups run bare,
+//   median of 5;
+// - the bytes per row that a dataset holding the sales detail and the stock takes.
+// Prints "RATIO <name> <value> goal <= <limit>". Run: nice ./build/bench/bench_documents --full
 #include "BenchSupport.h"
+#include "documents/Posting.h"
 #include "documents/PurchaseLines.h"
 #include "documents/PurchaseReturn.h"
 #include "documents/SalesReturn.h"
+#include "documents/States.h"
+#include "documents/Uctmx1.h"
 #include "documents/Utjcgd1.h"
 #include "documents/Utjxsd1.h"
+#include "documents/Uxtmx1.h"
+#include "documents/Uxzcg1.h"
 #include "queries/DocumentLists.h"
+#include "queries/Statistics.h"
+#include "queries/Ucggl1.h"
 
 #include <malloc.h>
 #include <sqlite3.h>
@@ -28,24 +39,42 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
 using Bench::best;
-using Bench::ratio;
 
 const DocumentKind& kCg = documentKind(DocKind::Purchase);
 const DocumentKind& kXs = documentKind(DocKind::Sales);
+const QString kToday = QStringLiteral("2024-03-15");
+
+// The shop: documents and lines of each kind. Handset i is bought on purchase line i;
+// the even ones up to twice the sales lines are sold, the rest are in stock.
+struct Shop {
+    int purchases, purchaseLines, sales, salesLines, returns, days;
+};
+
+Shop shopOf(Bench::Run::Size size)
+{
+    switch (size) {
+    case Bench::Run::Size::TenYears: return {20000, 25, 25000, 10, 2500, 3650};
+    case Bench::Run::Size::Full: return {10000, 20, 10000, 10, 1000, 1250};
+    default: return {500, 20, 500, 10, 50, 100};
+    }
+}
 
 // One statement run bare: prepared, bound by position, every column of every row read.
-void bare(sqlite3* db, const QString& sql, const QVariantList& values = {})
+void bare(sqlite3* db, const QByteArray& sql, const QVariantList& values = {})
 {
     sqlite3_stmt* st = nullptr;
-    const QByteArray text = sql.toUtf8();
-    sqlite3_prepare_v2(db, text.constData(), text.size(), &st, nullptr);
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "bare statement: %s\n%s\n", sqlite3_errmsg(db), sql.constData());
+        std::abort();
+    }
     for (int i = 0; i < values.size(); ++i) {
         const QByteArray v = values[i].toString().toUtf8();
-        sqlite3_bind_text(st, i + 1, v.constData(), v.size(), SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, i + 1, v.constData(), int(v.size()), SQLITE_TRANSIENT);
     }
     volatile long long sink = 0;
     while (sqlite3_step(st) == SQLITE_ROW)
@@ -55,21 +84,7 @@ void bare(sqlite3* db, const QString& sql, const QVariantList& values = {})
     sqlite3_finalize(st);
 }
 
-// A text parameter's value; the statements above name their parameters in this order.
-QVariantList ordered(const QString& sql, const QVariantMap& params)
-{
-    QVariantList out;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(DM1->ADOC1.handle(), sql.toUtf8().constData(), -1, &st, nullptr);
-    for (int i = 1; i <= sqlite3_bind_parameter_count(st); ++i)
-        out << params.value(QString::fromUtf8(sqlite3_bind_parameter_name(st, i) + 1));
-    sqlite3_finalize(st);
-    return out;
-}
-
-void bareNamed(sqlite3* db, const QString& sql, const QVariantMap& params) { bare(db, sql, ordered(sql, params)); }
-
-void fill(Database& db)
+void fill(Database& db, const Shop& s)
 {
     const QString n = QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) ");
     const QString item = QStringLiteral("case i % 3 when 0 then '一号库' when 1 then '二号库' else '门店' end, "
@@ -78,45 +93,54 @@ void fill(Database& db)
                                         "case i % 4 when 0 then '黑色64G' when 1 then '白色128G' when 2 then '蓝色256G' "
                                         "else '金色64G' end, ''");
     const QString cols = QStringLiteral("ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm");
-    auto day = [](const char* per) { return QStringLiteral("date('2021-01-01', '+' || (i / %1) || ' days')").arg(per); };
-    Transaction t(db);
-    for (const DocumentKind* k : {&kCg, &kXs}) {
-        db.exec(n.arg(10000) +
+    auto day = [&](int count) {
+        return QStringLiteral("date('2024-03-15', '-' || (%1 - i * %1 / %2) || ' days')").arg(s.days).arg(count);
+    };
+    auto header = [&](const DocumentKind& k, int count, int lines) {
+        db.exec(n.arg(count) +
                 QStringLiteral("insert into %1 (dh, rq, kdrq, %2, hjsl, hjje, yhe, %3, %4, qk, jsr, bz, shbj, zhidan) "
                                "select '%5' || replace(%6, '-', '') || substr('000' || (i % 1000), -3, 3), %6, %6, "
-                               "'单位' || (i % 200), 10, 10000, 0, 10000, 10000, 0, '张三', '', "
+                               "'单位' || (i % 200), %7, %7 * 1000, 0, %7 * 1000, %7 * 1000, 0, '张三', '', "
                                "case when i % 200 = 0 then '未审核' else '已审核' end, '管理员' from n")
-                    .arg(k->headerTable, k->party, k->due, k->paid, k->prefix, day("8")));
-    }
+                    .arg(k.headerTable, k.party, k.due, k.paid, k.prefix, day(count))
+                    .arg(lines));
+    };
+    Transaction t(db);
+    header(kCg, s.purchases, s.purchaseLines);
+    header(kXs, s.sales, s.salesLines);
     for (const DocumentKind* k : {&documentKind(DocKind::PurchaseReturn), &documentKind(DocKind::SalesReturn)}) {
-        db.exec(n.arg(1000) +
-                QStringLiteral("insert into %1 (dh, rq, kdrq, %2, hjsl, hjje, yhe, %3, %4, qk, jsr, bz, shbj, zhidan) "
-                               "select '%5' || replace(%6, '-', '') || substr('000' || (i % 1000), -3, 3), %6, %6, "
-                               "'单位' || (i % 200), 1, 1000, 0, 1000, 1000, 0, '张三', '', '已审核', '管理员' from n")
-                    .arg(k->headerTable, k->party, k->due, k->paid, k->prefix, day("1")));
-        db.exec(n.arg(2000) + QStringLiteral("insert into %1 (dh, bj, %2, %3, %4, %5) select "
-                                             "(select dh from %6 where id = 1 + i / 2), 'yz', %7, 1, 1000, 1000 from n")
-                                  .arg(k->lineTable, cols, k->qty, k->price, k->amount, k->headerTable,
-                                       item.arg(QStringLiteral("i + 900000"))));
+        header(*k, s.returns, 2);
+        db.exec(n.arg(2 * s.returns) + QStringLiteral("insert into %1 (dh, bj, %2, %3, %4, %5) select "
+                                                      "(select dh from %6 where id = 1 + (i - 1) / 2), 'yz', %7, 1, 1000, 1000 from n")
+                                           .arg(k->lineTable, cols, k->qty, k->price, k->amount, k->headerTable,
+                                                item.arg(QStringLiteral("i + 9000000"))));
     }
-    db.exec(n.arg(200000) + QStringLiteral("insert into cgglc (dh, bj, %1, cgsl, cgjg, cgje) select "
-                                           "(select dh from cgglz where id = 1 + (i - 1) / 20), 'yz', %2, 1, "
+    const int bought = s.purchases * s.purchaseLines;
+    const int sold = s.sales * s.salesLines;
+    db.exec(n.arg(bought) + QStringLiteral("insert into cgglc (dh, bj, %1, cgsl, cgjg, cgje) select "
+                                           "(select dh from cgglz where id = 1 + (i - 1) / %3), 'yz', %2, 1, "
                                            "1000 + i % 500, 1000 + i % 500 from n")
-                                .arg(cols, item.arg(QStringLiteral("i"))));
-    db.exec(n.arg(100000) + QStringLiteral("insert into xsglc (dh, bj, %1, xssl, xsjg, xsje, cbje, maoli) select "
-                                           "(select dh from xsglz where id = 1 + (i - 1) / 10), 'yz', %2, 1, "
-                                           "1200 + i % 500, 1200 + i % 500, 1000 + i % 500, 200 from n")
-                                .arg(cols, item.arg(QStringLiteral("i * 2"))));
-    db.exec(n.arg(196000) + QStringLiteral("insert into cgfx (%1, cgsl, cgjg, cgje, ghs, jsr, dh, rq) select %2, 1, "
-                                           "1000 + i % 500, 1000 + i % 500, '单位' || (i % 200), '张三', "
-                                           "'CGD' || (i / 20), %3 from n")
-                                .arg(cols, item.arg(QStringLiteral("i")), day("20")));
-    db.exec(n.arg(98000) + QStringLiteral("insert into xsfx (%1, xssl, xsjg, xsje, cbje, maoli, kh, jsr, dh, rq) "
-                                          "select %2, 1, 1200 + i % 500, 1200 + i % 500, 1000 + i % 500, 200, "
-                                          "'单位' || (i % 200), '李四', 'XSD' || (i / 10), %3 from n")
-                               .arg(cols, item.arg(QStringLiteral("i * 2")), day("10")));
-    db.exec(n.arg(100000) + QStringLiteral("insert into kcfx (%1, kcsl, kcje) select %2, 1, 1000 + i % 500 from n")
-                                .arg(cols, item.arg(QStringLiteral("i * 2 + 1"))));
+                                .arg(cols, item.arg(QStringLiteral("i")))
+                                .arg(s.purchaseLines));
+    db.exec(n.arg(sold) + QStringLiteral("insert into xsglc (dh, bj, %1, xssl, xsjg, xsje, cbje, maoli) select "
+                                         "(select dh from xsglz where id = 1 + (i - 1) / %3), 'yz', %2, 1, "
+                                         "1200 + i % 500, 1200 + i % 500, 1000 + i % 500, 200 from n")
+                              .arg(cols, item.arg(QStringLiteral("i * 2")))
+                              .arg(s.salesLines));
+    // The posted lines in the details, as posting writes them.
+    db.exec(QStringLiteral("insert into cgfx (%1, cgsl, cgjg, cgje, ghs, jsr, dh, rq) select %2, c.cgsl, c.cgjg, c.cgje, "
+                           "z.ghs, z.jsr, z.dh, z.rq from cgglc c join cgglz z on z.dh = c.dh where z.shbj = '已审核' "
+                           "order by c.id")
+                .arg(cols, QStringLiteral("c.ck, c.pp, c.txm, c.dw, c.jj, c.xjpf, c.xjls, c.slt, c.jet, c.yspz, c.bzsm")));
+    db.exec(QStringLiteral("insert into xsfx (%1, xssl, xsjg, xsje, cbje, maoli, kh, jsr, dh, rq) select %2, c.xssl, c.xsjg, "
+                           "c.xsje, c.cbje, c.maoli, z.kh, z.jsr, z.dh, z.rq from xsglc c join xsglz z on z.dh = c.dh "
+                           "where z.shbj = '已审核' order by c.id")
+                .arg(cols, QStringLiteral("c.ck, c.pp, c.txm, c.dw, c.jj, c.xjpf, c.xjls, c.slt, c.jet, c.yspz, c.bzsm")));
+    db.exec(n.arg(bought) + QStringLiteral("insert into kcfx (%1, kcsl, kcje) select %2, 1, 1000 + i % 500 from n "
+                                           "where i % 2 = 1 or i > %3")
+                                .arg(cols, item.arg(QStringLiteral("i")))
+                                .arg(2 * sold));
+    db.exec("insert into pp (pp) select distinct pp from kcfx");
     t.commit();
 }
 
@@ -144,16 +168,23 @@ void addLine(TFtjcgd1* w, int i)
     QApplication::processEvents();
 }
 
-// Milliseconds per line for `count` lines added from line `from` on.
-double perLine(TFtjcgd1* w, int from, int count)
+// Milliseconds per line added from line `from` on: the best of `batches` batches of
+// `size` lines, so that a moment of another program's load does not count.
+double perLine(TFtjcgd1* w, int from, int batches, int size)
 {
-    QElapsedTimer t;
-    t.start();
-    for (int i = from; i < from + count; ++i) addLine(w, i);
-    return t.nsecsElapsed() / 1e6 / count;
+    double out = 1e18;
+    for (int b = 0; b < batches; ++b) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < size; ++i) addLine(w, from++);
+        out = std::min(out, t.nsecsElapsed() / 1e6 / size);
+    }
+    return out;
 }
 
-// Posting's statements bare, for the document in the window.
+// Posting by hand: the document's lines read once, the detail rows and the new stock
+// rows inserted through prepared statements, the ledger's lookup of each serial in the
+// stock, the header and the lines' state written.
 void barePost(sqlite3* db, const QString& dh)
 {
     auto prep = [&](const char* sql) {
@@ -161,7 +192,8 @@ void barePost(sqlite3* db, const QString& dh)
         sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
         return st;
     };
-    sqlite3_stmt* lines = prep("select * from cgglc where dh = ? and bj = 'dz' order by id");
+    sqlite3_stmt* lines = prep("select ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, cgsl, cgjg, cgje "
+                               "from cgglc where bj = 'dz' and dh = ? order by id");
     sqlite3_stmt* detail = prep("insert into cgfx (ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, cgsl, cgjg, "
                                 "cgje, ghs, jsr, dh, rq) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     sqlite3_stmt* inStock = prep("select 1 from kcfx where txm = ?");
@@ -170,63 +202,92 @@ void barePost(sqlite3* db, const QString& dh)
     const QByteArray number = dh.toUtf8();
     sqlite3_exec(db, "insert into cgglz (dh, rq, kdrq, ghs, shbj) values ('x', 'x', 'x', 'x', 'x')", nullptr, nullptr,
                  nullptr);
-    sqlite3_bind_text(lines, 1, number.constData(), number.size(), SQLITE_STATIC);
+    sqlite3_bind_text(lines, 1, number.constData(), int(number.size()), SQLITE_STATIC);
     while (sqlite3_step(lines) == SQLITE_ROW) {
-        for (int c = 0; c < 11; ++c) sqlite3_bind_value(detail, c + 1, sqlite3_column_value(lines, c + 3));
-        sqlite3_bind_value(detail, 12, sqlite3_column_value(lines, 14));
-        sqlite3_bind_value(detail, 13, sqlite3_column_value(lines, 15));
-        sqlite3_bind_value(detail, 14, sqlite3_column_value(lines, 16));
+        for (int c = 0; c < 14; ++c) sqlite3_bind_value(detail, c + 1, sqlite3_column_value(lines, c));
         sqlite3_bind_text(detail, 15, "单位1", -1, SQLITE_STATIC);
         sqlite3_bind_text(detail, 16, "张三", -1, SQLITE_STATIC);
-        sqlite3_bind_text(detail, 17, number.constData(), number.size(), SQLITE_STATIC);
+        sqlite3_bind_text(detail, 17, number.constData(), int(number.size()), SQLITE_STATIC);
         sqlite3_bind_text(detail, 18, "2024-03-15", -1, SQLITE_STATIC);
         sqlite3_step(detail);
         sqlite3_reset(detail);
-        sqlite3_bind_value(inStock, 1, sqlite3_column_value(lines, 5));
+        sqlite3_bind_value(inStock, 1, sqlite3_column_value(lines, 2));
         const bool in = sqlite3_step(inStock) == SQLITE_ROW;
         sqlite3_reset(inStock);
         if (!in) {
-            for (int c = 0; c < 11; ++c) sqlite3_bind_value(stock, c + 1, sqlite3_column_value(lines, c + 3));
-            sqlite3_bind_value(stock, 12, sqlite3_column_value(lines, 14));
-            sqlite3_bind_value(stock, 13, sqlite3_column_value(lines, 7));
+            for (int c = 0; c < 11; ++c) sqlite3_bind_value(stock, c + 1, sqlite3_column_value(lines, c));
+            sqlite3_bind_value(stock, 12, sqlite3_column_value(lines, 11));
+            sqlite3_bind_value(stock, 13, sqlite3_column_value(lines, 4));
             sqlite3_step(stock);
             sqlite3_reset(stock);
         }
     }
     for (sqlite3_stmt* st : {lines, detail, inStock, stock}) sqlite3_finalize(st);
-    sqlite3_stmt* commit = prep("update cgglc set bj = 'yz' where dh = ? and bj = 'dz'");
-    sqlite3_bind_text(commit, 1, number.constData(), number.size(), SQLITE_STATIC);
+    sqlite3_stmt* commit = prep("update cgglc set bj = 'yz' where bj = 'dz' and dh = ?");
+    sqlite3_bind_text(commit, 1, number.constData(), int(number.size()), SQLITE_STATIC);
     sqlite3_step(commit);
     sqlite3_finalize(commit);
 }
 
-// The program's data work of opening an entry window, and the same statements bare.
+QString numberOfToday(const DocumentKind& kind) { return kind.prefix + QStringLiteral("20240315001"); }
+
+// The program's data work of opening an entry window.
 void openEntry(const DocumentKind& kind, Dataset& lines)
 {
     Documents::abandon(DM1->ADOC1, kind);
     Documents::lastNumberOfDay(DM1->ADOC1, kind, QDate(2024, 3, 15));
+    lines.close();
     lines.setSQL(Documents::linesSQL(kind, DocMode::New));
-    lines.setParam("dh", QStringLiteral("%120240315001").arg(kind.prefix));
+    lines.setParams(Documents::linesParams(numberOfToday(kind)));
     lines.open();
 }
 
-void openEntryBare(sqlite3* db, const DocumentKind& kind)
+// The same answers by hand: lines left entered dropped, the deleted ones restored (both
+// by the state index), the day's last number (by the day index) and the new document's
+// lines.
+void openEntryByHand(sqlite3* db, const DocumentKind& kind)
 {
+    const QByteArray lines = kind.lineTable.toUtf8();
     sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
-    for (const QString& sql : Documents::abandonSQL(kind)) bare(db, sql);
+    bare(db, "delete from " + lines + " where bj = 'dz'");
+    bare(db, "update " + lines + " set bj = 'yz' where bj = 'ds'");
     sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
-    bare(db, Documents::lastNumberSQL(kind), {"2024-03-15"});
-    bare(db, Documents::linesSQL(kind, DocMode::New), {QStringLiteral("%120240315001").arg(kind.prefix)});
+    bare(db, "select max(dh) from " + kind.headerTable.toUtf8() + " where kdrq = ?", {kToday});
+    bare(db, "select * from " + lines + " where bj = 'dz' and dh = ? order by id", {numberOfToday(kind)});
 }
 
 void openQuery(Dataset& ds, const QString& sql, const QVariantMap& params)
 {
+    ds.close();
+    ds.clearParams();
     ds.setSQL(sql);
-    for (auto it = params.begin(); it != params.end(); ++it) ds.setParam(it.key(), it.value());
+    ds.setParams(params);
     ds.open();
 }
 
+// The purchase-return picker's rows by hand: the handsets in stock whose latest purchase
+// row is a purchase from the supplier, each with whether it stands on a return line.
+const char* kReturnableByHand =
+    "select c.*, 1 as instock, exists (select 1 from ctglc l where l.txm = c.txm and l.bj <> 'ds' and (l.dh = ?2 or "
+    "l.dh in (select z.dh from ctglz z where z.shbj = '未审核'))) as online "
+    "from cgfx c join kcfx k on k.txm = c.txm "
+    "where c.ghs = ?1 and c.cgsl > 0 and c.id = (select max(x.id) from cgfx x where x.txm = c.txm) "
+    "order by c.pp, c.rq desc, c.id desc";
+
 size_t heapInUse() { return mallinfo2().uordblks; }
+
+// Opens, shows and paints a window; milliseconds from construction to the first paint.
+template <class W>
+double openWhole(const std::function<W*()>& make, int runs)
+{
+    return best(runs, [&] {
+        W* w = make();
+        w->show();
+        QApplication::processEvents();
+        w->repaint();
+        delete w;
+    });
+}
 
 }  // namespace
 
@@ -234,122 +295,220 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Bench::Run run(argc, argv);
+    const Shop shop = shopOf(run.size());
     QTemporaryDir dir((QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm") : QDir::tempPath()) + "/bench-documents-XXXXXX");
     if (!Bench::openProgramDatabase(dir.path())) return 1;
     Database& db = DM1->ADOC1;
     sqlite3* raw = db.handle();
     QElapsedTimer made;
     made.start();
-    fill(db);
-    std::printf("database made in %.1f s: %d purchase lines, %d cgfx, %d xsfx, %d kcfx\n", made.elapsed() / 1000.0,
+    fill(db, shop);
+    std::printf("database made in %.1f s: %d documents, %d cgglc, %d cgfx, %d xsfx, %d kcfx\n", made.elapsed() / 1000.0,
+                db.scalar("select (select count(*) from cgglz) + (select count(*) from xsglz) + (select count(*) from "
+                          "ctglz) + (select count(*) from xtglz)")
+                    .toInt(),
                 db.scalar("select count(*) from cgglc").toInt(), db.scalar("select count(*) from cgfx").toInt(),
                 db.scalar("select count(*) from xsfx").toInt(), db.scalar("select count(*) from kcfx").toInt());
-    bool ok = true;
+    const int lookups = run.pick(20, 10);
+    const int windows = run.pick(10, 5);
 
-    // Opening: the data work of each window through the data module, against it bare.
+    // Daily lookups through the program against the best SQL by hand, and the window
+    // each one opens against that data work.
+    Dataset ds(&db, "AQ");
+    const QString supplier = QStringLiteral("单位7");
+    const QString returnDh = documentKind(DocKind::PurchaseReturn).prefix + QStringLiteral("20240315001");
+    for (const DocumentKind* k : {&kCg, &kXs}) {
+        const bool cg = k == &kCg;
+        const double program = best(lookups, [&] { openEntry(*k, ds); });
+        run.ratio(cg ? "open_purchase_lookups_vs_best_sql" : "open_sales_lookups_vs_best_sql", program,
+                  best(lookups, [&] { openEntryByHand(raw, *k); }), 2);
+        const double whole = cg ? openWhole<TFtjcgd1>([] { return new TFtjcgd1; }, windows)
+                                : openWhole<TFtjxsd1>([] { return new TFtjxsd1; }, windows);
+        run.ratio(cg ? "open_purchase_window_vs_data" : "open_sales_window_vs_data", whole, program, 3);
+    }
     {
-        Dataset ds(&db, "AQ");
-        for (const DocumentKind* k : {&kCg, &kXs}) {
-            const double program = best(50, [&] { openEntry(*k, ds); });
-            const double b = best(50, [&] { openEntryBare(raw, *k); });
-            ok &= ratio(k == &kCg ? "open_purchase_window" : "open_sales_window", program, b, 2);
-        }
-        const QVariantMap ghs = {{"ghs", "单位7"}, {"dh", "CTD20240315001"}};
-        const QString cp = PurchaseReturn::pickerSQL(PurchaseReturn::Filter::All);
-        ok &= ratio("purchase_return_picker", best(10, [&] { openQuery(ds, cp, ghs); }),
-                    best(10, [&] { bareNamed(raw, cp, ghs); }), 2);
-        std::printf("  (%d rows)\n", ds.recordCount());
-        const SalesReturn::Query xt = SalesReturn::customerSales("单位7");
-        ok &= ratio("sales_return_picker", best(10, [&] { openQuery(ds, xt.sql, xt.params); }),
-                    best(10, [&] { bareNamed(raw, xt.sql, xt.params); }), 2);
-        std::printf("  (%d rows)\n", ds.recordCount());
+        const QVariantMap params = States::withStates({{"ghs", supplier}, {"dh", returnDh}});
+        const QString sql = PurchaseReturn::pickerSQL(PurchaseReturn::Filter::All);
+        Dataset brands(&db, "AQpp");
+        brands.setSQL("select * from pp");
+        const double program = best(lookups, [&] {
+            brands.close();
+            brands.open();
+            openQuery(ds, sql, params);
+        });
+        const int rows = ds.recordCount();
+        const double byHand = best(lookups, [&] {
+            bare(raw, "select * from pp");
+            bare(raw, kReturnableByHand, {supplier, returnDh});
+        });
+        run.ratio("purchase_return_picker_vs_best_sql", program, byHand, 2);
+        std::printf("  (%d rows)\n", rows);
+        const double whole = openWhole<TFctmx1>([&] {
+            auto* w = new TFctmx1;
+            w->Edit1->setText(supplier);
+            return w;
+        }, windows);
+        run.ratio("purchase_return_picker_window_vs_data", whole, program, 3);
+    }
+    {
+        const SalesReturn::Query q = SalesReturn::customerSales(supplier);
+        Dataset brands(&db, "AQpp");
+        brands.setSQL("select * from pp");
+        const double program = best(lookups, [&] {
+            brands.close();
+            brands.open();
+            openQuery(ds, q.sql, q.params);
+        });
+        const int rows = ds.recordCount();
+        const double byHand = best(lookups, [&] {
+            bare(raw, "select * from pp");
+            bare(raw, "select * from xsfx where kh = ? and xssl > 0 order by pp, rq desc, id desc", {supplier});
+        });
+        run.ratio("sales_return_picker_vs_best_sql", program, byHand, 2);
+        std::printf("  (%d rows)\n", rows);
+        const double whole = openWhole<TFxtmx1>([&] {
+            auto* w = new TFxtmx1;
+            w->Edit1->setText(supplier);
+            return w;
+        }, windows);
+        run.ratio("sales_return_picker_window_vs_data", whole, program, 3);
+    }
+    {
         const QString held = Documents::heldSQL(kCg, false);
-        const QVariantMap party = {{"party", "%%"}};
-        ok &= ratio("held_chooser", best(20, [&] { openQuery(ds, held, party); }),
-                    best(20, [&] { bareNamed(raw, held, party); }), 2);
-        std::printf("  (%d rows)\n", ds.recordCount());
+        const QVariantMap params = States::withStates({{"party", "%%"}});
+        const double program = best(lookups, [&] { openQuery(ds, held, params); });
+        const int rows = ds.recordCount();
+        run.ratio("held_chooser_vs_best_sql", program,
+                  best(lookups, [&] { bare(raw, "select * from cgglz where shbj = '未审核' order by id"); }), 2);
+        std::printf("  (%d rows)\n", rows);
+        run.ratio("held_chooser_window_vs_data", openWhole<TFxzcg1>([] { return new TFxzcg1; }, windows), program, 3);
+    }
+    {
         DocumentLists::Filter f;
         f.approval = DocumentLists::kPosted;
         f.from = QDate(2023, 3, 1);
         f.to = QDate(2023, 3, 31);
         const Conditions where = DocumentLists::conditions(kCg, f);
         const QString list = where.sql(DocumentLists::selectRows(kCg), DocumentLists::kQueryOrder);
-        QStringList sumsOf;
-        for (const QString& s : DocumentLists::totalFields(kCg)) sumsOf << QStringLiteral("sum(%1)").arg(s);
-        const QString sums = where.sql(QStringLiteral("SELECT %1 FROM cgglz").arg(sumsOf.join(u',')));
-        ok &= ratio("dated_document_list", best(20, [&] {
-                        DocumentLists::sums(db, kCg, where);
-                        openQuery(ds, list, where.params());
-                    }),
-                    best(20, [&] {
-                        bareNamed(raw, sums, where.params());
-                        bareNamed(raw, list, where.params());
-                    }),
-                    2);
-        std::printf("  (%d rows)\n", ds.recordCount());
+        const double program = best(lookups, [&] {
+            DocumentLists::sums(db, kCg, where);
+            openQuery(ds, list, where.params());
+        });
+        const int rows = ds.recordCount();
+        run.ratio("dated_document_list_vs_best_sql", program, best(lookups, [&] {
+                      const QVariantList p = {"已审核", "2023-03-01", "2023-03-31"};
+                      bare(raw, "select sum(hjsl), sum(hjje), sum(yfe), sum(sfe), sum(qk) from cgglz "
+                                "where rq >= ?2 and rq <= ?3 and shbj = ?1", p);
+                      bare(raw, "select * from cgglz where rq >= ?2 and rq <= ?3 and shbj = ?1 order by id", p);
+                  }),
+                  2);
+        std::printf("  (%d rows)\n", rows);
+        // The list window opens on the held documents.
+        const Conditions heldOnly = DocumentLists::heldOnly();
+        const QString opening = heldOnly.sql(DocumentLists::selectRows(kCg), DocumentLists::kOpeningOrder);
+        const double data = best(lookups, [&] {
+            DocumentLists::sums(db, kCg, heldOnly);
+            openQuery(ds, opening, heldOnly.params());
+        });
+        run.ratio("document_list_window_vs_data", openWhole<TFcggl1>([] { return new TFcggl1; }, windows), data, 3);
     }
 
-    // Entry: lines added to an open purchase window, at 100 and at 10,000.
+    // Statistics over the whole detail: grouped by party and not grouped, against the
+    // table scanned once into the grouping by hand.
+    for (const StatTable* st : {&purchaseStats(), &salesStats()}) {
+        const bool cg = st == &purchaseStats();
+        const Conditions where = st->detail->filter(DetailFilter{});
+        const int runs = run.pick(3, 3);
+        for (const Grouping g : {Grouping::None, Grouping::Party}) {
+            const QString sql = st->sql(g, where);
+            const double program = Bench::median(runs, [&] { db.query(sql, where.params()); });
+            const QString extra = st->extraSums.isEmpty() ? QString() : u',' + st->extraSums.join(u',');
+            const QString byHand =
+                g == Grouping::None
+                    ? QStringLiteral("select pp, dw, sum(%1), sum(%2)%3 from %4 not indexed group by pp, dw order by pp")
+                          .arg(st->quantity, st->amount, extra, st->table)
+                    : QStringLiteral("select %5 as fenzu, pp, dw, sum(%1), sum(%2)%3 from %4 not indexed "
+                                     "group by %5, pp, dw order by %5")
+                          .arg(st->quantity, st->amount, extra, st->table, st->party);
+            const double hand = Bench::median(runs, [&] { bare(raw, byHand.toUtf8()); });
+            const char* name = cg ? (g == Grouping::None ? "purchase_statistics_vs_best_sql"
+                                                         : "purchase_statistics_by_supplier_vs_best_sql")
+                                  : (g == Grouping::None ? "sales_statistics_vs_best_sql"
+                                                         : "sales_statistics_by_customer_vs_best_sql");
+            run.ratio(name, program, hand, 1.5);
+        }
+    }
+
+    // Entry: lines added to an open purchase window; per line at 100, 1,000 and 10,000.
     auto* w = new TFtjcgd1;
     w->resize(812, 523);
-    QElapsedTimer shown;
-    shown.start();
     w->show();
     QApplication::processEvents();
-    std::printf("purchase window shown in %.1f ms (widgets and all)\n", shown.nsecsElapsed() / 1e6);
     w->jsr->setText("张三");
     w->party->setText("单位1");
-    for (int i = 0; i < 100; ++i) addLine(w, i);
-    const double at100 = perLine(w, 100, 100);
-    for (int i = 200; i < 10000; ++i) addLine(w, i);
-    const double at10000 = perLine(w, 10000, 100);
-    ok &= ratio("line_at_10000_vs_100", at10000, at100, 1.5);
+    const int batches = 5, batch = 20;
+    int added = 0;
+    auto growTo = [&](int lines) {
+        while (added < lines) addLine(w, added++);
+    };
+    auto costAt = [&](int lines) {
+        growTo(lines - batches * batch / 2);
+        const double ms = perLine(w, added, batches, batch);
+        added += batches * batch;
+        return ms;
+    };
+    const double at100 = costAt(100);
+    const int mid = run.pick(1000, 300), top = run.pick(10000, 1000);
+    const double atMid = costAt(mid);
+    const double atTop = costAt(top);
+    run.ratio(run.small() ? "line_at_300_vs_100" : "line_at_1000_vs_100", atMid, at100, 1.25);
+    run.ratio(run.small() ? "line_at_1000_vs_100" : "line_at_10000_vs_100", atTop, at100, 1.25);
     std::printf("  (%d lines in the grid, totals %s / %s)\n", w->lines()->recordCount(), qPrintable(w->hjsl->text()),
                 qPrintable(w->hjje->text()));
 
-    // Posting the 10,100-line document, rolled back after each run.
+    // Posting the document, rolled back after each run.
     Documents::SaveRequest r;
     r.header = w->header();
     r.mode = DocMode::New;
     r.how = SaveKind::Post;
     r.operatorName = "管理员";
     r.today = QDate(2024, 3, 15);
-    const double post = best(3, [&] {
-        Transaction t(db);
-        Documents::save(db, kCg, r);
-    });
-    const double barePosting = best(3, [&] {
-        sqlite3_exec(raw, "savepoint b", nullptr, nullptr, nullptr);
-        barePost(raw, r.header.dh);
-        sqlite3_exec(raw, "rollback to b", nullptr, nullptr, nullptr);
-        sqlite3_exec(raw, "release b", nullptr, nullptr, nullptr);
-    });
-    ok &= ratio("post_10000_lines_vs_bare", post, barePosting, 1.5);
+    std::vector<double> program, byHand;
+    for (int i = 0; i < 5; ++i) {
+        program.push_back(best(1, [&] {
+            Transaction t(db);
+            Documents::save(db, kCg, r);
+        }));
+        byHand.push_back(best(1, [&] {
+            sqlite3_exec(raw, "savepoint b", nullptr, nullptr, nullptr);
+            barePost(raw, r.header.dh);
+            sqlite3_exec(raw, "rollback to b", nullptr, nullptr, nullptr);
+            sqlite3_exec(raw, "release b", nullptr, nullptr, nullptr);
+        }));
+    }
+    std::sort(program.begin(), program.end());
+    std::sort(byHand.begin(), byHand.end());
+    run.ratio("post_vs_bare_inserts_and_lookups", program[2], byHand[2], 1.3);
+    std::printf("  (%d lines, median of 5)\n", w->lines()->recordCount());
     delete w;
 
-    // Rows held: 200,000 rows of the sales detail and of the stock in one dataset each.
-    const QString copySales = QStringLiteral(
-        "insert into xsfx (ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, xssl, xsjg, xsje, cbje, maoli, kh, "
-        "jsr, dh, rq) select ck, pp, '%1' || substr(txm, 3), dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, xssl, xsjg, "
-        "xsje, cbje, maoli, kh, jsr, dh, rq from xsfx limit :n");
-    db.exec(copySales.arg("87"), {{"n", 98000}});
-    db.exec(copySales.arg("88"), {{"n", 200000 - 2 * 98000}});
-    db.exec("insert into kcfx select ck, pp, '87' || substr(txm, 3), dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, kcsl, "
-            "kcje from kcfx");
+    // Rows held: the sales detail and the stock in one dataset each.
     for (const char* table : {"xsfx", "kcfx"}) {
         malloc_trim(0);
         const size_t before = heapInUse();
-        auto* ds = new Dataset(&db, "AQ");
-        ds->setSQL(QStringLiteral("select * from %1").arg(table));
-        ds->open();
+        auto* rows = new Dataset(&db, "AQ");
+        rows->setSQL(QStringLiteral("select * from %1").arg(table));
+        rows->open();
         const size_t after = heapInUse();
-        const double perRow = double(after - before) / ds->recordCount();
-        std::printf("BYTES_PER_ROW %s %.0f goal <= 200\n", table, perRow);
-        std::printf("  (%d rows, %d fields; the dataset counts %.0f bytes per row)\n", ds->recordCount(),
-                    int(ds->fieldNames().size()), double(ds->heldBytes()) / ds->recordCount());
-        ok &= perRow <= 200;
-        delete ds;
+        const double perRow = double(after - before) / rows->recordCount();
+        run.value(QStringLiteral("%1_bytes_per_row").arg(table).toLatin1().constData(), perRow, 200,
+                  QStringLiteral("(%1 rows, %2 fields; the dataset counts %3 bytes per row)")
+                      .arg(rows->recordCount())
+                      .arg(rows->fieldNames().size())
+                      .arg(double(rows->heldBytes()) / rows->recordCount(), 0, 'f', 0));
+        delete rows;
     }
     delete DM1.data();
-    return ok ? 0 : 1;
+    return run.exitCode();
 }

@@ -1,12 +1,17 @@
-// Imports a 50,000-row supplier workbook (.xlsx) into an empty table: reading the sheet
-// and inserting its rows in one transaction, each timed, in rows per second. Twice: with
-// shared strings, as spreadsheet programs write, and with inline strings, as streaming
-// writers do.
+// Imports a 50,000-row supplier workbook (.xlsx; 2,000 rows at the small size) into an
+// empty table: reading the sheet and inserting its rows in one transaction, each timed,
+// in rows per second, and the insert against the same rows inserted bare (one prepared
+// statement bound by position, one transaction). Twice: with shared strings, as
+// spreadsheet programs write, and with inline strings, as streaming writers do.
+// Run: ./build/bench/bench_import --full
+#include "BenchSupport.h"
 #include "basic/Import.h"
 #include "data/Schema.h"
 #include "tools/Workbook.h"
 
 #include <xlsxwriter.h>
+
+#include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -41,8 +46,39 @@ bool writeBook(const QString& path, const Import::Target& t, int rows, bool inli
     return workbook_close(wb) == LXW_NO_ERROR;
 }
 
+// The sheet's rows (below the heading) inserted bare into the emptied table; milliseconds.
+double bareInsert(Database& db, const Import::Target& t, const Workbook::Rows& rows)
+{
+    db.exec("delete from ghs");
+    QStringList fields, marks;
+    for (const Import::Column& c : t.columns) {
+        fields << c.field;
+        marks << QStringLiteral("?");
+    }
+    const QByteArray sql =
+        QStringLiteral("insert into %1 (%2) values (%3)").arg(t.table, fields.join(u','), marks.join(u',')).toUtf8();
+    QElapsedTimer timer;
+    timer.start();
+    sqlite3* raw = db.handle();
+    sqlite3_exec(raw, "begin", nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(raw, sql.constData(), -1, &st, nullptr);
+    for (int r = 1; r < rows.size(); ++r) {
+        for (int c = 0; c < t.columns.size(); ++c) {
+            const QByteArray v = rows[r].value(c).trimmed().toUtf8();
+            sqlite3_bind_text(st, c + 1, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+        }
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_exec(raw, "commit", nullptr, nullptr, nullptr);
+    return timer.nsecsElapsed() / 1e6;
+}
+
 // Imports the book into an emptied table; false when not every row arrived.
-bool run(Database& db, const Import::Target& t, const QString& book, int n, const char* what)
+bool run(Bench::Run& bench, Database& db, const Import::Target& t, const QString& book, int n, const char* what,
+         const char* ratioName)
 {
     db.exec("delete from ghs");
     QElapsedTimer timer;
@@ -59,7 +95,9 @@ bool run(Database& db, const Import::Target& t, const QString& book, int n, cons
     std::printf("  insert rows:  %6.2f s  %8.0f rows/s (inserted %d, progress reports %d)\n", insert, n / insert,
                 out.inserted, reports);
     std::printf("  whole import: %6.2f s  %8.0f rows/s\n", read + insert, n / (read + insert));
-    return out.inserted == n;
+    const bool all = out.inserted == n;
+    bench.ratio(ratioName, insert * 1000, bareInsert(db, t, rows), 3.0);
+    return all;
 }
 
 }  // namespace
@@ -67,6 +105,7 @@ bool run(Database& db, const Import::Target& t, const QString& book, int n, cons
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    Bench::Run bench(argc, argv);
     QTemporaryDir dir;
     const QString dbPath = dir.filePath("bench.mdb");
     const QByteArray key = "benchpw1";
@@ -79,12 +118,14 @@ int main(int argc, char** argv)
     if (!db.open(dbPath, key, &error)) return 1;
 
     const Import::Target& t = *Import::target("ghs");
-    const int n = 50000;
+    const int n = bench.pick(50000, 2000);
     bool ok = true;
     for (const bool inlineStrings : {false, true}) {
         const QString book = dir.filePath(inlineStrings ? "inline.xlsx" : "shared.xlsx");
         if (!writeBook(book, t, n, inlineStrings)) return 1;
-        ok = run(db, t, book, n, inlineStrings ? "inline strings" : "shared strings") && ok;
+        ok = run(bench, db, t, book, n, inlineStrings ? "inline strings" : "shared strings",
+                 inlineStrings ? "import_insert_vs_bare_inline" : "import_insert_vs_bare_shared") &&
+             ok;
     }
-    return ok ? 0 : 1;
+    return ok ? bench.exitCode() : 1;
 }

@@ -1,6 +1,8 @@
-// Export of 100,000 rows x 12 columns and layout of a 100,000-row list report:
-// rows per second for each, and the export against libxlsxwriter writing the same
-// cells in a bare loop. Run: ./build/bench/bench_report_export
+// Export of 100,000 rows x 12 columns (5,000 at the small size) and layout of a list
+// report over them: the export against libxlsxwriter writing the same cells in a bare
+// loop (goal 2x), and the whole layout (columns sized on the rows, then pages) against
+// its budget of 2 s per 100,000 rows. Run: ./build/bench/bench_report_export --full
+#include "BenchSupport.h"
 #include "data/DataSource.h"
 #include "data/Database.h"
 #include "data/Dataset.h"
@@ -18,7 +20,6 @@
 #include <xlsxwriter.h>
 
 namespace {
-constexpr int kRows = 100000;
 constexpr int kCols = 12;
 
 double seconds(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
@@ -51,6 +52,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    Bench::Run run(argc, argv);
+    const int kRows = run.pick(100000, 5000);
     QTemporaryDir dir;
     Database db;
     QString error;
@@ -97,19 +100,21 @@ int main(int argc, char** argv)
     ListReport report(QStringLiteral("bench"), true);
     QVector<ListColumn> listCols;
     for (const auto& g : grid) listCols.append({g.title, g.field, 0, Qt::AlignLeft, -1, listCols.size() == 3});
+    t.restart();
     report.setDataSet(&ds);
     report.setColumns(listCols);
     report.setText(QStringLiteral("QRLdw"), QStringLiteral("手机专卖店库存明细表"));
     report.setTotals({QStringLiteral("99999")});
-    t.restart();
     const ReportDocument doc = layOut(report);
     const double layoutSecs = seconds(t);
 
     std::printf("export: %d rows x %d columns in %.3f s = %.0f rows/s\n", kRows, kCols, exportSecs,
                 kRows / exportSecs);
     std::printf("bare libxlsxwriter loop: %.3f s = %.0f rows/s\n", bareSecs, kRows / bareSecs);
-    std::printf("export / bare loop: %.2fx (limit 2x)\n", exportSecs / bareSecs);
+    run.ratio("export_vs_bare_loop", exportSecs * 1000, bareSecs * 1000, 2.0);
     std::printf("layout: %d rows into %d pages in %.3f s = %.0f rows/s\n", kRows, doc.pageCount(), layoutSecs,
                 kRows / layoutSecs);
-    return exportSecs / bareSecs <= 2.0 ? 0 : 2;
+    const double budget = 2.0 * kRows / 100000;
+    run.ratio("list_layout_vs_2s_per_100000_rows", layoutSecs * 1000, budget * 1000, 1.0);
+    return run.exitCode();
 }
