@@ -8,7 +8,7 @@
 // - each daily window opened whole (widgets, grid, first paint offscreen) against its
 //   data work through the program, goal 3x;
 // - the cost of adding a line to the purchase window at 1,000 and at 10,000 lines
-//   against at 100 (best of several batches): it must not grow;
+//   against at 100 (best of ten batches of ten lines): it must not grow;
 // - posting a 10,000-line purchase against its inserts and the ledger's lookups run bare,
 //   median of 5;
 // - the bytes per row that a dataset holding the sales detail and the stock takes.
@@ -447,7 +447,7 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     w->jsr->setText("张三");
     w->party->setText("单位1");
-    const int batches = 5, batch = 20;
+    const int batches = 10, batch = 10;
     int added = 0;
     auto growTo = [&](int lines) {
         while (added < lines) addLine(w, added++);
@@ -462,8 +462,8 @@ int main(int argc, char** argv)
     const int mid = run.pick(1000, 300), top = run.pick(10000, 1000);
     const double atMid = costAt(mid);
     const double atTop = costAt(top);
-    run.ratio(run.small() ? "line_at_300_vs_100" : "line_at_1000_vs_100", atMid, at100, 1.25);
-    run.ratio(run.small() ? "line_at_1000_vs_100" : "line_at_10000_vs_100", atTop, at100, 1.25);
+    run.ratio(run.small() ? "line_at_300_vs_100" : "line_at_1000_vs_100", atMid, at100, 1.2);
+    run.ratio(run.small() ? "line_at_1000_vs_100" : "line_at_10000_vs_100", atTop, at100, 1.2);
     std::printf("  (%d lines in the grid, totals %s / %s)\n", w->lines()->recordCount(), qPrintable(w->hjsl->text()),
                 qPrintable(w->hjje->text()));
 

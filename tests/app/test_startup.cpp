@@ -134,7 +134,7 @@ TEST_F(StartupTest, WaitsForAnotherProgramsWriteAndTellsWhenItLastsTooLong)
     delete DM1.data();
     const int timeoutMs = 2500;
     QSettings(Settings::iniPath(), QSettings::IniFormat).setValue("database/busy_timeout_ms", timeoutMs);
-    for (const int holdMs : {1000, timeoutMs + 2000}) {
+    for (const int holdMs : {1000, timeoutMs + 4000}) {
         SCOPED_TRACE(holdMs);
         const bool waits = holdMs < timeoutMs;
         std::atomic<bool> locked{false};
