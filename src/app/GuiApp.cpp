@@ -9,6 +9,7 @@
 #include "app/Umain1.h"
 #include "app/Uqd1.h"
 #include "base/Log.h"
+#include "data/GuiUpgradeBox.h"
 #include "data/ProgramLock.h"
 #include "data/Settings.h"
 #include "data/TDM1.h"
@@ -18,10 +19,8 @@
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
 
-#include <QElapsedTimer>
 #include <QIcon>
 #include <QPainter>
-#include <QThread>
 #include <memory>
 
 namespace {
@@ -107,18 +106,19 @@ bool startUp(const QStringList& arguments, int* exitCode)
     auto* splash = new TFqd1;
     splash->show();
     QApplication::processEvents();
-    QElapsedTimer wait;
-    wait.start();
-    while (wait.elapsed() < 1000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(10);
-    }
     QApplication::setApplicationDisplayName(QString());
     QApplication::setApplicationName(QStringLiteral("Vekora软件手机行业版"));
 
     DM1 = new TDM1(qApp);
     lock.release()->setParent(DM1);   // the folder stays locked while the data module lives
-    if (!DM1->openDatabase()) {
+    bool opened;
+    {
+        UpgradeBox box;
+        DM1->upgradeProgress = box.progress();
+        opened = DM1->openDatabase();
+        DM1->upgradeProgress = nullptr;
+    }
+    if (!opened) {
         delete splash;
         reportStartFailure(DM1->openFailureMessage(), DM1->openFailureReason());
         return false;

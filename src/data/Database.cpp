@@ -26,6 +26,18 @@ bool Database::open(const QString& path, const QByteArray& key, QString* error)
     return true;
 }
 
+bool Database::openInMemory()
+{
+    close();
+    opened_ = {};
+    if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK)
+        return true;
+    sqlite3_close(db_);
+    db_ = nullptr;
+    opened_ = {OpenFailure::Other, QStringLiteral("out of memory")};
+    return false;
+}
+
 namespace {
 
 OpenFailure failureOfCode(int rc)
@@ -104,6 +116,7 @@ QString describeFailure(OpenFailure failure, const QString& path, const QString&
     case OpenFailure::WrongKey: return QStringLiteral("数据库密码不对，打不开：%1").arg(file);
     case OpenFailure::NotDatabase: text = QStringLiteral("不是本软件的数据库文件：%1").arg(file); break;
     case OpenFailure::Damaged: text = QStringLiteral("数据库文件已损坏：%1").arg(file); break;
+    case OpenFailure::Newer: text = QStringLiteral("数据库文件来自更新版本的本软件，请使用新版本打开：%1").arg(file); break;
     case OpenFailure::Other: text = QStringLiteral("打不开文件：%1").arg(file); break;
     }
     if (!detail.isEmpty()) text += QStringLiteral("（%1）").arg(detail);

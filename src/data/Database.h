@@ -31,7 +31,7 @@ struct RowSet {
 };
 
 // Why a database file did not open or was refused.
-enum class OpenFailure { None, Missing, Busy, WrongKey, NotDatabase, Damaged, Other };
+enum class OpenFailure { None, Missing, Busy, WrongKey, NotDatabase, Damaged, Newer, Other };
 
 // The reason in the user's words, naming the file ("找不到文件：…" and its twins); the
 // engine's own words, where given, follow for a damaged file or another failure.
@@ -56,6 +56,8 @@ public:
     // Opens and keys the file; checks that the key opens it. False with a reason on failure;
     // failure() then tells which case it is.
     bool open(const QString& path, const QByteArray& key, QString* error = nullptr);
+    // An empty database in memory, without a key (a schema worked out, not stored).
+    bool openInMemory();
     OpenFailure failure() const { return opened_.failure; }
     const FileCheck& openCheck() const { return opened_; }
     // The case of the error of the latest statement (a busy, damaged or foreign file).

@@ -82,6 +82,8 @@ bool exportTo(Database& db, const QString& target, const QByteArray& key, QStrin
     try {
         db.exec(QStringLiteral("attach database :file as compact key :key"), {{"file", target}, {"key", key}});
         db.scalar(QStringLiteral("select sqlcipher_export('compact')"));
+        // The export copies the schema and rows, not the file's version.
+        db.exec(QStringLiteral("PRAGMA compact.user_version = %1").arg(Schema::fileVersion(db)));
         const RowSet tables = db.query(QStringLiteral("select name from main.sqlite_master where type = 'table'"));
         for (const auto& row : tables.rows) {
             const QString t = row[0].toString();
@@ -127,10 +129,9 @@ FileCheck checkDatabase(const QString& path, const QByteArray& key)
         // The first line of the check's findings says enough; a damaged page may also throw.
         const QString found = db.scalar(QStringLiteral("pragma integrity_check")).toString();
         if (found != QLatin1String("ok")) return {OpenFailure::Damaged, found.section(u'\n', 0, 0)};
-        for (const QString& t : Schema::tableNames()) {
-            if (!db.exists(QStringLiteral("select 1 from sqlite_master where type = 'table' and name = :t"), {{"t", t}}))
-                return {OpenFailure::NotDatabase, QStringLiteral("no table %1").arg(t)};
-        }
+        const int version = Schema::fileVersion(db);
+        if (version > Schema::currentVersion()) return {OpenFailure::Newer, Schema::newerDetail(version)};
+        if (FileCheck shape = Schema::checkColumns(db, version); !shape) return shape;
     } catch (const DbError& e) {
         const OpenFailure f = db.failureOfLastError();
         return {f == OpenFailure::Other ? OpenFailure::Damaged : f, e.text()};
@@ -138,11 +139,20 @@ FileCheck checkDatabase(const QString& path, const QByteArray& key)
     return {};
 }
 
-FileCheck restore(const QString& source, const QString& dbPath, const QByteArray& key, const QByteArray& sourceKey)
+QString realPath(const QString& dbPath)
+{
+    const QString real = QFileInfo(dbPath).canonicalFilePath();
+    return real.isEmpty() ? dbPath : real;
+}
+
+FileCheck restore(const QString& source, const QString& dbPath, const QByteArray& key, const QByteArray& sourceKey,
+                  const Schema::UpgradeProgress& progress)
 {
     if (!QFileInfo(source).isFile()) return {OpenFailure::Missing, {}};
-    const QString side = dbPath + QStringLiteral(".restore");
-    const QString rekeyed = dbPath + QStringLiteral(".rekey");
+    // The working copies sit beside the real file and replace it, not a link to it.
+    const QString real = realPath(dbPath);
+    const QString side = real + QStringLiteral(".restore");
+    const QString rekeyed = real + QStringLiteral(".rekey");
     const bool otherKey = !sourceKey.isEmpty() && sourceKey != key;
     QString error;
     FileCheck check;
@@ -160,14 +170,21 @@ FileCheck restore(const QString& source, const QString& dbPath, const QByteArray
         if (check) check = checkDatabase(rekeyed, key);
     }
     const QString ready = otherKey ? rekeyed : side;
-    if (check && !replaceFile(ready, dbPath, &error)) check = {OpenFailure::Other, error};
+    // An older backup goes in upgraded, so that the database is never left at an old version.
+    if (check) {
+        Database copy;
+        if (!copy.open(ready, key, &error)) check = copy.openCheck();
+        else check = Schema::upgrade(copy, progress);
+    }
+    if (check && !replaceFile(ready, real, &error)) check = {OpenFailure::Other, error};
     QFile::remove(side);
     QFile::remove(rekeyed);
     return check;
 }
 
-bool CompactDatabase(const QString& path, const QByteArray& key, QString* error)
+bool CompactDatabase(const QString& dbPath, const QByteArray& key, QString* error)
 {
+    const QString path = realPath(dbPath);
     const QString tmp = path + QStringLiteral(".tmp");
     if (!removeIfExists(tmp, error)) return false;
     bool ok;
@@ -182,6 +199,22 @@ bool CompactDatabase(const QString& path, const QByteArray& key, QString* error)
     ok = ok && replaceFile(tmp, path, error);
     if (!ok) QFile::remove(tmp);
     return ok;
+}
+
+QStringList removeWorkingCopies(const QString& dbPath)
+{
+    QStringList removed;
+    QStringList beside{dbPath};
+    if (realPath(dbPath) != dbPath) beside << realPath(dbPath);
+    for (const QString& db : std::as_const(beside)) {
+        for (const char* copy : {".restore", ".rekey", ".tmp"}) {
+            for (const char* journal : {"", "-journal", "-wal", "-shm"}) {
+                const QString path = db + QLatin1String(copy) + QLatin1String(journal);
+                if (QFileInfo(path).isFile() && QFile::remove(path)) removed << path;
+            }
+        }
+    }
+    return removed;
 }
 
 const QVector<ClearGroup>& clearGroups()

@@ -1,5 +1,6 @@
 #pragma once
 #include "data/Database.h"
+#include "data/Schema.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -24,19 +25,30 @@ inline const QString kBackupFilter = QStringLiteral("数据备份文件 (*.bak)"
 // reason on failure.
 bool backup(const QString& dbPath, const QString& target, QString* error = nullptr);
 
-// Whether the file opens with the key, passes the integrity check and holds every table.
+// Whether the file opens with the key, passes the integrity check, has a version this
+// program opens or upgrades and holds every table with the columns of that version.
 FileCheck checkDatabase(const QString& path, const QByteArray& key);
+
+// The file a database path names, links resolved (the path itself while it is missing).
+QString realPath(const QString& dbPath);
 
 // Puts the backup source in place of the database file: it is copied beside the
 // database first and checked there; the database file is replaced only by a good copy.
 // A backup of another installation opens with that one's password (sourceKey) and is
-// keyed with `key` before it replaces the database. The refusal's reason names `source`.
+// keyed with `key` before it replaces the database; a backup of an older version is
+// upgraded there. The refusal's reason names `source`. A link to the database is
+// followed: the copies sit beside the real file, which is replaced, not the link.
 FileCheck restore(const QString& source, const QString& dbPath, const QByteArray& key,
-                  const QByteArray& sourceKey = {});
+                  const QByteArray& sourceKey = {}, const Schema::UpgradeProgress& progress = {});
 
-// Compacts the file in place with the same password through path + ".tmp".
+// Compacts the file in place with the same password through its real path + ".tmp".
 // On failure the file stays as it was and no ".tmp" is left.
 bool CompactDatabase(const QString& path, const QByteArray& key, QString* error = nullptr);
+
+// Removes the working copies that a restore or compaction killed half-way left beside
+// the database (or beside the real file it links to), with their journals; returns them.
+// Only for a program that holds the database's lock.
+QStringList removeWorkingCopies(const QString& dbPath);
 
 // The clearing groups, in the order their boxes are processed.
 struct ClearGroup {

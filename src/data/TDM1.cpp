@@ -43,6 +43,7 @@ bool TDM1::openDatabase()
 }
 
 // Records why the connection did not open; a file that opens but has no shop table is not ours.
+// A file of an older version is upgraded here, one of a newer version refused before it is written.
 bool TDM1::opened(bool ok, const QString& reason)
 {
     openFailure_ = ok ? OpenFailure::None : ADOC1.failure();
@@ -50,7 +51,13 @@ bool TDM1::opened(bool ok, const QString& reason)
     if (openFailure_ == OpenFailure::WrongKey)
         openReason_ += QStringLiteral("（请核对 %1 中的数据库密码）").arg(QLatin1String(Settings::kIniFile));
     if (!ok) return false;
-    addMissingIndexes();
+    const FileCheck upgraded = Schema::upgrade(ADOC1, upgradeProgress);
+    if (!upgraded) {
+        openFailure_ = upgraded.failure;
+        openReason_ = upgraded.reason(ADOC1.path());
+        ADOC1.close();
+        return false;
+    }
     try {
         ATdanwei1->open();
     } catch (const DbError& e) {
@@ -92,17 +99,6 @@ bool TDM1::reconnect()
     if (!opened(ADOC1.reopen(&reason), reason)) return false;
     Q_EMIT connectionChanged(true);
     return true;
-}
-
-// A file from before an index was added (or restored from such a backup) gets it here.
-// Without it the program still works, only slower, so a failure does not stop it.
-void TDM1::addMissingIndexes()
-{
-    try {
-        Schema::ensureIndexes(ADOC1);
-    } catch (const DbError& e) {
-        qWarning("indexes not added: %s", e.what());
-    }
 }
 
 void TDM1::notifyChanged(const QStringList& tables) { Q_EMIT tablesChanged(tables); }

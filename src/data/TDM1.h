@@ -2,6 +2,7 @@
 #include "data/DataSource.h"
 #include "data/Database.h"
 #include "data/Dataset.h"
+#include "data/Schema.h"
 
 #include <QObject>
 #include <QPointer>
@@ -14,8 +15,11 @@ public:
     explicit TDM1(QObject* parent = nullptr);
     ~TDM1() override;
 
-    // Opens the database of the settings; false when it cannot be opened.
+    // Opens the database of the settings and takes an older file to the current version;
+    // false when it cannot be opened, or is newer than the program (then left untouched).
     bool openDatabase();
+    // Told about the slow upgrade steps while a file is upgraded (the progress box).
+    Schema::UpgradeProgress upgradeProgress;
     static QString openErrorText() { return QStringLiteral("数据库文件丢失，软件无法运行，请重新复制本软件！"); }
     // Why the latest open or reconnect failed: the case and the reason in words.
     OpenFailure openFailure() const { return openFailure_; }
@@ -50,9 +54,6 @@ private:
 Q_SIGNALS:
     void tablesChanged(const QStringList& tables);
     void connectionChanged(bool connected);
-
-private:
-    void addMissingIndexes();
 };
 
 extern QPointer<TDM1> DM1;

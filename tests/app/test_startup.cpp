@@ -1,4 +1,5 @@
 #include "support/AppFixture.h"
+#include "data/MaintenanceFixture.h"
 
 #include "app/GuiApp.h"
 #include "app/Password.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -101,6 +103,11 @@ TEST_F(StartupTest, CannotOpenTheDatabaseSaysWhy)
          cannot, "不是本软件的数据库文件："},
         {"damaged", [](const QString& p, const QString&) { writeBytes(p, readBytes(p).left(8192)); },
          cannot, "数据库文件已损坏："},
+        {"newer version", [](const QString& p, const QString&) {
+             Database newer;
+             ASSERT_TRUE(newer.open(p, kDbPassword.toUtf8()));
+             newer.exec(QString("pragma user_version = %1").arg(Schema::currentVersion() + 1));
+         }, cannot, "数据库文件来自更新版本的本软件，请使用新版本打开："},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,10 +115,12 @@ TEST_F(StartupTest, CannotOpenTheDatabaseSaysWhy)
         const QString saved = home() + "/saved.mdb";
         QFile::remove(saved);
         ASSERT_TRUE(QFile::copy(Settings::databasePath(), saved));
-        c.spoil(Settings::databasePath(), home());
+        ASSERT_NO_FATAL_FAILURE(c.spoil(Settings::databasePath(), home()));
+        const QByteArray spoilt = readBytes(Settings::databasePath());
         msgs->clear();
         int code = 0;
         EXPECT_FALSE(start(&code));
+        EXPECT_EQ(readBytes(Settings::databasePath()), spoilt) << "a refused file is left as it was";
         EXPECT_NE(code, 0);
         ASSERT_EQ(msgs->records().size(), 1);
         EXPECT_EQ(msgs->records()[0].kind, Msg::Kind::Error);
@@ -127,6 +136,57 @@ TEST_F(StartupTest, CannotOpenTheDatabaseSaysWhy)
         ASSERT_TRUE(QFile::copy(saved, Settings::databasePath()));
         writeSettings(home());
     }
+}
+
+// A file that an older program made is taken to the current version at start, with a
+// progress box over the slow steps, and keeps every row.
+TEST_F(StartupTest, AFileOfEachOlderVersionIsUpgradedAndKeepsEveryRow)
+{
+    struct BoxWatch : QObject {
+        QStringList texts;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show && o->objectName() == "UpgradeBox")
+                texts << static_cast<QProgressDialog*>(o)->labelText();
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    const QStringList indexes = MaintenanceTest::indexNames(db());
+    for (int version = 0; version < Schema::currentVersion(); ++version) {
+        SCOPED_TRACE(version);
+        delete DM1.data();
+        QFile::remove(Settings::databasePath());
+        QString error;
+        ASSERT_TRUE(Schema::createDatabaseAt(Settings::databasePath(), kDbPassword.toUtf8(), kAdminPassword, version,
+                                             &error))
+            << error.toStdString();
+        QStringList rows;
+        {
+            Database old;
+            ASSERT_TRUE(old.open(Settings::databasePath(), kDbPassword.toUtf8()));
+            MaintenanceTest::fillEveryTable(old, version);
+            rows = MaintenanceTest::everyRowAt(old, version);
+        }
+        watch.texts.clear();
+        msgs->clear();
+        login(Schema::kAdmin, kAdminPassword);
+        int code = -1;
+        ASSERT_TRUE(start(&code));
+        EXPECT_TRUE(msgs->records().isEmpty()) << msgs->lastText().toStdString();
+        EXPECT_EQ(Schema::fileVersion(db()), Schema::currentVersion());
+        EXPECT_TRUE(Schema::checkColumns(db(), Schema::currentVersion()));
+        EXPECT_EQ(MaintenanceTest::everyRowAt(db(), version), rows);
+        EXPECT_EQ(MaintenanceTest::indexNames(db()), indexes);
+        for (int v = version; v < Schema::currentVersion(); ++v) {
+            const Schema::Step& step = Schema::steps()[v];
+            const bool shown = !watch.texts.filter(QString("版本 %1：%2").arg(v + 1).arg(step.what)).isEmpty();
+            EXPECT_EQ(shown, step.slow) << step.what.toStdString() << " " << watch.texts.join(" / ").toStdString();
+        }
+        for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), "UpgradeBox");
+        delete Fmain1.data();
+    }
+    qApp->removeEventFilter(&watch);
 }
 
 TEST_F(StartupTest, WaitsForAnotherProgramsWriteAndTellsWhenItLastsTooLong)

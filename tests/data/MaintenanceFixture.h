@@ -108,5 +108,67 @@ inline void seedClearable(Database& db)
         for (const QString& t : g.tables) db.exec(QStringLiteral("insert into %1 default values").arg(t));
 }
 
+// A row in every table of a file of `version`, each column given a value of its type
+// that names the table and the column.
+inline void fillEveryTable(Database& db, int version)
+{
+    const auto tables = Schema::columnsAt(version);
+    for (auto it = tables.cbegin(); it != tables.cend(); ++it) {
+        QStringList names, marks;
+        QVector<QVariant> values;
+        int n = 1;
+        for (const Schema::Column& c : it.value()) {
+            if (c.name == QLatin1String("id")) continue;
+            names << c.name;
+            marks << QStringLiteral("?");
+            if (c.type == QLatin1String("TEXT")) values << QVariant(it.key() + u'.' + c.name);
+            else values << QVariant(qint64(n++));
+        }
+        db.execValues(QStringLiteral("insert into %1 (%2) values (%3)").arg(it.key(), names.join(u','), marks.join(u',')),
+                      values);
+    }
+}
+
+// Every row of every table, the columns of a file of `version` only, in table and row order.
+inline QStringList everyRowAt(Database& db, int version)
+{
+    QStringList out;
+    const auto tables = Schema::columnsAt(version);
+    for (auto it = tables.cbegin(); it != tables.cend(); ++it) {
+        QStringList names;
+        for (const Schema::Column& c : it.value()) names << c.name;
+        const QString sql = QStringLiteral("select %1 from %2 order by rowid").arg(names.join(u','), it.key());
+        for (const auto& row : db.query(sql).rows) {
+            QStringList cells{it.key()};
+            for (const QVariant& v : row) cells << v.toString();
+            out << cells.join(u'|');
+        }
+    }
+    return out;
+}
+
+// The names of the file's indexes, sorted.
+inline QStringList indexNames(Database& db)
+{
+    QStringList out;
+    for (const auto& row : db.query("select name from sqlite_master where type = 'index' and sql is not null order by name").rows)
+        out << row[0].toString();
+    return out;
+}
+
+// A keyed file of `version` whose tables have the given columns, and no rows.
+inline void makeShape(const QString& path, const QByteArray& key, const QMap<QString, QVector<Schema::Column>>& tables,
+                      int version)
+{
+    ASSERT_NO_FATAL_FAILURE(writeFile(path, {}));
+    Database db;
+    ASSERT_TRUE(db.open(path, key));
+    for (auto it = tables.cbegin(); it != tables.cend(); ++it) {
+        QStringList cols;
+        for (const Schema::Column& c : it.value()) cols << c.name + u' ' + c.type;
+        db.exec(QStringLiteral("create table %1 (%2)").arg(it.key(), cols.join(u',')));
+    }
+    db.exec(QStringLiteral("pragma user_version = %1").arg(version));
+}
 
 }  // namespace MaintenanceTest

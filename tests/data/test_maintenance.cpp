@@ -85,6 +85,103 @@ TEST_F(MaintenanceFiles, RestoreRefusesWhatIsNotAGoodBackupAndKeepsTheDatabase)
     EXPECT_EQ(db().scalar("select ck from ck").toString(), "一号库");
 }
 
+// Only a file of this program's shop replaces the database: its version one that the
+// program opens or upgrades, every table with the columns of that version, a clean
+// integrity check. An older one goes in upgraded, with every row.
+TEST_F(MaintenanceFiles, RestoreTakesOnlyAShopOfAVersionThisProgramOpens)
+{
+    db().exec("insert into ck (ck) values ('一号库')");
+    const QString file = QDir(home()).filePath("file.bak");
+    const QString own = QDir(home()).filePath("own.bak");
+    DM1->disconnect();
+    ASSERT_TRUE(Maintenance::backup(dbPath(), own));
+    const QByteArray before = hashOf(dbPath());
+    const int current = Schema::currentVersion();
+    const auto shape = Schema::columnsAt(current);
+    auto edit = [&](const char* sql) {
+        ASSERT_TRUE(QFile::copy(own, file));
+        Database d;
+        ASSERT_TRUE(d.open(file, key()));
+        d.exec(QString::fromLatin1(sql));
+    };
+
+    const struct Case {
+        const char* what;
+        std::function<void()> make;
+        OpenFailure failure;   // None: restored
+        QString reason;        // the words the refusal's reason holds
+    } cases[] = {
+        {"right names, wrong columns", [&] {
+             QMap<QString, QVector<Schema::Column>> wrong;
+             for (const QString& t : Schema::tableNames()) wrong[t] = {{"x", "TEXT"}};
+             makeShape(file, key(), wrong, current);
+         }, OpenFailure::NotDatabase, "缺少列"},
+        {"a column missing", [&] {
+             auto fewer = shape;
+             fewer["kh"].removeIf([](const Schema::Column& c) { return c.name == "bz"; });
+             makeShape(file, key(), fewer, current);
+         }, OpenFailure::NotDatabase, "表 kh 缺少列 bz"},
+        {"a column more", [&] { edit("alter table xsglc add column zk real"); }, OpenFailure::NotDatabase, "表 xsglc 多出列 zk"},
+        {"a column of another type", [&] {
+             auto other = shape;
+             for (Schema::Column& c : other["xsglz"])
+                 if (c.name == "hjje") c.type = "TEXT";
+             makeShape(file, key(), other, current);
+         }, OpenFailure::NotDatabase, "表 xsglz 的列 hjje 类型为 TEXT，应为 REAL"},
+        {"a table missing", [&] { edit("drop table szfx"); }, OpenFailure::NotDatabase, "缺少表 szfx"},
+        {"a newer version", [&] { edit(qPrintable(QString("pragma user_version = %1").arg(current + 1))); },
+         OpenFailure::Newer, Schema::newerDetail(current + 1)},
+        // Everything else is right: only the check of the pages' contents sees it.
+        {"fails only the integrity check", [&] {
+             ASSERT_NO_FATAL_FAILURE(edit("insert into kcfx (pp, txm) values ('华为', '860001'), ('小米', '860002')"));
+             Database d;
+             ASSERT_TRUE(d.open(file, key()));
+             d.exec("pragma writable_schema = on");
+             d.exec("update sqlite_master set sql = 'CREATE INDEX ix_kcfx_txm ON kcfx(pp)' where name = 'ix_kcfx_txm'");
+         }, OpenFailure::Damaged, "ix_kcfx_txm"},
+        {"a good backup", [&] { ASSERT_TRUE(QFile::copy(own, file)); }, OpenFailure::None, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(file);
+        ASSERT_NO_FATAL_FAILURE(c.make());
+        const FileCheck check = Maintenance::restore(file, dbPath(), key());
+        EXPECT_EQ(check.failure, c.failure) << check.detail.toStdString();
+        EXPECT_TRUE(check.detail.contains(c.reason)) << check.detail.toStdString();
+        if (check) EXPECT_EQ(hashOf(dbPath()), hashOf(own));
+        else EXPECT_EQ(hashOf(dbPath()), before);
+        EXPECT_FALSE(QFileInfo::exists(dbPath() + ".restore"));
+    }
+
+    // Older versions: restored upgraded, every row kept.
+    for (int version = 0; version < current; ++version) {
+        SCOPED_TRACE(version);
+        QFile::remove(file);
+        QString error;
+        ASSERT_TRUE(Schema::createDatabaseAt(file, key(), "888", version, &error)) << error.toStdString();
+        QStringList rows;
+        {
+            Database d;
+            ASSERT_TRUE(d.open(file, key()));
+            fillEveryTable(d, version);
+            rows = everyRowAt(d, version);
+        }
+        QVector<int> told;
+        const FileCheck check = Maintenance::restore(file, dbPath(), key(), {},
+                                                     [&](int v, const QString&, int, int) { told << v; });
+        ASSERT_TRUE(check) << check.detail.toStdString();
+        const bool slow = std::any_of(Schema::steps().begin() + version, Schema::steps().end(),
+                                      [](const Schema::Step& s) { return s.slow; });
+        EXPECT_EQ(!told.isEmpty(), slow) << "a slow step shows its progress";
+        Database d;
+        ASSERT_TRUE(d.open(dbPath(), key()));
+        EXPECT_EQ(Schema::fileVersion(d), current);
+        EXPECT_TRUE(Schema::checkColumns(d, current));
+        EXPECT_EQ(everyRowAt(d, version), rows);
+    }
+    ASSERT_TRUE(DM1->reconnect());
+}
+
 TEST_F(MaintenanceFiles, RestoreOfAnotherInstallationsBackupTakesThisPassword)
 {
     OtherInstallation other;

@@ -73,3 +73,61 @@ TEST_F(SchemaTest, CreateRefusesAnExistingFile)
     EXPECT_FALSE(Schema::createDatabase(Settings::databasePath(), "x", "1", &error));
     EXPECT_EQ(db().scalar("select count(*) from yhsz").toInt(), 1);
 }
+
+TEST_F(SchemaTest, NewFileIsAtTheCurrentVersion)
+{
+    EXPECT_GE(Schema::currentVersion(), 1);
+    EXPECT_EQ(Schema::fileVersion(db()), Schema::currentVersion());
+    EXPECT_TRUE(Schema::checkColumns(db(), Schema::currentVersion()));
+    EXPECT_TRUE(Schema::upgrade(db()));
+}
+
+// Each step runs in its own transaction: one that fails leaves none of its work and the
+// file at the version of the steps before it; the upgrade goes on once the cause is gone.
+TEST_F(SchemaTest, AFailingStepLeavesTheFileAtItsVersion)
+{
+    const QString path = home() + "/old.mdb";
+    QString error;
+    ASSERT_TRUE(Schema::createDatabaseAt(path, "oldkey12", "888", 0, &error)) << error.toStdString();
+    Database old;
+    ASSERT_TRUE(old.open(path, "oldkey12"));
+    EXPECT_EQ(Schema::fileVersion(old), 0);
+    EXPECT_EQ(old.scalar("select count(*) from sqlite_master where type = 'index' and sql is not null").toInt(), 0);
+    old.exec("create table ix_xsglz_rq (x)");   // takes the name of an index the first step makes
+
+    const FileCheck failed = Schema::upgrade(old);
+    EXPECT_EQ(failed.failure, OpenFailure::Other);
+    EXPECT_TRUE(failed.detail.startsWith("升级到版本 1 时失败")) << failed.detail.toStdString();
+    EXPECT_EQ(Schema::fileVersion(old), 0);
+    EXPECT_EQ(old.scalar("select count(*) from sqlite_master where type = 'index' and sql is not null").toInt(), 0);
+
+    old.exec("drop table ix_xsglz_rq");
+    QStringList told;
+    ASSERT_TRUE(Schema::upgrade(old, [&](int v, const QString& what, int done, int total) {
+        told << QString("%1 %2 %3/%4").arg(v).arg(what).arg(done).arg(total);
+    }));
+    EXPECT_EQ(Schema::fileVersion(old), Schema::currentVersion());
+    const int indexes = Schema::steps()[0].statements.size();
+    ASSERT_EQ(told.size(), indexes + 1);
+    EXPECT_EQ(told.first(), QString("1 建立索引 0/%1").arg(indexes));
+    EXPECT_EQ(told.last(), QString("1 建立索引 %1/%1").arg(indexes));
+    EXPECT_EQ(old.scalar("select count(*) from sqlite_master where type = 'index' and sql is not null"),
+              db().scalar("select count(*) from sqlite_master where type = 'index' and sql is not null"));
+}
+
+// A file newer than the program, or one whose tables are not the shop's, is refused
+// before the upgrade writes anything.
+TEST_F(SchemaTest, UpgradeRefusesANewerOrForeignFile)
+{
+    db().exec(QString("pragma user_version = %1").arg(Schema::currentVersion() + 1));
+    const FileCheck newer = Schema::upgrade(db());
+    EXPECT_EQ(newer.failure, OpenFailure::Newer);
+    EXPECT_EQ(newer.detail, Schema::newerDetail(Schema::currentVersion() + 1));
+
+    db().exec("pragma user_version = 0");
+    db().exec("alter table ck rename to ck_old");
+    const FileCheck foreign = Schema::upgrade(db());
+    EXPECT_EQ(foreign.failure, OpenFailure::NotDatabase);
+    EXPECT_EQ(foreign.detail, "缺少表 ck");
+    EXPECT_EQ(Schema::fileVersion(db()), 0);
+}

@@ -1,11 +1,13 @@
 #include "support/CoreFixture.h"
 
 #include "data/Schema.h"
+#include "data/Settings.h"
 #include "queries/DailyStatements.h"
 #include "queries/Statistics.h"
 
 #include <sqlite3.h>
 
+#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -85,16 +87,24 @@ TEST_F(PlanTest, StatisticsReadTheirTableInItsOwnOrder)
 }
 
 // A file made before the indexes gets them at start-up, and keeps its rows.
-TEST_F(PlanTest, StartUpAddsMissingIndexes)
+TEST_F(PlanTest, StartUpAddsTheIndexesThatAFileFromBeforeThemLacks)
 {
-    db().exec("insert into xsfx (txm, kh) values ('86001', '甲')");
-    db().exec("drop index ix_xsfx_kh");
-    db().exec("drop index ix_cgglc_bj");
-    ASSERT_FALSE(db().exists("select 1 from sqlite_master where name = 'ix_xsfx_kh'"));
     DM1->disconnect();
+    const QString path = Settings::databasePath();
+    ASSERT_TRUE(QFile::remove(path));
+    QString error;
+    ASSERT_TRUE(Schema::createDatabaseAt(path, Settings::databasePassword(), kAdminPassword, 0, &error))
+        << error.toStdString();
+    {
+        Database old;
+        ASSERT_TRUE(old.open(path, Settings::databasePassword()));
+        old.exec("insert into xsfx (txm, kh) values ('86001', '甲')");
+        old.exec("create index ix_xsfx_kh on xsfx(kh)");   // one of them already there
+    }
     ASSERT_TRUE(DM1->reconnect());
-    for (const char* ix : {"ix_xsfx_kh", "ix_cgglc_bj"})
+    for (const char* ix : {"ix_xsfx_kh", "ix_cgglc_bj", "ix_kcfx_txm"})
         EXPECT_TRUE(db().exists("select 1 from sqlite_master where type = 'index' and name = :n", {{"n", ix}})) << ix;
+    EXPECT_EQ(Schema::fileVersion(db()), Schema::currentVersion());
     EXPECT_EQ(db().scalar("select kh from xsfx where txm = '86001'").toString(), "甲");
     EXPECT_FALSE(db().exists("select 1 from sqlite_master where name = 'sqlite_stat1'"));
 }

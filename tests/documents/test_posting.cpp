@@ -560,17 +560,20 @@ TEST_F(PostingTest, AnOlderFilesReturnLinesNameTheirSales)
     const QString second = sale("XSD20240315002").value("id").toString();
 
     // As an older program left it: no column, version 0.
-    db().exec("create table old as select id, dh, bj, ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, xtsl, xtjg,"
-              " xtje, cbje, maoli from xtglc");
+    const QString columns = "id, dh, bj, ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, xtsl, xtjg, xtje, cbje, maoli";
+    db().exec("create table old (id INTEGER PRIMARY KEY AUTOINCREMENT, dh TEXT, bj TEXT, ck TEXT, pp TEXT, txm TEXT,"
+              " dw TEXT, jj REAL, xjpf REAL, xjls REAL, slt REAL, jet REAL, yspz TEXT, bzsm TEXT, xtsl INTEGER,"
+              " xtjg REAL, xtje REAL, cbje REAL, maoli REAL)");
+    db().exec(QString("insert into old (%1) select %1 from xtglc").arg(columns));
     db().exec("drop table xtglc");
     db().exec("alter table old rename to xtglc");
     db().exec("pragma user_version = 0");
-    Schema::ensureIndexes(db());
-    EXPECT_EQ(db().scalar("pragma user_version").toInt(), 1);
+    ASSERT_TRUE(Schema::upgrade(db()));
+    EXPECT_EQ(Schema::fileVersion(db()), Schema::currentVersion());
     EXPECT_EQ(rowTexts("select dh, xsid from xtglc order by dh"),
               (QStringList{"XTD20240315001|0", "XTD20240315002|" + first, "XTD20240315003|" + second}));
-    Schema::ensureIndexes(db());   // once upgraded, a start changes nothing
-    EXPECT_EQ(db().scalar("pragma user_version").toInt(), 1);
+    ASSERT_TRUE(Schema::upgrade(db()));   // once upgraded, a start changes nothing
+    EXPECT_EQ(Schema::fileVersion(db()), Schema::currentVersion());
 
     try {
         saveAs(xt, "XTD20240315001", "700", "王五", SaveKind::Post, DocMode::Edit);
