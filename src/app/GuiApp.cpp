@@ -10,6 +10,7 @@
 #include "app/Uqd1.h"
 #include "base/Log.h"
 #include "data/GuiUpgradeBox.h"
+#include "data/Maintenance.h"
 #include "data/ProgramLock.h"
 #include "data/Settings.h"
 #include "data/TDM1.h"
@@ -19,6 +20,7 @@
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
 
+#include <QDir>
 #include <QIcon>
 #include <QPainter>
 #include <memory>
@@ -42,19 +44,23 @@ void reportStartFailure(const QString& message, const QString& reason)
     Msg::error(message);
 }
 
-// One program per program folder. A second start ends here, before it touches the
-// database; a folder that cannot hold the lock file is not refused, only logged.
-std::unique_ptr<ProgramLock> lockProgramFolder()
+// One program per database file, whatever path reaches it. A second start ends here,
+// before it touches the database; a folder that cannot hold the lock file is not
+// refused, only logged. The lock held, the working copies of a restore or compaction
+// that did not finish are removed.
+std::unique_ptr<ProgramLock> lockDatabase()
 {
     auto lock = std::make_unique<ProgramLock>();
     QString reason;
-    switch (lock->acquire(Settings::lockPath(), &reason)) {
+    switch (lock->acquire(Settings::lockPath(), Settings::homeDir(), &reason)) {
     case ProgramLock::Result::Locked: break;
     case ProgramLock::Result::HeldByAnother:
         reportStartFailure(QStringLiteral("本软件已经在运行！\n") + reason, reason);
         return nullptr;
-    case ProgramLock::Result::Failed: Log::write(reason); break;
+    case ProgramLock::Result::Failed: Log::write(reason); return lock;
     }
+    for (const QString& copy : Maintenance::removeWorkingCopies(Settings::databasePath()))
+        Log::write(QStringLiteral("删除了未完成的恢复或压缩留下的工作副本：") + QDir::toNativeSeparators(copy));
     return lock;
 }
 
@@ -96,7 +102,7 @@ bool startUp(const QStringList& arguments, int* exitCode)
     *exitCode = 1;
     Settings::setHomeDir(Settings::resolveHome(arguments));
     Log::setFile(Settings::logPath());
-    auto lock = lockProgramFolder();
+    auto lock = lockDatabase();
     if (!lock) return false;
     QString error;
     if (!Settings::load(&error)) {
@@ -110,7 +116,7 @@ bool startUp(const QStringList& arguments, int* exitCode)
     QApplication::setApplicationName(QStringLiteral("Vekora软件手机行业版"));
 
     DM1 = new TDM1(qApp);
-    lock.release()->setParent(DM1);   // the folder stays locked while the data module lives
+    lock.release()->setParent(DM1);   // the database stays locked while the data module lives
     bool opened;
     {
         UpgradeBox box;

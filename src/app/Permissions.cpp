@@ -11,7 +11,7 @@ namespace Permissions {
 QStringList itemsOf(const QString& key)
 {
     static const QHash<QString, QStringList> items = {
-        {"系统设置", {"N101", "N102", "N104"}},
+        {"系统设置", {"N101", "N102", "N104", "N106"}},
         {"基本资料", {"N201", "N202", "N203", "N204", "N206", "N207", "N208"}},
         {"采购入库", {"N301", "N401"}},
         {"采购退货", {"N303", "N402"}},

@@ -6,9 +6,12 @@
 #include "base/Log.h"
 #include "data/GuiGuard.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -68,6 +71,23 @@ QString TMaintenanceDialog::requirePath()
         SpeedButton1->click();
     }
     return path;
+}
+
+bool TMaintenanceDialog::otherWindowsOpen()
+{
+    QStringList titles;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        for (QMdiArea* area : top->findChildren<QMdiArea*>()) {
+            for (QMdiSubWindow* sub : area->subWindowList()) {
+                // The navigation map shows no data.
+                if (!sub->widget() || sub->widget()->objectName() == QLatin1String("Fdaohang1")) continue;
+                titles << sub->widget()->windowTitle();
+            }
+        }
+    }
+    if (titles.isEmpty()) return false;
+    Msg::info(QStringLiteral("请先关闭其他窗口：") + titles.join(QStringLiteral("、")));
+    return true;
 }
 
 void TMaintenanceDialog::reconnect()

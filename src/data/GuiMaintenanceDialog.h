@@ -30,6 +30,10 @@ protected:
 
     // Opens the connection again after work on the file.
     static void reconnect();
+    // Refuses work that replaces the database while another window may hold its rows:
+    // true, after a message naming them, when a child window other than the navigation
+    // map is open.
+    static bool otherWindowsOpen();
 
 private:
     QVBoxLayout* content_;

@@ -47,7 +47,12 @@ QString databasePath() { return QDir(homeDir()).filePath(QLatin1String(kDatabase
 QString backupDir() { return QDir(homeDir()).filePath(QStringLiteral("数据备份库")); }
 QString templateDir() { return QDir(homeDir()).filePath(QStringLiteral("数据导入模版")); }
 QString logPath() { return QDir(homeDir()).filePath(QStringLiteral("VKRSJ.log")); }
-QString lockPath() { return QDir(homeDir()).filePath(QStringLiteral("VKRSJ.lock")); }
+// Beside the file that the database path reaches, so that every path to it finds one lock.
+QString lockPath()
+{
+    const QString real = QFileInfo(databasePath()).canonicalFilePath();
+    return (real.isEmpty() ? databasePath() : real) + QStringLiteral(".lock");
+}
 
 bool load(QString* error)
 {

@@ -1,5 +1,6 @@
 #include "data/Uhuifu1.h"
 
+#include "data/GuiUpgradeBox.h"
 #include "data/Maintenance.h"
 #include "data/Schema.h"
 #include "data/Uhfmm1.h"
@@ -55,6 +56,7 @@ bool askBackupPassword(QWidget* parent, const QString& backupFile, QByteArray* p
 // opened again whatever the outcome; on failure the dialog stays for another choice.
 void TFhuifu1::BitBtn1Click()
 {
+    if (otherWindowsOpen()) return;
     const QString path = requirePath();
     if (path.isEmpty()) return;
     if (!Msg::okCancelDestructive(QStringLiteral("真的要恢复数据库吗？"))) return;
@@ -62,14 +64,15 @@ void TFhuifu1::BitBtn1Click()
     const QString source = QDir::fromNativeSeparators(path);
     const QString dbPath = Settings::databasePath();
     const QByteArray key = Settings::databasePassword();
-    FileCheck check = Maintenance::restore(source, dbPath, key);
+    UpgradeBox box(this);
+    FileCheck check = Maintenance::restore(source, dbPath, key, {}, box.progress());
     if (check.failure == OpenFailure::WrongKey) {
         QByteArray backupKey;
         if (!askBackupPassword(this, source, &backupKey)) {
             reconnect();
             return;
         }
-        check = Maintenance::restore(source, dbPath, key, backupKey);
+        check = Maintenance::restore(source, dbPath, key, backupKey, box.progress());
     }
     if (!check) {
         const QString reason = check.reason(source);

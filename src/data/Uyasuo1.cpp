@@ -30,6 +30,7 @@ TFyasuo1::TFyasuo1(QWidget* parent)
 
 void TFyasuo1::BitBtn1Click()
 {
+    if (otherWindowsOpen()) return;
     if (!Msg::okCancel(QStringLiteral("确定要压缩当前数据库吗？"))) {
         reject();
         return;

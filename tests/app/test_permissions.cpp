@@ -29,7 +29,7 @@ QStringList rowsOf(Database& db, const QString& name)
 const QMap<QString, QStringList>& governedCaptions()
 {
     static const QMap<QString, QStringList> m = {
-        {"系统设置", {"店铺信息", "操作员与权限", "清空数据库"}},
+        {"系统设置", {"店铺信息", "操作员与权限", "清空数据库", "恢复数据库"}},
         {"基本资料", {"仓库设置", "品牌设置", "颜色设置", "配置设置", "厂商资料", "客户资料", "员工资料"}},
         {"采购入库", {"采购", "采购单据"}},
         {"采购退货", {"采购退货", "采购退货单据"}},
@@ -214,6 +214,15 @@ TEST_F(PermissionWindow, AnOperatorGrantedOnlySalesQueriesGetsExactlyItsThreeIte
         if (!a->isSeparator() && a->isEnabled()) queryMenu << a->text();
     EXPECT_EQ(queryMenu, (QStringList{"销售明细表", "销售统计表", "员工提成表"}));
     EXPECT_TRUE(enabledButtons().isEmpty());
+
+    // A restore destroys as much as clearing: it cannot put last month's backup over
+    // today's sales. A backup it may still take.
+    dialogs->shown.clear();
+    EXPECT_FALSE(Keyboard::trigger(main()->item("N106")));
+    dialogs->modal.push_back([](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    EXPECT_TRUE(Keyboard::trigger(main()->item("N105")));
+    settle();
+    EXPECT_EQ(dialogs->shown, QStringList{"TFbeifen1"});
 }
 
 TEST_F(PermissionWindow, EachKeyGovernsItsItemsButtonsAndTexts)

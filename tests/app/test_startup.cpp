@@ -4,6 +4,8 @@
 #include "app/GuiApp.h"
 #include "app/Password.h"
 #include "app/Udl1.h"
+#include "base/Log.h"
+#include "data/Maintenance.h"
 #include "data/Schema.h"
 #include "data/Settings.h"
 #include "tools/GuiChild.h"
@@ -12,7 +14,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -251,7 +256,8 @@ TEST_F(StartupTest, ASecondStartOnTheSameFolderEndsAndTheFirstKeepsItsLines)
     int second = 0;
     EXPECT_FALSE(start(&second));
     EXPECT_NE(second, 0);
-    EXPECT_EQ(msgs->texts(), QStringList{"本软件已经在运行！\n程序文件夹 " + home() + " 正被另一个运行中的本软件使用。"});
+    EXPECT_EQ(msgs->texts(), QStringList{"本软件已经在运行！\n程序文件夹 " + home() + " 中运行的本软件正在使用数据库文件 " +
+                                         QFileInfo(Settings::databasePath()).canonicalFilePath() + "。"});
     EXPECT_EQ(dialogs->shown, QStringList{"TFdl1"}) << "no second login";
     EXPECT_EQ(DM1, first);
     EXPECT_EQ(Fmain1, firstMain);
@@ -266,6 +272,88 @@ TEST_F(StartupTest, ASecondStartOnTheSameFolderEndsAndTheFirstKeepsItsLines)
     login(Schema::kAdmin, kAdminPassword);
     EXPECT_TRUE(start(&code));
     EXPECT_TRUE(msgs->records().isEmpty());
+}
+
+// The lock follows the file, not the folder: a second program folder whose database is a
+// link to the first one's (a shop that keeps its data on a second disk) is refused before
+// it reads or writes the file, also after the first has compacted it.
+TEST_F(StartupTest, ASecondFolderReachingTheSameFileByALinkIsRefused)
+{
+    delete DM1.data();
+    const QString first = home();
+    const QString real = QFileInfo(Settings::databasePath()).canonicalFilePath();
+    login(Schema::kAdmin, kAdminPassword);
+    int code = -1;
+    ASSERT_TRUE(start(&code));
+    TDM1* running = DM1;
+    QTemporaryDir others;
+    const QString fileLink = others.filePath("file-link");
+    const QString chain = others.filePath("chain");
+    const QString folderLink = others.filePath("folder-link");
+    for (const QString& f : {fileLink, chain}) {
+        ASSERT_TRUE(QDir().mkpath(f));
+        writeSettings(f);
+    }
+    ASSERT_TRUE(QFile::link(Settings::databasePath(), fileLink + "/VKRSJData1.mdb"));
+    ASSERT_TRUE(QFile::link(fileLink + "/VKRSJData1.mdb", chain + "/VKRSJData1.mdb"));
+    ASSERT_TRUE(QFile::link(first, folderLink));
+    const QString refused = "本软件已经在运行！\n程序文件夹 " + first + " 中运行的本软件正在使用数据库文件 " + real + "。";
+
+    auto refusedFrom = [&](const QString& folder) {
+        const QByteArray before = readBytes(real);
+        msgs->clear();
+        int second = 0;
+        EXPECT_FALSE(startUp({"vkrsj", "--home", folder}, &second));
+        EXPECT_NE(second, 0);
+        EXPECT_EQ(msgs->texts(), QStringList{refused});
+        EXPECT_EQ(readBytes(real), before);
+        EXPECT_EQ(DM1, running);
+        Settings::setHomeDir(first);
+        Log::setFile(Settings::logPath());
+    };
+    for (const QString& folder : {fileLink, chain, folderLink, first + "/../" + QFileInfo(first).fileName()}) {
+        SCOPED_TRACE(folder.toStdString());
+        refusedFrom(folder);
+    }
+    EXPECT_EQ(dialogs->shown, QStringList{"TFdl1"}) << "no second login";
+
+    // Compaction replaces the file, not the lock beside it.
+    DM1->disconnect();
+    QString error;
+    ASSERT_TRUE(Maintenance::CompactDatabase(Settings::databasePath(), kDbPassword.toUtf8(), &error))
+        << error.toStdString();
+    ASSERT_TRUE(DM1->reconnect());
+    refusedFrom(fileLink);
+}
+
+// A restore or compaction killed half-way leaves its working copies; the next program
+// to hold the database removes them and says so in the log, a refused one leaves them.
+TEST_F(StartupTest, WorkingCopiesOfAKilledRestoreAreRemovedAtTheNextStart)
+{
+    delete DM1.data();
+    QStringList copies;
+    for (const char* copy : {".restore", ".restore-journal", ".rekey", ".rekey-journal", ".tmp", ".tmp-journal"})
+        copies << Settings::databasePath() + copy;
+    for (const QString& c : copies) writeBytes(c, QByteArray(4096, 'x'));
+    const QByteArray database = readBytes(Settings::databasePath());
+
+    login(Schema::kAdmin, kAdminPassword);
+    int code = -1;
+    ASSERT_TRUE(start(&code));
+    const QString log = QString::fromUtf8(readBytes(Settings::logPath()));
+    for (const QString& c : copies) {
+        EXPECT_FALSE(QFile::exists(c)) << c.toStdString();
+        EXPECT_TRUE(log.contains("删除了未完成的恢复或压缩留下的工作副本：" + c)) << log.toStdString();
+    }
+    EXPECT_TRUE(msgs->records().isEmpty());
+    EXPECT_EQ(db().scalar("select count(*) from yhsz").toInt(), 1);
+    EXPECT_EQ(readBytes(Settings::databasePath()).size(), database.size());
+
+    // The copy of a compaction that the running program is making is not a second start's to remove.
+    writeBytes(Settings::databasePath() + ".tmp", "in the making");
+    EXPECT_FALSE(start(&code));
+    EXPECT_TRUE(msgs->lastText().startsWith("本软件已经在运行！"));
+    EXPECT_TRUE(QFile::exists(Settings::databasePath() + ".tmp"));
 }
 
 TEST_F(StartupTest, MissingSettingsFileIsNamed)

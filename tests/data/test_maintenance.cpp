@@ -252,6 +252,34 @@ TEST_F(MaintenanceFiles, CompactionKeepsPasswordAndDataShrinksAndLeavesNoTmp)
     EXPECT_EQ(db().lastInsertRowId(), 3001) << "autonumbers go on after the highest ever given";
 }
 
+// Through a link to the database, the real file is replaced and the link stays a link:
+// otherwise the two folders would silently go on with two databases.
+TEST_F(MaintenanceFiles, RestoreAndCompactionThroughALinkReplaceTheRealFile)
+{
+    QTemporaryDir other;
+    const QString link = other.filePath(Settings::kDatabaseFile);
+    ASSERT_TRUE(QFile::link(dbPath(), link));
+    db().exec("insert into ck (ck) values ('备份前')");
+    const QString bak = QDir(home()).filePath("a.bak");
+    DM1->disconnect();
+    ASSERT_TRUE(Maintenance::backup(dbPath(), bak));
+    ASSERT_TRUE(DM1->reconnect());
+    db().exec("insert into ck (ck) values ('备份后')");
+    DM1->disconnect();
+
+    const FileCheck check = Maintenance::restore(bak, link, key());
+    ASSERT_TRUE(check) << check.detail.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(hashOf(dbPath()), hashOf(bak));
+    QString error;
+    ASSERT_TRUE(Maintenance::CompactDatabase(link, key(), &error)) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(QDir(other.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size() == 1)
+        << "no working copy beside the link";
+    ASSERT_TRUE(DM1->reconnect());
+    EXPECT_EQ(db().scalar("select group_concat(ck) from ck").toString(), "备份前");
+}
+
 TEST_F(MaintenanceFiles, FailedCompactionLeavesTheFileAndNoTmp)
 {
     DM1->disconnect();

@@ -240,6 +240,17 @@ TEST_F(MaintenanceDialogs, RefusedRestoresSayWhyAndKeepTheDatabase)
         {"wrong password", [&] { QFile::copy(other.bak(), file); }, "Zx8Qw2Ln", "数据库密码不对，打不开："},
         {"random bytes", [&] { writeFile(file, randomBytes(10000)); }, {}, "不是本软件的数据库文件："},
         {"truncated", [&] { writeTruncated(own, file, QFileInfo(own).size() / 2); }, {}, "数据库文件已损坏："},
+        {"newer version", [&] {
+             ASSERT_TRUE(QFile::copy(own, file));
+             Database d;
+             ASSERT_TRUE(d.open(file, Settings::databasePassword()));
+             d.exec(QString("pragma user_version = %1").arg(Schema::currentVersion() + 1));
+         }, {}, "数据库文件来自更新版本的本软件，请使用新版本打开："},
+        {"the tables' names only", [&] {
+             QMap<QString, QVector<Schema::Column>> names;
+             for (const QString& t : Schema::tableNames()) names[t] = {{"id", "INTEGER"}};
+             makeShape(file, Settings::databasePassword(), names, Schema::currentVersion());
+         }, {}, "不是本软件的数据库文件："},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -303,6 +314,30 @@ TEST_F(MaintenanceDialogs, CompactionAsksFirstAndReconnects)
         ASSERT_TRUE(DM1->connected());
         EXPECT_EQ(db().scalar("select mc from kh").toString(), "老客户");
     }
+}
+
+// A window left open would go on showing (and posting) rows of the data being replaced.
+TEST_F(MaintenanceDialogs, RestoreAndCompactionAreRefusedWhileOtherWindowsAreOpen)
+{
+    ASSERT_TRUE(Keyboard::trigger(main()->item("N301")));
+    ASSERT_TRUE(Keyboard::trigger(main()->item("N302")));
+    settle();
+    const QString refused = "请先关闭其他窗口：新增采购入库单、新增销售出库单";
+    const QByteArray before = hashOf(dbPath());
+    run<TFhuifu1>("N106", [&](TFhuifu1* d) {
+        QTest::keyClicks(d->Edit1, QDir::toNativeSeparators(QDir(home()).filePath("any.bak")));
+        QTest::keyClick(d->Edit1, Qt::Key_Return);
+        EXPECT_TRUE(d->isVisible());
+        QTest::keyClick(d->Edit1, Qt::Key_Escape);
+    });
+    run<TFyasuo1>("N107", [&](TFyasuo1* d) {
+        d->BitBtn1->click();
+        EXPECT_TRUE(d->isVisible());
+        QTest::keyClick(d->BitBtn2, Qt::Key_Escape);
+    });
+    EXPECT_EQ(msgs->texts(), QStringList({refused, refused})) << "refused before any question";
+    EXPECT_EQ(hashOf(dbPath()), before);
+    EXPECT_TRUE(DM1->connected());
 }
 
 TEST_F(MaintenanceDialogs, EscapeCancelsEachDialog)
