@@ -1,5 +1,7 @@
 #include "base/GuiKeys.h"
 
+#include "base/GuiBoxFocus.h"
+
 #include "base/EventHook.h"
 
 #include <QAbstractButton>
@@ -14,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 #include <QWidget>
 #include <functional>
@@ -61,16 +64,23 @@ QWidget* frameOf(QWidget* w)
     return w;
 }
 
-// The focus arriving by keys, by the program, or in a window opening selects; a click,
-// a closing pop-up or a return to a window used before leaves the text as it was.
+// Set on a window from the opening of a message box over it until the focus comes back.
+const char* const kAfterBox = "keysAfterBox";
+
+// The focus arriving by keys, by the program, in a window opening or in a window a
+// message box has just left selects; a click, a closing pop-up or a return to a window
+// used before leaves the text as it was.
 bool selectsOnFocusIn(QWidget* w, Qt::FocusReason why)
 {
+    QWidget* top = w->window();
+    const bool afterBox = top->property(kAfterBox).toBool();
+    if (afterBox) top->setProperty(kAfterBox, QVariant());
     if (why == Qt::MouseFocusReason || why == Qt::PopupFocusReason) return false;
     const char* const kOpened = "keysOpened";
     QWidget* frame = frameOf(w);
     const bool opening = !frame->property(kOpened).toBool();
     frame->setProperty(kOpened, true);
-    return why != Qt::ActiveWindowFocusReason || opening;
+    return why != Qt::ActiveWindowFocusReason || opening || afterBox;
 }
 
 class Habits : public QObject {
@@ -171,6 +181,21 @@ void escClicks(QWidget* window, QAbstractButton* button)
 }
 
 void enterRuns(QWidget* control, std::function<void()> action) { onEnter(control, std::move(action)); }
+
+void boxOpensOver(QWidget* window)
+{
+    if (window) window->window()->setProperty(kAfterBox, true);
+}
+
+void boxClosedOver(QWidget* window)
+{
+    if (!window) return;
+    QPointer<QWidget> top = window->window();
+    // Runs once the refusal's code has set the focus and returned to the event loop.
+    QTimer::singleShot(0, top, [top] {
+        if (QWidget* f = top ? top->focusWidget() : nullptr; f && selectsOnEntry(f)) selectAll(f);
+    });
+}
 
 void enterChoosesWhenEmpty(QLineEdit* edit, QAbstractButton* choose, QWidget* next)
 {

@@ -1,19 +1,41 @@
 #include "base/GuiMsg.h"
 
+#include "base/GuiBoxFocus.h"
+
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 namespace Msg {
 namespace {
 
-bool show(Kind kind, const QString& text)
+// A box shown for a Script: Enter pressed on its button once it has the focus.
+void showAndClose(Kind kind, const QString& text, QWidget* parent)
 {
-    if (Script* script = Script::current()) {
-        script->record(kind, text);
-        if (kind != Kind::OkCancel && kind != Kind::YesNo) return true;
-        return script->nextAnswer(text);
-    }
-    QWidget* parent = QApplication::activeWindow();
+    const QMessageBox::Icon icon = kind == Kind::Warning ? QMessageBox::Warning
+                                   : kind == Kind::Error ? QMessageBox::Critical
+                                                         : QMessageBox::Information;
+    QMessageBox box(icon, caption(kind), text, QMessageBox::Ok, parent);
+    QTimer person;
+    QObject::connect(&person, &QTimer::timeout, &box, [&box] {
+        if (!box.isActiveWindow()) return;
+        QWidget* at = QApplication::focusWidget();
+        if (!at) at = box.button(QMessageBox::Ok);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(at, &press);
+        QApplication::sendEvent(at, &release);
+    });
+    person.start(1);
+    box.exec();
+}
+
+bool showsBoxes = false;
+
+bool showBox(Kind kind, const QString& text, QWidget* parent)
+{
     switch (kind) {
     case Kind::Information: QMessageBox::information(parent, caption(kind), text); return true;
     case Kind::Warning: QMessageBox::warning(parent, caption(kind), text); return true;
@@ -26,6 +48,24 @@ bool show(Kind kind, const QString& text)
                                      QMessageBox::Yes) == QMessageBox::Yes;
     }
     return false;
+}
+
+bool show(Kind kind, const QString& text)
+{
+    QWidget* parent = QApplication::activeWindow();
+    Keys::boxOpensOver(parent);
+    if (Script* script = Script::current()) {
+        script->record(kind, text);
+        if (kind == Kind::OkCancel || kind == Kind::YesNo) return script->nextAnswer(text);
+        if (showsBoxes) {
+            showAndClose(kind, text, parent);
+            Keys::boxClosedOver(parent);
+        }
+        return true;
+    }
+    const bool answer = showBox(kind, text, parent);
+    Keys::boxClosedOver(parent);
+    return answer;
 }
 }  // namespace
 
@@ -56,11 +96,16 @@ QMessageBox* destructiveBox(QWidget* parent, const QString& text)
 bool okCancelDestructive(const QString& text)
 {
     if (Script::current()) return show(Kind::OkCancel, text);
-    QMessageBox* box = destructiveBox(QApplication::activeWindow(), text);
+    QWidget* parent = QApplication::activeWindow();
+    Keys::boxOpensOver(parent);
+    QMessageBox* box = destructiveBox(parent, text);
     const bool ok = box->exec() == QMessageBox::Ok;
     delete box;
+    Keys::boxClosedOver(parent);
     return ok;
 }
+
+void showBoxesUnderScript(bool on) { showsBoxes = on; }
 
 // Without a fault report the script is lenient: an unexpected question is answered Yes
 // and nothing is reported.
@@ -68,6 +113,7 @@ Script::Script(Fault fault) : Scripted(std::move(fault)) {}
 
 Script::~Script()
 {
+    showsBoxes = false;
     if (!strict()) return;
     reportUnread();
     for (bool a : answers_) fault(QStringLiteral("answer %1 queued but no question asked").arg(a ? "yes" : "no"));

@@ -33,6 +33,9 @@ bool reachable(QAction* item)
 
 ::testing::AssertionResult focused(QWidget* w)
 {
+    // A person looks after the window system has settled: a closed box has given its
+    // window the focus back.
+    (void)QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; }, 1000);
     QWidget* f = QApplication::focusWidget();
     if (w && f && (f == w || w->isAncestorOf(f))) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the focus stands in " << describe(f).toStdString() << ", not in "

@@ -2,6 +2,7 @@
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
 #include "support/Keyboard.h"
+#include "base/GuiBoxFocus.h"
 #include "tools/GuiDatePicker.h"
 
 #include <QDateEdit>
@@ -86,6 +87,53 @@ TEST(KeyHabits, ReturningToAWindowLeavesTheTextAsItWas)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
     EXPECT_TRUE(Keyboard::focused(f.name));
     EXPECT_EQ(f.name->selectedText(), QString());
+}
+
+// A refusal box closes and the program gives the focus back to a field (the one that
+// had it, or another): the whole text is selected once the window is active again, so
+// what is typed next replaces the refused text. The boxes are shown and closed by Enter.
+TEST(KeyHabits, AfterARefusalBoxTheNextTextReplacesTheRefusedOne)
+{
+    Msg::Script msgs([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
+    Msg::showBoxesUnderScript(true);
+    QWidget window;
+    auto* box = new QVBoxLayout(&window);
+    auto* name = new QLineEdit(&window);
+    auto* password = new QLineEdit(&window);
+    auto* login = new QPushButton(QStringLiteral("确定"), &window);
+    for (QWidget* w : std::initializer_list<QWidget*>{name, password, login}) box->addWidget(w);
+    QString accepted;
+    Keys::enterMovesNext({name, password});
+    Keys::enterRuns(password, [&] {
+        QLineEdit* wrong = name->text() != QStringLiteral("二号库") ? name
+                           : password->text() != QStringLiteral("888") ? password
+                                                                        : nullptr;
+        if (!wrong) {
+            accepted = name->text() + password->text();
+            return;
+        }
+        Msg::info(QStringLiteral("用户密码不正确！"));
+        wrong->setFocus();
+    });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    ASSERT_TRUE(Keyboard::type(name, QStringLiteral("总仓")));
+    ASSERT_TRUE(Keyboard::fill(name, password, QStringLiteral("123")));
+    // The focus given back to another field than the one that had it.
+    ASSERT_TRUE(Keyboard::enter(password, name));
+    EXPECT_EQ(msgs.lastText(), QStringLiteral("用户密码不正确！"));
+    EXPECT_EQ(name->selectedText(), QStringLiteral("总仓"));
+    ASSERT_TRUE(Keyboard::type(name, QStringLiteral("二号库")));
+    EXPECT_EQ(name->text(), QStringLiteral("二号库"));
+    // The focus given back to the field that had it.
+    ASSERT_TRUE(Keyboard::enter(name, password));
+    ASSERT_TRUE(Keyboard::enter(password, password));
+    EXPECT_EQ(msgs.lastText(), QStringLiteral("用户密码不正确！"));
+    EXPECT_EQ(password->selectedText(), QStringLiteral("123"));
+    ASSERT_TRUE(Keyboard::type(password, QStringLiteral("888")));
+    ASSERT_TRUE(Keyboard::enter(password, password));
+    EXPECT_EQ(accepted, QStringLiteral("二号库888"));
 }
 
 TEST(KeyHabits, EnterInAGridMovesItsCursorOn)
