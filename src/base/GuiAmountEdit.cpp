@@ -1,5 +1,6 @@
 #include "base/GuiAmountEdit.h"
 
+#include "base/Amounts.h"
 #include "base/EventHook.h"
 #include "base/GuiMsg.h"
 
@@ -11,62 +12,55 @@
 namespace AmountEdit {
 namespace {
 
-class AmountValidator : public QValidator {
-public:
-    AmountValidator(QObject* parent, bool minus) : QValidator(parent), minus_(minus) {}
-    State validate(QString& input, int&) const override { return acceptsText(input, minus_) ? Acceptable : Invalid; }
+const char* const kAmount = "amountEdit";
+const char* const kMinus = "amountMinus";
 
-private:
-    bool minus_;
+// Makes full-width forms plain as they arrive; judges nothing else.
+class PlainForms : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        input = Amounts::plainForms(input);
+        return Acceptable;
+    }
 };
 
-// "　　单价：" names the field 单价.
-QString labelOf(QLineEdit* edit)
+void refuse(QLineEdit* edit, const QString& text)
 {
-    for (const QLabel* l : edit->window()->findChildren<QLabel*>()) {
-        if (l->buddy() != edit) continue;
-        QString t = l->text().trimmed();
-        while (t.endsWith(u':') || t.endsWith(u'：')) t.chop(1);
-        return t.remove(QChar(0x3000)).trimmed();
-    }
-    return edit->objectName();
+    Msg::info(text);
+    edit->setFocus();
+    edit->selectAll();
 }
 
 }  // namespace
 
-bool acceptsText(const QString& text, bool minus)
-{
-    int i = minus && text.startsWith(u'-') ? 1 : 0;
-    bool point = false;
-    int places = 0;
-    for (; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'.') {
-            if (point) return false;
-            point = true;
-        } else if (c >= u'0' && c <= u'9') {
-            if (!point && (places > 0 || c != u'0')) ++places;
-        } else {
-            return false;
-        }
-    }
-    return places <= Money::kIntegerPlaces;
-}
-
 void filterKeys(QLineEdit* edit, bool minus)
 {
-    // Input methods would compose text past the validator's judgement; amounts need none.
+    // Keys reach the edit as typed: an input method would only put full-width forms.
     edit->setAttribute(Qt::WA_InputMethodEnabled, false);
-    edit->setValidator(new AmountValidator(edit, minus));
+    if (!isAmountEdit(edit)) edit->setValidator(new PlainForms(edit));
+    edit->setProperty(kAmount, true);
+    edit->setProperty(kMinus, minus);
 }
 
-void filterKeysZeroWhenEmpty(QLineEdit* edit)
+void filterKeysZeroWhenEmpty(QLineEdit* edit, bool minus)
 {
-    filterKeys(edit);
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& t) {
-        if (t.trimmed().isEmpty()) edit->setText(QStringLiteral("0"));
+    filterKeys(edit, minus);
+    zeroWhenEmpty(edit);
+}
+
+void zeroWhenEmpty(QLineEdit* edit, const QString& zero)
+{
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, zero](const QString& t) {
+        if (!t.trimmed().isEmpty()) return;
+        edit->setText(zero);
+        edit->selectAll();
     });
 }
+
+bool isAmountEdit(const QLineEdit* edit) { return edit->property(kAmount).toBool(); }
+bool takesMinus(const QLineEdit* edit) { return edit->property(kMinus).toBool(); }
 
 void onLeave(QLineEdit* edit, std::function<QString(const QString&)> rewrite)
 {
@@ -83,13 +77,33 @@ void onLeave(QLineEdit* edit, std::function<QString(const QString&)> rewrite)
 
 QString notAnAmount(const QString& caption) { return caption + QStringLiteral("不是有效的金额！"); }
 
+// "　　单价：" names the field 单价.
+QString captionOf(QLineEdit* edit)
+{
+    for (const QLabel* l : edit->window()->findChildren<QLabel*>()) {
+        if (l->buddy() != edit) continue;
+        QString t = l->text().trimmed();
+        while (t.endsWith(u':') || t.endsWith(u'：')) t.chop(1);
+        const int mnemonic = t.indexOf(QStringLiteral("(&"));
+        if (mnemonic > 0) t.truncate(mnemonic);
+        return t.remove(QChar(0x3000)).trimmed();
+    }
+    return edit->objectName();
+}
+
 std::optional<Money> read(QLineEdit* edit, const QString& caption)
 {
-    const auto m = Money::parse(edit->text());
-    if (m) return m;
-    Msg::info(notAnAmount(caption.isEmpty() ? labelOf(edit) : caption));
-    edit->setFocus();
-    return std::nullopt;
+    const QString name = caption.isEmpty() ? captionOf(edit) : caption;
+    const auto m = Amounts::read(edit->text());
+    if (!m || (*m < Money() && isAmountEdit(edit) && !takesMinus(edit))) {
+        refuse(edit, notAnAmount(name));
+        return std::nullopt;
+    }
+    if (!Amounts::withinLimit(*m)) {
+        refuse(edit, Amounts::overLimit(name));
+        return std::nullopt;
+    }
+    return m;
 }
 
 bool readAll(std::initializer_list<QLineEdit*> edits)

@@ -1,5 +1,7 @@
 #include "base/Money.h"
 
+#include "base/Amounts.h"
+
 #include <cmath>
 
 Money Money::fromDouble(double yuan)
@@ -31,45 +33,11 @@ Money Money::fromVariant(const QVariant& v)
     return fromDouble(v.toDouble());
 }
 
-std::optional<Money> Money::parse(const QString& input)
+std::optional<Money> Money::parse(const QString& text)
 {
-    const QString t = input.trimmed();
-    if (t.isEmpty()) return std::nullopt;
-    int i = 0;
-    bool negative = false;
-    if (t[0] == u'-' || t[0] == u'+') { negative = t[0] == u'-'; ++i; }
-    constexpr int64_t kWholeLimit = 10000000000000LL;   // 10^kIntegerPlaces
-    static_assert(Money::kIntegerPlaces == 13);
-    int64_t whole = 0;
-    int64_t frac = 0;
-    int fracDigits = 0;
-    bool digits = false, point = false;
-    int roundDigit = -1;
-    for (; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c == u'.') {
-            if (point) return std::nullopt;
-            point = true;
-        } else if (c.isDigit() && c.unicode() < 128) {
-            digits = true;
-            const int d = c.unicode() - '0';
-            if (!point) {
-                whole = whole * 10 + d;
-                if (whole >= kWholeLimit) return std::nullopt;
-            } else if (fracDigits < 4) {
-                frac = frac * 10 + d;
-                ++fracDigits;
-            } else if (roundDigit < 0) {
-                roundDigit = d;
-            }
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!digits) return std::nullopt;
-    while (fracDigits < 4) { frac *= 10; ++fracDigits; }
-    int64_t units = whole * 10000 + frac + (roundDigit >= 5 ? 1 : 0);
-    return fromUnits(negative ? -units : units);
+    const auto m = Amounts::read(text);
+    if (!m || !Amounts::withinLimit(*m)) return std::nullopt;
+    return m;
 }
 
 Money Money::roundedToCents() const

@@ -14,15 +14,15 @@ public:
 // An exact amount: a whole count of 1/10000 yuan, like a currency type.
 class Money {
 public:
-    // Amounts are typed and read with at most this many places before the point.
+    // Amounts::read takes at most this many places before the point (past the limit).
     static constexpr int kIntegerPlaces = 13;
 
     constexpr Money() = default;
     static constexpr Money fromUnits(int64_t units) { Money m; m.units_ = units; return m; }
     static Money fromDouble(double yuan);           // rounded to 1/10000; MoneyOverflow when out of range
     static Money fromVariant(const QVariant& v);    // a database value; null is 0
-    // Parses typed text ("12", "12.5", "-3.456", ".5"); nothing for text that is no amount
-    // or has more than kIntegerPlaces places before the point.
+    // Amounts::read(text) within Amounts::kLimit: "12", "-3.456", "1,299.00", "￥5", "１２";
+    // nothing for text that is no amount or an amount past the money limit.
     static std::optional<Money> parse(const QString& text);
 
     int64_t units() const { return units_; }

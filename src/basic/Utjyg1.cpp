@@ -1,6 +1,6 @@
 #include "basic/Utjyg1.h"
 
-#include "base/GuiMsg.h"
+#include "base/GuiAmountEdit.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,14 +20,8 @@ TFtjyg1::TFtjyg1(QWidget* parent) : TBasicDialog(Basic::employees(), parent)
     Edit6 = addEdit(QStringLiteral("Edit6"), QStringLiteral("基本工资"), QStringLiteral("jbgz"));
     Edit7 = addEdit(QStringLiteral("Edit7"), QStringLiteral("身份证号"), QStringLiteral("sfz"));
     Edit8 = addEdit(QStringLiteral("Edit8"), QStringLiteral("备注说明"), QStringLiteral("bz"));
-    filterKeys(Edit6, Basic::acceptsSalary);
+    AmountEdit::filterKeysZeroWhenEmpty(Edit6);
     filterKeys(Edit7, Basic::acceptsIdNumber);
-    // The salary is never empty; the "0" put in is selected, so typing replaces it.
-    connect(Edit6, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!t.trimmed().isEmpty()) return;
-        Edit6->setText(QStringLiteral("0"));
-        Edit6->selectAll();
-    });
     Edit6->setText(QStringLiteral("0"));
     nameRules(Edit1, QStringLiteral("姓名不可为空！"));
     require(ComboBox1, QStringLiteral("性别不可为空！"));
@@ -38,10 +32,7 @@ void TFtjyg1::beforeChecks() { Edit6->setText(Basic::salaryOnSave(Edit6->text())
 
 bool TFtjyg1::validate()
 {
-    if (Basic::salaryValue(Edit6->text())) return true;
-    Msg::info(QStringLiteral("基本工资不是有效的金额！"));
-    Edit6->setFocus();
-    return false;
+    return AmountEdit::read(Edit6, QStringLiteral("基本工资")).has_value();
 }
 
 QVariant TFtjyg1::valueOf(const QString& column, QWidget* field) const

@@ -18,17 +18,11 @@ Money amountIn(const QLineEdit* edit) { return Money::parse(edit->text()).value_
 
 void TFdocument::wireAmountRules()
 {
-    connect(yhe, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t.isEmpty()) {
-            yhe->setText(QStringLiteral("0"));
-            return;
-        }
-        updateDue();
-    });
+    AmountEdit::filterKeysZeroWhenEmpty(yhe);
+    AmountEdit::filterKeysZeroWhenEmpty(paid);
+    connect(yhe, &QLineEdit::textChanged, this, &TFdocument::updateDue);
     connect(hjje, &QLineEdit::textChanged, this, &TFdocument::updateDue);
     connect(due, &QLineEdit::textChanged, this, [this](const QString& t) { paid->setText(t); });
-    AmountEdit::filterKeys(yhe);
-    AmountEdit::filterKeysZeroWhenEmpty(paid);
     for (QLineEdit* e : {yhe, paid}) AmountEdit::onLeave(e, roundLongAmount);
 }
 
@@ -39,7 +33,7 @@ void TFdocument::updateDue()
 {
     const Money total = amountIn(hjje).roundedToCents();
     const Money off = amountIn(yhe).roundedToCents();
-    due->setText((total - off).toPlainString());
+    due->setText((total - off).toString());
 }
 
 DocumentHeader TFdocument::header() const
@@ -88,5 +82,5 @@ void TFdocument::countLine(int row, int sign)
 void TFdocument::showTotals()
 {
     setIfDifferent(hjsl, QString::number(totals_.qty));
-    setIfDifferent(hjje, totals_.amount.toPlainString());
+    setIfDifferent(hjje, totals_.amount.toString());
 }

@@ -4,6 +4,7 @@
 #include "documents/GuiDocumentControls.h"
 #include "tools/GuiButtons.h"
 #include "base/GuiAmountEdit.h"
+#include "documents/PurchaseLines.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
 
@@ -36,10 +37,7 @@ void TFdocument::buildEntryRow()
         *hidden[i] = makeEdit(this, QString::fromLatin1(names[i]));
         (*hidden[i])->hide();
     }
-    connect(price, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t.isEmpty()) price->setText(QStringLiteral("0"));
-    });
-    AmountEdit::filterKeys(price);
+    AmountEdit::filterKeysZeroWhenEmpty(price);
     AmountEdit::onLeave(price, roundLongAmount);
 }
 
@@ -78,7 +76,8 @@ void TFdocument::setEntryItem(const QVariantMap& item)
     for (int i = 0; i < cols.size(); ++i) {
         if (!edits[i]) continue;
         const QVariant v = item.value(cols[i]);
-        edits[i]->setText(isAmountColumn(cols[i]) ? Money::fromVariant(v).toPlainString() : v.toString());
+        edits[i]->setText(isAmountColumn(cols[i]) ? PurchaseLines::shownAmount(cols[i], Money::fromVariant(v))
+                                                  : v.toString());
     }
 }
 

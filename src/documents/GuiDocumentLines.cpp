@@ -1,6 +1,7 @@
 // The document window's lines: reading them, writing one, deleting and changing one.
 #include "documents/GuiDocumentWindow.h"
 
+#include "base/Amounts.h"
 #include "data/DataSource.h"
 #include "data/TDM1.h"
 #include "data/GuiGuard.h"
@@ -8,6 +9,19 @@
 #include "base/GuiMsg.h"
 
 #include <QLineEdit>
+
+namespace {
+// A line whose amount would take the document's total past the money limit is refused
+// before anything is written. True when refused.
+bool refusedPastLimit(Money total, Money removed, Money added)
+{
+    auto t = Amounts::minus(total, removed);
+    if (t) t = Amounts::plus(*t, added.roundedToCents());
+    if (t) return false;
+    Msg::info(Amounts::overLimit(QStringLiteral("总金额")));
+    return true;
+}
+}  // namespace
 
 void TFdocument::dhChange()
 {
@@ -36,6 +50,7 @@ qint64 TFdocument::currentLineId() const
 qint64 TFdocument::appendLine(const Documents::LineValues& values)
 {
     qint64 id = -1;
+    if (refusedPastLimit(totals_.amount, Money(), values.price)) return -1;
     if (!Guard::run(this, [&] { id = Documents::addLine(DM1->ADOC1, kind_, dh->text(), values); })) return -1;
     showNewLine(id);
     return id;
@@ -56,6 +71,8 @@ void TFdocument::changeCurrentLine(const Documents::LineValues& values)
     const qint64 id = currentLineId();
     if (id < 0) return;
     const int row = lines_->recNo();
+    const Money old = Money::fromVariant(lines_->value(row, kind_.amount));
+    if (refusedPastLimit(totals_.amount, old, values.price)) return;
     qint64 holder = -1;
     if (!Guard::run(this, [&] { holder = Documents::changeLine(DM1->ADOC1, kind_, mode(), id, values); })) return;
     countLine(row, -1);

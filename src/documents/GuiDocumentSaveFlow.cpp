@@ -77,11 +77,11 @@ bool TFdocument::takeHeld(const DocumentHeader& held)
     setRemarkText(held.bz);
     // In this order the amount rules keep the stored paid amount whenever the stored
     // due is the total less the write-off.
-    yhe->setText(held.yhe.toPlainString());
-    due->setText(held.due.toPlainString());
-    paid->setText(held.paid.toPlainString());
+    yhe->setText(held.yhe.toString());
+    due->setText(held.due.toString());
+    paid->setText(held.paid.toString());
     hjsl->setText(QString::number(held.hjsl));
-    hjje->setText(held.hjje.toPlainString());
+    hjje->setText(held.hjje.toString());
     reopenLines();
     return true;
 }

@@ -38,7 +38,7 @@ void TReturnDocument::lookUpSerial()
         return;
     }
     setEntryItem(*item);
-    price->setText(Money::fromVariant(item->value(priceField_)).toPlainString());
+    price->setText(Money::fromVariant(item->value(priceField_)).toString());
 }
 
 void TReturnDocument::addLine()

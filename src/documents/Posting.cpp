@@ -1,5 +1,6 @@
 #include "documents/Posting.h"
 
+#include "base/Amounts.h"
 #include "data/Dataset.h"
 #include "documents/Ledger.h"
 #include "documents/States.h"
@@ -170,7 +171,13 @@ void post(Database& db, const DocumentKind& kind, const DocumentHeader& h, const
 {
     const PostStatements sql(kind);
     qint64 movementId = Ledger::nextMovementId(db);
-    for (const auto& line : lines.rows) postLine(db, kind, h, sql, f, line, movementId++);
+    Money total;   // a total past the money limit is refused, the transaction undone
+    for (const auto& line : lines.rows) {
+        const auto sum = Amounts::plus(total, Money::fromVariant(line[f.amount]));
+        if (!sum) throw Ledger::Refused(Amounts::overLimit(QStringLiteral("总金额")));
+        total = *sum;
+        postLine(db, kind, h, sql, f, line, movementId++);
+    }
     if (h.paid.isZero()) return;
     insertRow(db, kind.paymentTable,
               {{QStringLiteral("shbj"), States::kPosted},

@@ -31,6 +31,11 @@ std::optional<Problem> checkSerial(Database& db, const DocumentKind& kind, const
     return std::nullopt;
 }
 
+QString shownAmount(const QString& column, Money value)
+{
+    return column == QLatin1String("jet") ? value.toPlainString() : value.toString();
+}
+
 Documents::LineValues toLine(const Input& in)
 {
     Documents::LineValues v;
@@ -44,7 +49,9 @@ Documents::LineValues toLine(const Input& in)
 
 Input fromLine(const Dataset& lines)
 {
-    auto amount = [&](const QString& f) { return Money::fromVariant(lines.field(f)).toPlainString(); };
+    auto amount = [&](const QString& f) {
+        return shownAmount(f, Money::fromVariant(lines.field(f)));
+    };
     Input in;
     in.ck = lines.text(QStringLiteral("ck"));
     in.pp = lines.text(QStringLiteral("pp"));

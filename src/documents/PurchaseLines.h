@@ -27,5 +27,8 @@ std::optional<Problem> checkSerial(Database& db, const DocumentKind& kind, const
 Documents::LineValues toLine(const Input& in);
 // The dialog's texts of a line of the dataset (the purchase price from cgjg).
 Input fromLine(const Dataset& lines);
+// An item amount as the line dialog and the entry row show it: to two decimals, the
+// commission factor jet with its own places.
+QString shownAmount(const QString& column, Money value);
 
 }  // namespace PurchaseLines

@@ -130,13 +130,16 @@ bool TFcgmx1::refuse(const std::optional<PurchaseLines::Problem>& p)
 
 void TFcgmx1::BitBtn1Click()
 {
+    if (refuse(PurchaseLines::checkRequired(values())) || !window_) return;
+    // Each amount as it is saved: prices to the cent, the commission factor 金额提成
+    // with its own places.
     for (QLineEdit* e : {jj, xjpf, xjls, slt, jet}) {
-        const QString t = roundLongAmount(e->text());
+        const auto m = AmountEdit::read(e);
+        if (!m) return;
+        const QString t = (e == jet ? *m : m->roundedToCents()).toPlainString();
         if (t != e->text()) e->setText(t);
     }
     const PurchaseLines::Input in = values();
-    if (refuse(PurchaseLines::checkRequired(in)) || !window_) return;
-    if (!AmountEdit::readAll({jj, xjpf, xjls, slt, jet})) return;
     const bool adding = ST1->text() == QStringLiteral("新增");
     if (!adding && ST1->text() != QStringLiteral("修改")) return;
     const qint64 lineId = adding ? -1 : window_->currentLineId();

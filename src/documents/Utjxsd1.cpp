@@ -80,7 +80,7 @@ void TFtjxsd1::txmChange()
         clearEntryItem();
         return;
     }
-    if (const auto p = SalesLines::priceFor(type->currentText(), *row)) price->setText(p->toPlainString());
+    if (const auto p = SalesLines::priceFor(type->currentText(), *row)) price->setText(p->toString());
     setEntryItem(*row);
 }
 

@@ -67,7 +67,7 @@ void TFxgmx1::setCaller(TFdocument* caller, const QString& mode)
     txm->setText(lines->text(QStringLiteral("txm")));
     pp->setText(lines->text(QStringLiteral("pp")));
     dw->setText(lines->text(QStringLiteral("dw")));
-    jg->setText(Money::fromVariant(lines->field(caller->kind().price)).toPlainString());
+    jg->setText(Money::fromVariant(lines->field(caller->kind().price)).toString());
 }
 
 void TFxgmx1::showEvent(QShowEvent* e)

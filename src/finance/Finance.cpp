@@ -1,5 +1,6 @@
 #include "finance/Finance.h"
 
+#include "base/Amounts.h"
 #include "data/Database.h"
 #include "data/Dataset.h"
 #include "documents/DocumentKind.h"
@@ -278,6 +279,16 @@ std::optional<QString> stateNow(Side side, Dataset& payments)
 }
 
 QString goneRow() { return QStringLiteral("该记录已不存在，请重新查询！"); }
+
+// The document's paid amount with `amount` added would pass the money limit.
+std::optional<QString> paidPastLimit(Database& db, Side side, const QString& dh, Money amount)
+{
+    const Twin& t = twin(side);
+    const QVariant paid = db.scalar(QStringLiteral("SELECT %1 FROM %2 where dh = :dh").arg(t.paid, t.headerTable),
+                                    {{QStringLiteral("dh"), dh}});
+    if (Amounts::plus(Money::fromVariant(paid), amount)) return std::nullopt;
+    return Amounts::overLimit(t.paidTitle);
+}
 }  // namespace
 
 std::optional<QString> savePayment(Side side, Dataset& payments, const Payment& p, bool adding)
@@ -292,6 +303,7 @@ std::optional<QString> savePayment(Side side, Dataset& payments, const Payment& 
             if (refusal) return;
         }
         refusal = paymentRefusal(*payments.database(), side, p.dh, !adding);
+        if (!refusal) refusal = paidPastLimit(*payments.database(), side, p.dh, amount);
         if (refusal) return;
         applyToDocument(*payments.database(), side, p.dh, amount);
         if (adding) payments.append();

@@ -24,11 +24,11 @@ void TFinanceList::dress(const QString& legend, const QVector<StatusPanel>& more
 
 void TFinanceList::openOn(const Conditions& where)
 {
-    setStatusPanelText(2, sumOver(DM1->ADOC1, table_, amount_, where).toPlainString());
+    setStatusPanelText(2, sumOver(DM1->ADOC1, table_, amount_, where).toString());
     openQuery(where, QStringLiteral("SELECT * FROM ") + table_, QStringLiteral("order by id"));
 }
 
-void TFinanceList::showTotal() { setStatusPanelText(2, sumColumn(*dataset(), amount_).toPlainString()); }
+void TFinanceList::showTotal() { setStatusPanelText(2, sumColumn(*dataset(), amount_).toString()); }
 
 TFinanceCond::TFinanceCond(Side side, QWidget* parent) : TCondDialog(parent), side_(side) { addDateRange(); }
 

@@ -47,10 +47,8 @@ TPaymentDialog::TPaymentDialog(Side side, QWidget* parent) : TEntryDialog(parent
     setStartField(dh);
 
     AmountEdit::filterKeys(amount, true);
+    AmountEdit::zeroWhenEmpty(amount, twin_.emptyAmount);
     AmountEdit::onLeave(amount, amountOnLeave);
-    connect(amount, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t.trimmed().isEmpty()) amount->setText(twin_.emptyAmount);
-    });
     connect(dh, &QLineEdit::textChanged, this, &TPaymentDialog::lookUp);
     Guard::onClick(SpeedButton1, this, [this] { runPicker(); });
     Guard::onClick(SpeedButton2, this, [this] { runEmployeeChooser(); });
@@ -92,7 +90,7 @@ void TPaymentDialog::openOn(Dataset* payments, const QString& mode)
     DateTimePicker1->setDate(QDate::fromString(payments->text(QStringLiteral("rq")), QStringLiteral("yyyy-MM-dd")));
     dh->setText(payments->text(QStringLiteral("dh")));
     party->setText(payments->text(twin_.party));
-    amount->setText(Money::fromVariant(payments->field(QStringLiteral("je"))).toPlainString());
+    amount->setText(Money::fromVariant(payments->field(QStringLiteral("je"))).toString());
     jsr->setText(payments->text(QStringLiteral("jsr")));
     bz->setText(payments->text(QStringLiteral("bz")));
 }
@@ -102,7 +100,7 @@ void TPaymentDialog::lookUp()
     // A row edited or browsed may stand on a return (its refund row).
     const auto doc = findOpenDocument(DM1->ADOC1, twin_.side, dh->text(), !adding());
     party->setText(doc ? doc->party : QString());
-    qk->setText(doc ? doc->owed.toPlainString() : QStringLiteral("0"));
+    qk->setText(doc ? doc->owed.toString() : QStringLiteral("0"));
 }
 
 void TPaymentDialog::takeDocument(const QString& number, const QString& partyName, const QString& owed)
@@ -194,6 +192,6 @@ void TOpenDocPicker::take()
 {
     if (caller_)
         caller_->takeDocument(AQ->text(QStringLiteral("dh")), AQ->text(twin_.party),
-                              Money::fromVariant(AQ->field(QStringLiteral("qk"))).toPlainString());
+                              Money::fromVariant(AQ->field(QStringLiteral("qk"))).toString());
     accept();
 }

@@ -67,9 +67,9 @@ void TFszfx1::showTotals() { showTotals(totalsOf(*dataset())); }
 
 void TFszfx1::showTotals(const Totals& t)
 {
-    setStatusPanelText(2, t.income.toPlainString());
-    setStatusPanelText(3, t.expense.toPlainString());
-    setStatusPanelText(4, t.net.toPlainString());
+    setStatusPanelText(2, t.income.toString());
+    setStatusPanelText(3, t.expense.toString());
+    setStatusPanelText(4, t.net.toString());
 }
 
 // The dialog's saves are this list's own changes: added rows stay listed.

@@ -81,7 +81,7 @@ void TFtjszfx1::openOn(Dataset* entries, const QString& mode)
     DateTimePicker1->setDate(QDate::fromString(entries->text(QStringLiteral("rq")), QStringLiteral("yyyy-MM-dd")));
     ComboBox1->setEditText(entries->text(QStringLiteral("lb")));
     xm->setText(entries->text(QStringLiteral("xm")));
-    je->setText(amountOf(*entries).toPlainString());
+    je->setText(amountOf(*entries).toString());
     jsr->setText(entries->text(QStringLiteral("jsr")));
     bz->setText(entries->text(QStringLiteral("bz")));
 }

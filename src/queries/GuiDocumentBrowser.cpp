@@ -151,8 +151,8 @@ void TDocumentBrowser::showDocument(Dataset* headers)
 }
 
 namespace {
-// A stored amount as text: the plain currency form, nothing for an empty value.
-QString amountText(const QVariant& v) { return v.isNull() ? QString() : Money::fromVariant(v).toPlainString(); }
+// A stored amount as text, to two decimals; nothing for an empty value.
+QString amountText(const QVariant& v) { return v.isNull() ? QString() : Money::fromVariant(v).toString(); }
 }  // namespace
 
 void TDocumentBrowser::load()

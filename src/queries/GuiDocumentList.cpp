@@ -190,7 +190,7 @@ void TDocumentList::runQuery(const Conditions& where, const QString& order)
 void TDocumentList::showTotals(const QVector<Money>& totals)
 {
     for (int i = 0; i < totals.size(); ++i)
-        setStatusPanelText(DocumentLists::kTotalPanels[i], totals[i].toPlainString());
+        setStatusPanelText(DocumentLists::kTotalPanels[i], totals[i].toString());
 }
 
 // Another window changed the headers and the list ran its query again: the totals follow.

@@ -40,12 +40,8 @@ Conditions filter(const QString& ck, const QString& pp, const QString& txm, cons
 }
 
 namespace {
-QVariant factor(const QString& text)
-{
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok ? v : 0.0;
-}
+// A factor keeps its four places (the window has refused a text that is no amount).
+QVariant factor(const QString& text) { return Money::parse(text).value_or(Money()).toDouble(); }
 }  // namespace
 
 void saveRow(Dataset& rows, const RowEdit& e)

@@ -1,5 +1,7 @@
 #include "tools/Uzhaoling1.h"
 
+#include "base/Amounts.h"
+#include "base/GuiAmountEdit.h"
 #include "tools/GuiChild.h"
 #include "base/GuiKeys.h"
 #include "tools/Zhaoling.h"
@@ -16,12 +18,14 @@
 QPointer<TFzhaoling1> Fzhaoling1;
 
 namespace {
-// Refuses any keystroke (or paste) that would break the amount rule.
+// Refuses any keystroke (or paste) that would break the calculator's rule, full-width
+// forms taken as plain.
 class AmountFilter : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override
     {
+        input = Amounts::plainForms(input);
         return Zhaoling::acceptsText(input) ? Acceptable : Invalid;
     }
 };
@@ -53,8 +57,10 @@ TFzhaoling1::TFzhaoling1(QWidget* parent) : QWidget(parent)
     Edit3->setFont(big);
     Edit3->setStyleSheet(QStringLiteral("QLineEdit { background: #fff8e1; color: #b23c17; }"));
     auto* filter = new AmountFilter(this);
-    Edit1->setValidator(filter);
-    Edit2->setValidator(filter);
+    for (QLineEdit* e : {Edit1, Edit2}) {
+        e->setValidator(filter);
+        AmountEdit::zeroWhenEmpty(e);
+    }
     BitBtn1 = new QPushButton(QStringLiteral("关闭"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
 
@@ -91,10 +97,7 @@ void TFzhaoling1::showEvent(QShowEvent* e)
 
 void TFzhaoling1::amountChanged(QLineEdit* edit, bool dueEdited)
 {
-    // An emptied amount becomes "0", which comes back here as a change of its own.
-    if (edit->text().trimmed().isEmpty()) {
-        edit->setText(QStringLiteral("0"));
-        return;
-    }
+    // An emptied amount shows "0", which came here first as a change of its own.
+    if (edit->text().trimmed().isEmpty()) return;
     if (const auto change = Zhaoling::changeText(Edit1->text(), Edit2->text(), dueEdited)) Edit3->setText(*change);
 }

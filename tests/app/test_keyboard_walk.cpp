@@ -138,7 +138,7 @@ TEST_F(KeyboardWalk, PurchaseSaleStockPaymentAndQuery)
         EXPECT_FALSE(m->isVisible());
     });
     ASSERT_TRUE(Keyboard::press(p->party, Qt::Key_Return, p->party));   // a party: the line dialog
-    EXPECT_EQ(p->hjje->text(), "1800");
+    EXPECT_EQ(p->hjje->text(), "1800.00");
     ASSERT_TRUE(Keyboard::tabTo(p->paid));
     ASSERT_TRUE(Keyboard::type(p->paid, "1000"));
     ASSERT_TRUE(Keyboard::enter(p->paid, p->bz));
@@ -189,7 +189,7 @@ TEST_F(KeyboardWalk, PurchaseSaleStockPaymentAndQuery)
         ASSERT_TRUE(e);
         ASSERT_TRUE(Keyboard::type(e->dh, "CGD20240315001"));
         EXPECT_EQ(e->party->text(), "甲厂");
-        EXPECT_EQ(e->qk->text(), "800");
+        EXPECT_EQ(e->qk->text(), "800.00");
         ASSERT_TRUE(Keyboard::enter(e->dh, e->party));
         ASSERT_TRUE(Keyboard::fill(e->party, e->amount, "300"));
         ASSERT_TRUE(Keyboard::enter(e->amount, e->jsr));

@@ -1,4 +1,5 @@
 #include "support/AppFixture.h"
+#include "base/GuiBoxFocus.h"
 
 #include "Printers.h"
 #include "documents/Udyxsd1.h"
@@ -176,17 +177,23 @@ TEST_F(EntryRowTest, TheWriteOffIsPostedAndPrinted)
     ASSERT_TRUE(w);
     sell(w, "S1");
     backTo(w, w->yhe);
-    // A pasted negative write-off would raise the amount due: it is dropped as typed.
+    Msg::showBoxesUnderScript(true);
+    // A pasted negative write-off or paid amount is no amount here: the post refuses it
+    // by name and the next keys replace it.
     QApplication::clipboard()->setText("-1000");
     QTest::keyClick(w->yhe, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(w->yhe->text(), "0");
+    EXPECT_EQ(w->yhe->text(), "-1000");
+    Keyboard::key(Qt::Key_F8);
+    EXPECT_EQ(msgs->lastText(), "抹零额不是有效的金额！");
     ASSERT_TRUE(Keyboard::type(w->yhe, "100"));
-    EXPECT_EQ(w->due->text(), "1200");
+    EXPECT_EQ(w->due->text(), "1200.00");
     ASSERT_TRUE(Keyboard::press(w->yhe, Qt::Key_Tab, w->due));
     ASSERT_TRUE(Keyboard::press(w->due, Qt::Key_Tab, w->paid));
     QApplication::clipboard()->setText("-500");
     QTest::keyClick(w->paid, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(w->paid->text(), "1200");
+    EXPECT_EQ(w->paid->text(), "-500");
+    Keyboard::key(Qt::Key_F8);
+    EXPECT_EQ(msgs->lastText(), "实收额不是有效的金额！");
     ASSERT_TRUE(Keyboard::type(w->paid, "1000"));
     Keyboard::key(Qt::Key_F7);
     ASSERT_EQ(dialogs->shown.value(0), "TFdyPreview1");

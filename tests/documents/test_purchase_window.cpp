@@ -1,4 +1,6 @@
 #include "support/AppFixture.h"
+#include "base/Amounts.h"
+#include "base/GuiBoxFocus.h"
 
 #include "Printers.h"
 
@@ -13,6 +15,7 @@
 #include "tools/ReportDocument.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -167,10 +170,9 @@ TEST_F(PurchaseWindowTest, LineDialogAddsLinesAndTheTotalsDriveTheAmounts)
     ASSERT_TRUE(Keyboard::type(w->paid, "1000"));
     ASSERT_TRUE(Keyboard::press(w->paid, Qt::Key_Backtab, w->due, Qt::ShiftModifier));
     ASSERT_TRUE(Keyboard::press(w->due, Qt::Key_Backtab, w->yhe, Qt::ShiftModifier));
-    ASSERT_TRUE(Keyboard::type(w->yhe, "0.57a"));
-    EXPECT_EQ(w->yhe->text(), "0.57");
-    EXPECT_EQ(w->due->text(), "1800");
-    EXPECT_EQ(w->paid->text(), "1800");
+    ASSERT_TRUE(Keyboard::type(w->yhe, "0.57"));
+    EXPECT_EQ(w->due->text(), "1800.00");
+    EXPECT_EQ(w->paid->text(), "1800.00");
     w->yhe->clear();
     EXPECT_EQ(w->yhe->text(), "0");
     EXPECT_EQ(w->paid->text(), "1800.57");
@@ -507,4 +509,78 @@ TEST_F(PurchaseWindowTest, TheWindowFitsItsContent)
         layOut(*Fdycgd1).writePdf(QString::fromLocal8Bit(dir) + "/TFdycgd1.pdf");
         main()->grab().save(QString::fromLocal8Bit(dir) + "/main.png");
     }
+}
+
+// The line dialog stores the amount typed or pasted, in any of the forms a person
+// uses, or refuses it naming the field; the commission factor keeps its places.
+TEST_F(PurchaseWindowTest, TheLineDialogStoresWhatWasTypedOrPastedOrRefusesIt)
+{
+    Msg::showBoxesUnderScript(true);
+    const struct {
+        bool paste;
+        const char* input;
+        const char* stored;   // the price stored, or nullptr: refused, then "5" typed
+    } cases[] = {
+        {true, " 12 ", "12"},       {true, "1,000", "1000"},       {true, "+7", "7"},
+        {true, "１２３", "123"},     {false, "１２３．５", "123.5"},  {true, "￥1,299.00", "1299"},
+        {false, "0.005", "0.01"},   {false, "-5", nullptr},        {false, "1e5", nullptr},
+        {true, "12元", nullptr},    {false, "10000000000", nullptr},
+    };
+    QStringList expected;
+    TFtjcgd1* w = open();
+    w->jsr->setText("张三");
+    w->party->setText("甲厂");
+    dialogs->modal.push_back([&](QDialog* d) {
+        auto* m = static_cast<TFcgmx1*>(d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m));
+        m->ck->setText("一号库");   // as the code lists leave them
+        m->pp->setText("华星 X1");
+        int n = 0;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.input);
+            const QString serial = QStringLiteral("S%1").arg(++n);
+            ASSERT_TRUE(Keyboard::tabTo(m->txm));
+            ASSERT_TRUE(Keyboard::type(m->txm, serial));
+            ASSERT_TRUE(Keyboard::enter(m->txm, m->dw));
+            ASSERT_TRUE(Keyboard::enter(m->dw, m->jj));
+            if (c.paste) {
+                QApplication::clipboard()->setText(QString::fromUtf8(c.input));
+                QTest::keyClick(m->jj, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                ASSERT_TRUE(Keyboard::type(m->jj, QString::fromUtf8(c.input)));
+            }
+            for (QLineEdit* next : {m->xjpf, m->xjls, m->slt, m->jet})
+                ASSERT_TRUE(Keyboard::enter(QApplication::focusWidget(), next));
+            ASSERT_TRUE(Keyboard::type(m->jet, "0.015"));
+            ASSERT_TRUE(Keyboard::enter(m->jet, m->yspz));
+            ASSERT_TRUE(Keyboard::type(m->yspz, "黑色"));
+            ASSERT_TRUE(Keyboard::enter(m->yspz, m->bzsm));
+            QTest::keyClick(m->bzsm, Qt::Key_Return);   // saves
+            if (!c.stored) {
+                EXPECT_EQ(msgs->lastText(), QString::fromUtf8(c.input) == QStringLiteral("10000000000")
+                                                ? Amounts::overLimit(QStringLiteral("采购单价"))
+                                                : QStringLiteral("采购单价不是有效的金额！"));
+                ASSERT_TRUE(Keyboard::focused(m->jj));
+                EXPECT_EQ(m->jj->selectedText(), m->jj->text());
+                ASSERT_TRUE(Keyboard::type(m->jj, "5"));
+                ASSERT_TRUE(Keyboard::tabTo(m->bzsm));
+                QTest::keyClick(m->bzsm, Qt::Key_Return);   // saves
+            }
+            ASSERT_TRUE(Keyboard::focused(m->pp));
+            expected << serial + u'|' + QString::fromUtf8(c.stored ? c.stored : "5") + u"|0.015";
+        }
+        Keyboard::key(Qt::Key_Escape);
+    });
+    QTest::keyClick(w->jsr, Qt::Key_F10);
+    EXPECT_EQ(rowTexts("select txm, cgjg, jet from cgglc order by id"), expected);
+}
+
+// A line whose price would take the document's total past the money limit is refused,
+// naming the total; the lines before it stay, and nothing else is written.
+TEST_F(PurchaseWindowTest, ATotalPastTheLimitIsRefusedAtTheLineThatMakesIt)
+{
+    TFtjcgd1* w = openWithParty({{"B1", "6000000000"}, {"B2", "3999999999.99"}, {"B3", "0.01"}});
+    EXPECT_EQ(msgs->lastText(), Amounts::overLimit(QStringLiteral("总金额")));
+    EXPECT_EQ(rowTexts("select txm from cgglc order by id"), (QStringList{"B1", "B2"}));
+    EXPECT_EQ(w->hjje->text(), "9999999999.99");
 }

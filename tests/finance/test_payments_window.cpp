@@ -1,5 +1,8 @@
 #include "FinanceFixture.h"
 
+#include "base/Amounts.h"
+#include "base/GuiBoxFocus.h"
+
 #include "basic/Uyg2.h"
 #include "finance/Ucxfkfx1.h"
 #include "finance/Udyfkd1.h"
@@ -155,10 +158,9 @@ TEST_P(PaymentsWindow, AddingAppliesEachPaymentAndKeepsDateAndEmployee)
         EXPECT_EQ(focused(d), d->amount);
 
         QTest::keyClick(d->amount, Qt::Key_Backspace);
-        EXPECT_EQ(d->amount->text(), t().emptyAmount);
+        EXPECT_EQ(d->amount->selectedText(), t().emptyAmount);
         ASSERT_TRUE(Keyboard::press(d->amount, Qt::Key_Backtab, d->qk, Qt::ShiftModifier));
-        ASSERT_TRUE(Keyboard::fill(d->qk, d->amount, "12.3-46"));   // a minus inside the number is dropped
-        EXPECT_EQ(d->amount->text(), "12.346");
+        ASSERT_TRUE(Keyboard::fill(d->qk, d->amount, "12.346"));
         QTest::keyClick(d->amount, Qt::Key_Return);
         EXPECT_EQ(focused(d), d->jsr);
         EXPECT_EQ(d->amount->text(), "12.35");   // rounded on leaving
@@ -191,6 +193,69 @@ TEST_P(PaymentsWindow, AddingAppliesEachPaymentAndKeepsDateAndEmployee)
     // The added rows are listed with the others, the total over them all.
     EXPECT_EQ(shown(w, "dh"), QStringList({"D1", "CTD1", "D1", "D2"}));
     EXPECT_EQ(w->statusPanelText(2), "962.35");
+}
+
+// The refused 0 and the 0 an emptied amount shows are selected: the next keys replace
+// them, a minus first, and the payment saved is the one typed (a refund).
+TEST_P(PaymentsWindow, AfterARefusalOrBackspaceAMinusTypedMakesARefund)
+{
+    Msg::showBoxesUnderScript(true);
+    TPaymentsList* w = open();
+    inDialog<TPaymentDialog>([&](TPaymentDialog* d) {
+        typeText(d->dh, "D1");
+        chooseEmployee("王五");
+        ASSERT_TRUE(Keyboard::tabTo(d->jsr));
+        QTest::keyClick(d->jsr, Qt::Key_Return);
+        QTest::keyClick(d->jsr, Qt::Key_Return);
+        QTest::keyClick(d->bz, Qt::Key_Return);   // saves the 0
+        EXPECT_EQ(msgs->lastText(), t().zeroAmount());
+        ASSERT_TRUE(Keyboard::focused(d->amount));
+        ASSERT_TRUE(Keyboard::type(d->amount, "-50"));
+        EXPECT_EQ(d->amount->text(), "-50");
+        ASSERT_TRUE(Keyboard::enter(d->amount, d->jsr));
+        QTest::keyClick(d->jsr, Qt::Key_Return);
+        QTest::keyClick(d->bz, Qt::Key_Return);   // saves
+        EXPECT_EQ(settled(side(), "D1"), "450/550");
+
+        typeText(d->dh, "D1");
+        ASSERT_TRUE(Keyboard::tabTo(d->amount));
+        QTest::keyClick(d->amount, Qt::Key_Backspace);
+        EXPECT_EQ(d->amount->selectedText(), t().emptyAmount);
+        ASSERT_TRUE(Keyboard::type(d->amount, "-50"));
+        ASSERT_TRUE(Keyboard::enter(d->amount, d->jsr));
+        QTest::keyClick(d->jsr, Qt::Key_Return);
+        QTest::keyClick(d->bz, Qt::Key_Return);   // saves
+        EXPECT_EQ(settled(side(), "D1"), "400/600");
+    });
+    w->SB44->click();
+    EXPECT_EQ(je("dh = 'D1' and je < 0"), "-50,-50");
+}
+
+// A payment that would take the document's paid amount past the money limit is
+// refused, naming it, and nothing is written.
+TEST_P(PaymentsWindow, APaidAmountPastTheLimitIsRefused)
+{
+    db().exec("update " + t().headerTable + " set " + t().due + " = 9999999999.99, " + t().paid +
+              " = 9999999999.5, qk = 0.49 where dh = 'D1'");
+    TPaymentsList* w = open();
+    const QString rows = "select dh || '/' || je from " + t().paymentTable + " order by id";
+    const QStringList before = column(rows);
+    inDialog<TPaymentDialog>([&](TPaymentDialog* d) {
+        typeText(d->dh, "D1");
+        EXPECT_EQ(d->qk->text(), "0.49");
+        ASSERT_TRUE(Keyboard::tabTo(d->amount));
+        ASSERT_TRUE(Keyboard::type(d->amount, "0.5"));
+        chooseEmployee("王五");
+        ASSERT_TRUE(Keyboard::enter(d->amount, d->jsr));
+        QTest::keyClick(d->jsr, Qt::Key_Return);
+        QTest::keyClick(d->jsr, Qt::Key_Return);
+        QTest::keyClick(d->bz, Qt::Key_Return);   // saves
+        EXPECT_EQ(msgs->lastText(), Amounts::overLimit(t().paidTitle));
+        EXPECT_TRUE(d->isVisible());
+    });
+    w->SB44->click();
+    EXPECT_EQ(column(rows), before);
+    EXPECT_EQ(settled(side(), "D1"), "9999999999.5/0.49");
 }
 
 // A document deleted in another window after it was chosen takes no payment.

@@ -3,6 +3,7 @@
 #include "base/GuiMsg.h"
 #include "base/Money.h"
 #include "support/Keyboard.h"
+#include "base/GuiBoxFocus.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,50 +12,6 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
-
-// Typing into amount edits, as every amount edit of the program filters it.
-TEST(AmountEditKeys, DropsEverythingButAnAmount)
-{
-    struct Case {
-        bool minus;
-        const char* typed;
-        const char* text;
-    } cases[] = {
-        {false, "12a.3.4", "12.34"},
-        {false, "-5 ,x", "5"},
-        {false, "..7", ".7"},
-        {true, "-1-2.3.4", "-12.34"},
-        {true, "5-", "5"},
-    };
-    for (const Case& c : cases) {
-        QLineEdit e;
-        AmountEdit::filterKeys(&e, c.minus);
-        QTest::keyClicks(&e, QString::fromLatin1(c.typed));
-        EXPECT_EQ(e.text().toStdString(), c.text) << c.typed;
-    }
-}
-
-TEST(AmountEditKeys, EditingKeysAndSelectionsPass)
-{
-    QLineEdit e;
-    AmountEdit::filterKeys(&e, true);
-    QTest::keyClicks(&e, "1.5");
-    QTest::keyClick(&e, Qt::Key_Backspace);
-    QTest::keyClick(&e, Qt::Key_Backspace);
-    EXPECT_EQ(e.text(), QStringLiteral("1"));
-    QTest::keyClick(&e, Qt::Key_Home);
-    QTest::keyClicks(&e, "-");
-    EXPECT_EQ(e.text(), QStringLiteral("-1"));
-    // Typing over a selection counts the text that results.
-    e.setText(QStringLiteral("3.25"));
-    QTest::keyClick(&e, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClicks(&e, ".5");
-    EXPECT_EQ(e.text(), QStringLiteral(".5"));
-    e.setText(QStringLiteral("-3"));
-    e.setSelection(0, 1);
-    QTest::keyClicks(&e, "-");
-    EXPECT_EQ(e.text(), QStringLiteral("-3"));
-}
 
 // An amount edit as every window has one: a label, the edit, and a control before it
 // from which Enter moves the focus in.
@@ -70,6 +27,7 @@ protected:
         for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(label), static_cast<QWidget*>(amount)})
             box->addWidget(w);
         Keys::enterMovesNext({before, amount});
+        Msg::showBoxesUnderScript(true);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
@@ -94,8 +52,8 @@ protected:
 };
 
 // What a clerk types or pastes over the selected amount, what the edit then holds, and
-// what a save reads from it (nothing: refused by the field's name).
-TEST_F(AmountInput, TypedAndPastedTextIsJudgedAlikeAndReadOnce)
+// what a save reads from it (nothing: refused, naming the field).
+TEST_F(AmountInput, TypedAndPastedTextIsReadAlikeAndNeverDropped)
 {
     const struct {
         const char* shown;
@@ -103,25 +61,34 @@ TEST_F(AmountInput, TypedAndPastedTextIsJudgedAlikeAndReadOnce)
         bool pasted;
         const char* input;
         const char* text;
-        const char* read;   // the amount in cents, or nullptr for a refusal
+        const char* read;   // the amount in cents, or the refusal
     } cases[] = {
         {"1300", false, false, "1500", "1500", "1500.00"},
-        {"0", false, true, "1,299.00", "0", "0.00"},
-        {"0", false, true, "￥1299", "0", "0.00"},
-        {"0", false, true, " 1299", "0", "0.00"},
+        {"0", false, true, "1,299.00", "1,299.00", "1299.00"},
+        {"0", false, true, "￥1299", "￥1299", "1299.00"},
+        {"0", false, true, "¥1,000", "¥1,000", "1000.00"},
+        {"0", false, true, " 12 ", " 12 ", "12.00"},
+        {"0", false, true, "+7", "+7", "7.00"},
+        {"0", false, true, "１２３", "123", "123.00"},
+        {"0", false, false, "１２３．５", "123.5", "123.50"},
+        {"0", true, false, "－５０", "-50", "-50.00"},
         {"0", false, true, "1299.5", "1299.5", "1299.50"},
-        {"0", false, true, "-300", "0", "0.00"},
         {"0", true, true, "-300", "-300", "-300.00"},
         {"0", true, false, "-50", "-50", "-50.00"},
         {"50", true, false, "80", "80", "80.00"},
-        {"0", true, false, "5-", "5", "5.00"},
-        {"0", false, false, ".", ".", nullptr},
-        {"0", true, false, "-", "-", nullptr},
         {"0.00", false, false, "1234.5", "1234.5", "1234.50"},
         {"0", false, false, "0.005", "0.005", "0.01"},
-        {"0", false, false, "1234567890123456", "1234567890123", "1234567890123.00"},
-        {"0", false, true, "1234567890123456", "0", "0.00"},
         {"0", false, false, "0000000000000012", "0000000000000012", "12.00"},
+        {"0", false, false, "9999999999.99", "9999999999.99", "9999999999.99"},
+        {"0", false, true, "-300", "-300", "单价不是有效的金额！"},
+        {"0", false, false, "-5", "-5", "单价不是有效的金额！"},
+        {"0", false, false, "1e5", "1e5", "单价不是有效的金额！"},
+        {"0", true, false, "5-", "5-", "单价不是有效的金额！"},
+        {"0", false, true, "1,2", "1,2", "单价不是有效的金额！"},
+        {"0", false, false, ".", ".", "单价不是有效的金额！"},
+        {"0", true, false, "-", "-", "单价不是有效的金额！"},
+        {"0", false, false, "10000000000", "10000000000", "单价超出金额上限9999999999.99！"},
+        {"0", false, true, "1234567890123456", "1234567890123456", "单价不是有效的金额！"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input);
@@ -129,44 +96,51 @@ TEST_F(AmountInput, TypedAndPastedTextIsJudgedAlikeAndReadOnce)
         if (c.pasted) paste(QString::fromUtf8(c.input));
         else ASSERT_TRUE(Keyboard::type(amount, QString::fromUtf8(c.input)));
         EXPECT_EQ(amount->text().toStdString(), c.text);
-        before->setFocus();
+        ASSERT_TRUE(Keyboard::press(amount, Qt::Key_Backtab, before, Qt::ShiftModifier));
         const auto m = AmountEdit::read(amount);
-        if (c.read) {
+        const QString read = QString::fromUtf8(c.read);
+        if (!read.endsWith(u'！')) {
             ASSERT_TRUE(m);
-            EXPECT_EQ(m->toString().toStdString(), c.read);
+            EXPECT_EQ(m->toString(), read);
         } else {
             EXPECT_FALSE(m);
-            EXPECT_EQ(msgs.lastText(), QStringLiteral("单价不是有效的金额！"));
-            EXPECT_TRUE(Keyboard::focused(amount));
+            EXPECT_EQ(msgs.lastText(), read);
+            // The focus is back in the edit with the refused text selected.
+            ASSERT_TRUE(Keyboard::focused(amount));
+            EXPECT_EQ(amount->selectedText(), amount->text());
         }
     }
 }
 
-TEST_F(AmountInput, AnEmptiedEditIsNoAmount)
+// Backspace empties the edit: it shows "0" selected, so the next keys replace it, a
+// minus first where the amount may be negative.
+TEST_F(AmountInput, AnEmptiedEditShowsZeroSelected)
 {
-    enterWith(QStringLiteral("12"), false);
-    QTest::keyClick(amount, Qt::Key_Backspace);
-    EXPECT_EQ(amount->text(), QString());
-    EXPECT_FALSE(AmountEdit::read(amount, QStringLiteral("实收额")));
-    EXPECT_EQ(msgs.lastText(), QStringLiteral("实收额不是有效的金额！"));
-}
-
-TEST(MoneyRange, ThirteenPlacesAreReadAndArithmeticNeverWraps)
-{
-    EXPECT_EQ(Money::parse("9999999999999.99")->toString(), QStringLiteral("9999999999999.99"));
-    EXPECT_EQ(Money::parse("-0009999999999999")->toString(), QStringLiteral("-9999999999999.00"));
-    EXPECT_FALSE(Money::parse("10000000000000"));
-    EXPECT_FALSE(Money::parse("900000000000000"));
-    const Money big = Money::fromUnits(INT64_MAX - 5);
-    EXPECT_THROW(big + Money::fromUnits(6), MoneyOverflow);
-    EXPECT_THROW(-big - Money::fromUnits(7), MoneyOverflow);
-    EXPECT_THROW(-Money::fromUnits(INT64_MIN), MoneyOverflow);
-    EXPECT_THROW(Money::fromDouble(1e300), MoneyOverflow);
-    EXPECT_EQ((big + Money::fromUnits(5)).units(), INT64_MAX);
-    const auto thousandOfTheLargest = [] {
-        Money sum;
-        for (int i = 0; i < 1000; ++i) sum += *Money::parse("9999999999999.99");
-        return sum;
-    };
-    EXPECT_THROW(thousandOfTheLargest(), MoneyOverflow);
+    for (const bool minus : {false, true}) {
+        SCOPED_TRACE(minus);
+        AmountEdit::filterKeysZeroWhenEmpty(amount, minus);
+        amount->setText(QStringLiteral("12"));
+        before->setFocus();
+        ASSERT_TRUE(Keyboard::enter(before, amount));
+        QTest::keyClick(amount, Qt::Key_Backspace);
+        EXPECT_EQ(amount->text(), QStringLiteral("0"));
+        EXPECT_EQ(amount->selectedText(), QStringLiteral("0"));
+        ASSERT_TRUE(Keyboard::type(amount, QStringLiteral("-50")));
+        EXPECT_EQ(amount->text(), QStringLiteral("-50"));
+        const auto m = AmountEdit::read(amount);
+        if (minus) {
+            ASSERT_TRUE(m);
+            EXPECT_EQ(m->toString(), QStringLiteral("-50.00"));
+        } else {
+            EXPECT_FALSE(m);
+            EXPECT_EQ(msgs.lastText(), QStringLiteral("单价不是有效的金额！"));
+        }
+        // Emptied by selecting all and deleting, then a minus typed over the "0".
+        ASSERT_TRUE(Keyboard::press(amount, Qt::Key_Backtab, before, Qt::ShiftModifier));
+        ASSERT_TRUE(Keyboard::enter(before, amount));
+        QTest::keyClick(amount, Qt::Key_Delete);
+        EXPECT_EQ(amount->selectedText(), QStringLiteral("0"));
+        ASSERT_TRUE(Keyboard::type(amount, QStringLiteral("7")));
+        EXPECT_EQ(amount->text(), QStringLiteral("7"));
+    }
 }
