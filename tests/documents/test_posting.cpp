@@ -70,6 +70,13 @@ TEST(DocumentChecksTest, RefusalsInTheirOrder)
         {&cg, [&](DocumentHeader& h) { h.hjje = h.due = h.paid = m("0"); }, 1, SaveKind::Hold, nullptr, ""},
         {&cg, [&](DocumentHeader& h) { h.yhe = m("900.01"); }, 1, SaveKind::Post, "抹零额不可大于总金额！", ""},
         {&cg, [&](DocumentHeader& h) { h.paid = m("900.001"); }, 1, SaveKind::Post, "实付额不可大于应付额！", ""},
+        // With a write-off the paid amount is held to the amount due, not to the total.
+        {&cg, [&](DocumentHeader& h) { h.hjje = m("1300"); h.yhe = m("100"); h.due = m("1200"); h.paid = m("1250"); },
+         1, SaveKind::Post, "实付额不可大于应付额！", ""},
+        {&xs, [&](DocumentHeader& h) { h.hjje = m("1300"); h.yhe = m("100"); h.due = m("1200"); h.paid = m("1250"); },
+         1, SaveKind::Hold, "收款单据，实收额不可大于应收额！", ""},
+        {&cg, [&](DocumentHeader& h) { h.hjje = m("1300"); h.yhe = m("100"); h.due = m("1200"); h.paid = m("1200"); },
+         1, SaveKind::Post, nullptr, ""},
         {&xs, [&](DocumentHeader& h) { h.paid = m("901"); }, 1, SaveKind::Post, "实收额不可大于应收额！", ""},
         {&xs, [&](DocumentHeader& h) { h.paid = m("901"); }, 1, SaveKind::Hold, "收款单据，实收额不可大于应收额！", ""},
         {&xs, [&](DocumentHeader& h) { h.yhe = m("901"); }, 1, SaveKind::Hold, "收款单据，抹零额不可大于总金额！", ""},

@@ -1,4 +1,5 @@
 #include "support/AppFixture.h"
+#include "support/TypeOver.h"
 
 #include "Printers.h"
 #include "basic/Uchoice.h"
@@ -178,9 +179,9 @@ TEST_F(PurchaseReturnWindowTest, ScanFillsTheEntryRowAndF10AddsTheLine)
     // Enter in the serial goes to the price; the price keeps two decimals on leaving.
     QTest::keyClick(w->txm, Qt::Key_Return);
     EXPECT_TRUE(w->price->hasFocus());
-    w->price->clear();
-    EXPECT_EQ(w->price->text(), "0");
-    w->price->setText("980.555");
+    QTest::keyClick(w->price, Qt::Key_Backspace);
+    EXPECT_EQ(w->price->selectedText(), "0");
+    ASSERT_TRUE(Keyboard::type(w->price, "980.555"));
     QTest::keyClick(w->price, Qt::Key_Return);
     EXPECT_TRUE(w->BB2->hasFocus());
     EXPECT_EQ(w->price->text(), "980.56");
@@ -210,8 +211,8 @@ TEST_F(PurchaseReturnWindowTest, PostWritesNegativeDetailRemovesStockAndRecordsT
         scan(w, t);
         QTest::keyClick(w->txm, Qt::Key_F10);
     }
-    w->bz->setText("质量问题");
-    w->paid->setText("150");
+    ASSERT_TRUE(Keyboard::typeOver(w->paid, "150"));
+    ASSERT_TRUE(Keyboard::typeOver(w->bz, "质量问题"));
     // Enter in the remark only moves to the post button.
     QTest::keyClick(w->bz, Qt::Key_Return);
     EXPECT_TRUE(w->BB4->hasFocus());
@@ -240,8 +241,8 @@ TEST_F(PurchaseReturnWindowTest, PostWritesNegativeDetailRemovesStockAndRecordsT
     EXPECT_EQ(w->pp->text(), "");
     scan(w, "KEEP");
     QTest::keyClick(w->txm, Qt::Key_F10);
-    w->paid->setText("0");
-    QTest::keyClick(w->txm, Qt::Key_F8);
+    ASSERT_TRUE(Keyboard::typeOver(w->paid, "0"));
+    QTest::keyClick(w->paid, Qt::Key_F8);
     EXPECT_EQ(rows("select dh, qk from ctglz where dh = 'CTD20240315002'"), QStringList{"CTD20240315002|700"});
     EXPECT_EQ(rows("select count(*) from fkfx"), QStringList{"1"});
     EXPECT_EQ(rows("select count(*) from kcfx"), QStringList{"0"});
@@ -261,11 +262,11 @@ TEST_F(PurchaseReturnWindowTest, SaveChecksUseTheReturnTexts)
     EXPECT_EQ(msgs->lastText(), "明细不可为空！");
     scan(w, "A1");
     QTest::keyClick(w->txm, Qt::Key_F10);
-    w->paid->setText("1000.5");
+    ASSERT_TRUE(Keyboard::typeOver(w->paid, "1000.5"));
     QTest::keyClick(w->jsr, Qt::Key_F8);
     EXPECT_EQ(msgs->lastText(), "实退额不可大于应退额！");
     // Amounts are saved as they stand (a typed third decimal is cut to cents by the store).
-    w->paid->setText("999.999");
+    ASSERT_TRUE(Keyboard::typeOver(w->paid, "999.999"));
     QTest::keyClick(w->paid, Qt::Key_F9);
     EXPECT_EQ(rows("select ste, shbj from ctglz"), QStringList{"1000|未审核"});
     EXPECT_EQ(rows("select count(*) from cgfx where cgsl < 0"), QStringList{"0"});
@@ -322,8 +323,9 @@ TEST_F(PurchaseReturnWindowTest, F12ChangesTheReturnPrice)
         EXPECT_EQ(x->windowTitle(), "修改退货明细");
         EXPECT_EQ(x->ST1->text(), "ctmx");
         EXPECT_EQ(x->jg->text(), "1000");
-        x->jg->setText("950");
-        x->BitBtn1->click();
+        ASSERT_TRUE(Keyboard::type(x->jg, "950"));
+        ASSERT_TRUE(Keyboard::enter(x->jg, x->BitBtn1));
+        QTest::keyClick(x->BitBtn1, Qt::Key_Return);
     });
     QTest::keyClick(w->DBGrid1, Qt::Key_F12);
     EXPECT_EQ(rows("select ctjg, ctje, jj from ctglc"), QStringList{"950|950|1000"});

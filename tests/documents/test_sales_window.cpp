@@ -1,4 +1,5 @@
 #include "support/AppFixture.h"
+#include "support/TypeOver.h"
 
 #include "Printers.h"
 #include "basic/Typing.h"
@@ -203,7 +204,7 @@ TEST_F(SalesWindowTest, PostSellsFromStockAndRecordsTheReceipt)
     // Nothing received: no receipt row, all is owed.
     typeText(w->party, "乙");
     sell(w, "S300");
-    w->paid->setText("0");
+    ASSERT_TRUE(Keyboard::typeOver(w->paid, "0"));
     QTest::keyClick(w->paid, Qt::Key_F8);
     EXPECT_EQ(rowTexts("select yse, sse, qk from xsglz where dh = 'XSD20240315002'"), QStringList{"700|0|700"});
     EXPECT_EQ(count("select count(*) from skfx"), 1);
@@ -215,12 +216,12 @@ TEST_F(SalesWindowTest, HoldKeepsStockAndUsesTheReceiptTexts)
     w->jsr->setText("张三");
     w->party->setText("甲");
     sell(w, "S300");
-    w->yhe->setText("800");
+    ASSERT_TRUE(Keyboard::typeOver(w->yhe, "800"));
     QTest::keyClick(w->txm, Qt::Key_F9);
     EXPECT_EQ(msgs->lastText(), "收款单据，抹零额不可大于总金额！");
     QTest::keyClick(w->txm, Qt::Key_F8);
     EXPECT_EQ(msgs->lastText(), "抹零额不可大于总金额！");
-    w->yhe->setText("0");
+    ASSERT_TRUE(Keyboard::typeOver(w->yhe, "0"));
     QTest::keyClick(w->txm, Qt::Key_F9);
     EXPECT_EQ(rowTexts("select shbj from xsglz"), QStringList{"未审核"});
     EXPECT_EQ(count("select count(*) from kcfx where txm = 'S300'"), 1);
@@ -316,7 +317,7 @@ TEST_F(SalesWindowTest, ThePrintedDocumentShowsWhatIsOwedInCapitals)
     typeText(w->party, "路人甲");
     sell(w, "S100");
     sell(w, "S200");
-    w->paid->setText("3000.5");
+    ASSERT_TRUE(Keyboard::typeOver(w->paid, "3000.5"));
     QTest::keyClick(w->txm, Qt::Key_F7);
     EXPECT_EQ(dialogs->shown, QStringList{"TFdyPreview1"});
     ReportDocument doc = layOut(*Fdyxsd1);
@@ -343,7 +344,7 @@ TEST_F(SalesWindowTest, ThePrintedDocumentShowsWhatIsOwedInCapitals)
     EXPECT_EQ(count("select count(*) from xsglz"), 0);
 
     // Paid in full: no rest.
-    w->paid->setText("3100");
+    ASSERT_TRUE(Keyboard::typeOver(w->paid, "3100"));
     QTest::keyClick(w->txm, Qt::Key_F7);
     doc = layOut(*Fdyxsd1);
     EXPECT_EQ(doc.text(0, "QRLqk1"), "");
@@ -371,7 +372,7 @@ TEST_F(SalesWindowTest, TheSalesWindowFitsItsContent)
         w->grab().save(QString::fromLocal8Bit(dir) + "/TFtjxsd1.png");
         dialogs->modal.push_back([dir](QDialog* d) { d->grab().save(QString::fromLocal8Bit(dir) + "/TFxsmx1.png"); });
         w->SpeedButton3->click();
-        w->paid->setText("3000");
+        ASSERT_TRUE(Keyboard::typeOver(w->paid, "3000"));
         QTest::keyClick(w->txm, Qt::Key_F7);
         layOut(*Fdyxsd1).writePdf(QString::fromLocal8Bit(dir) + "/TFdyxsd1.pdf");
     }
