@@ -34,6 +34,15 @@ void showAndClose(Kind kind, const QString& text, QWidget* parent)
 
 bool showsBoxes = false;
 
+// The window under a closed box is active again (without a window manager nothing else
+// makes it so) and the field given the focus back is selected.
+void backFromBox(QWidget* parent)
+{
+    if (!parent) return;
+    parent->activateWindow();
+    Keys::boxClosedOver(parent);
+}
+
 bool showBox(Kind kind, const QString& text, QWidget* parent)
 {
     switch (kind) {
@@ -59,12 +68,12 @@ bool show(Kind kind, const QString& text)
         if (kind == Kind::OkCancel || kind == Kind::YesNo) return script->nextAnswer(text);
         if (showsBoxes) {
             showAndClose(kind, text, parent);
-            Keys::boxClosedOver(parent);
+            backFromBox(parent);
         }
         return true;
     }
     const bool answer = showBox(kind, text, parent);
-    Keys::boxClosedOver(parent);
+    backFromBox(parent);
     return answer;
 }
 }  // namespace
@@ -101,7 +110,7 @@ bool okCancelDestructive(const QString& text)
     QMessageBox* box = destructiveBox(parent, text);
     const bool ok = box->exec() == QMessageBox::Ok;
     delete box;
-    Keys::boxClosedOver(parent);
+    backFromBox(parent);
     return ok;
 }
 
