@@ -189,8 +189,9 @@ void TDocumentList::runQuery(const Conditions& where, const QString& order)
 
 void TDocumentList::showTotals(const QVector<Money>& totals)
 {
+    // The first total counts handsets; the others are amounts, to two decimals.
     for (int i = 0; i < totals.size(); ++i)
-        setStatusPanelText(DocumentLists::kTotalPanels[i], totals[i].toString());
+        setStatusPanelText(DocumentLists::kTotalPanels[i], i == 0 ? totals[i].toPlainString() : totals[i].toString());
 }
 
 // Another window changed the headers and the list ran its query again: the totals follow.

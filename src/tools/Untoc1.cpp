@@ -1,5 +1,6 @@
 #include "tools/Untoc1.h"
 
+#include "base/Amounts.h"
 #include "base/GuiAmountEdit.h"
 #include "tools/GuiChild.h"
 #include "base/GuiKeys.h"
@@ -65,8 +66,9 @@ void TFntoc1::BitBtn1Click()
         Edit1->setFocus();
         return;
     }
-    const auto amount = Money::parse(Edit1->text());
-    if (!amount) {
+    // Its own range, 13 places, is past the money limit; a minus is not taken.
+    const auto amount = Amounts::read(Edit1->text());
+    if (!amount || *amount < Money()) {
         Msg::info(QStringLiteral("小写金额不是有效的数字！"));
         Edit1->setFocus();
         return;

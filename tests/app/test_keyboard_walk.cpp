@@ -230,7 +230,7 @@ TEST_F(KeyboardWalk, PurchaseSaleStockPaymentAndQuery)
     ASSERT_EQ(listed->rowCount(), 1);
     EXPECT_EQ(listed->cellText(0, listed->columnOf("dh")), "CGD20240315001");
     EXPECT_EQ(listed->cellText(0, listed->columnOf("qk")), "500");
-    EXPECT_EQ(Fcggl1->statusPanelText(7), "500");
+    EXPECT_EQ(Fcggl1->statusPanelText(7), "500.00");
 }
 
 }  // namespace

@@ -71,8 +71,9 @@ TEST_F(EmployeeListTest, AddAppliesTheFieldRules)
         EXPECT_EQ(d->ST1->text(), "新增");
         EXPECT_EQ(d->ComboBox1->currentText(), "男");
         EXPECT_EQ(d->Edit6->text(), "0");
-        // Key filters: the identity number takes digits and a last X or x, the salary
-        // digits and one point.
+        // Key filters: the identity number takes digits and a last X or x. The salary is
+        // the shared amount input: what it holds is read at the save, full-width digits
+        // as plain ones.
         typeText(d->Edit7, "4403a01-9X9");
         EXPECT_EQ(d->Edit7->text(), "4403019X");   // the last 9 comes after the X
         QTest::keyClick(d->Edit7, Qt::Key_Backspace);
@@ -81,11 +82,12 @@ TEST_F(EmployeeListTest, AddAppliesTheFieldRules)
         QTest::keyClick(d->Edit7, Qt::Key_End);
         typeText(d->Edit7, "x");
         EXPECT_EQ(d->Edit7->text(), "4403019x");
-        ASSERT_TRUE(retype(d->Edit6, "12a00.4.56"));
-        EXPECT_EQ(d->Edit6->text(), "1200.456");
+        ASSERT_TRUE(retype(d->Edit6, "１２００.4"));
+        EXPECT_EQ(d->Edit6->text(), "1200.4");
         QTest::keyClick(d->Edit6, Qt::Key_Home, Qt::ShiftModifier);
         QTest::keyClick(d->Edit6, Qt::Key_Backspace);
         EXPECT_EQ(d->Edit6->text(), "0");   // never empty
+        EXPECT_EQ(d->Edit6->selectedText(), "0");
         ASSERT_TRUE(retype(d->Edit6, "1200.456"));
 
         // A refused save keeps what was typed, the salary already rounded.

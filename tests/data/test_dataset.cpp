@@ -226,13 +226,13 @@ TEST(MoneyTest, ParsesRoundsAndFormats)
     struct Case { const char* in; const char* out; };
     const Case cases[] = {{"12", "12.00"},   {"12.5", "12.50"}, {".5", "0.50"},  {"-3.456", "-3.46"},
                           {"0.005", "0.01"}, {"-0.005", "-0.01"}, {"1234567.891", "1234567.89"},
-                          {"0.0049", "0.00"}};
+                          {"0.0049", "0.00"}, {"１２", "12.00"}, {"1,299.5", "1299.50"}};
     for (const auto& c : cases) {
         const auto m = Money::parse(c.in);
         ASSERT_TRUE(m.has_value()) << c.in;
         EXPECT_EQ(m->toString(), c.out) << c.in;
     }
-    for (const char* bad : {"", ".", "-", "1.2.3", "12a", "１２"}) EXPECT_FALSE(Money::parse(bad).has_value()) << bad;
+    for (const char* bad : {"", ".", "-", "1.2.3", "12a", "10000000000"}) EXPECT_FALSE(Money::parse(bad).has_value()) << bad;
     EXPECT_EQ((Money::parse("0.1").value() + Money::parse("0.2").value()).toString(), "0.30");
     EXPECT_EQ(Money::fromVariant(QVariant(19.99)).toString(), "19.99");
 }

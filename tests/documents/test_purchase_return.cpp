@@ -173,7 +173,7 @@ TEST_F(PurchaseReturnWindowTest, ScanFillsTheEntryRowAndF10AddsTheLine)
     scan(w, "860001");
     EXPECT_EQ(w->pp->text(), "华星 X1");
     EXPECT_EQ(w->ck->text(), "一号库");
-    EXPECT_EQ(w->price->text(), "1000");
+    EXPECT_EQ(w->price->text(), "1000.00");
     EXPECT_EQ(w->jj->text(), "1000");
     EXPECT_EQ(w->yspz->text(), "黑 64G");
     // Enter in the serial goes to the price; the price keeps two decimals on leaving.
@@ -322,14 +322,14 @@ TEST_F(PurchaseReturnWindowTest, F12ChangesTheReturnPrice)
         auto* x = static_cast<TFxgmx1*>(d);
         EXPECT_EQ(x->windowTitle(), "修改退货明细");
         EXPECT_EQ(x->ST1->text(), "ctmx");
-        EXPECT_EQ(x->jg->text(), "1000");
+        EXPECT_EQ(x->jg->text(), "1000.00");
         ASSERT_TRUE(Keyboard::type(x->jg, "950"));
         ASSERT_TRUE(Keyboard::enter(x->jg, x->BitBtn1));
         QTest::keyClick(x->BitBtn1, Qt::Key_Return);
     });
     QTest::keyClick(w->DBGrid1, Qt::Key_F12);
     EXPECT_EQ(rows("select ctjg, ctje, jj from ctglc"), QStringList{"950|950|1000"});
-    EXPECT_EQ(w->hjje->text(), "950");
+    EXPECT_EQ(w->hjje->text(), "950.00");
 }
 
 TEST_F(PurchaseReturnWindowTest, PrintFillsThePurchaseLayoutWithTheReturnTitle)
@@ -428,19 +428,19 @@ TEST_F(PurchaseReturnPickerTest, ChoosingAddsLinesAndTheChosenRowTurnsRed)
     pick(w, [&](TFctmx1* p) {
         p->query()->setRecNo(1);
         QTest::keyClick(p->DBGrid1, Qt::Key_Return);
-        EXPECT_EQ(w->hjje->text(), "1000");
+        EXPECT_EQ(w->hjje->text(), "1000.00");
         EXPECT_EQ(shown(p), (QStringList{"S2|1", "S1|1|red"}));
         p->xuan->click();
         EXPECT_EQ(msgs->lastText(), "该商品已在退货明细中，请重新选择！");
         p->query()->setRecNo(0);
         p->xuan->click();
         EXPECT_EQ(w->hjsl->text(), "2");
-        EXPECT_EQ(w->hjje->text(), "2200.5");
+        EXPECT_EQ(w->hjje->text(), "2200.50");
         EXPECT_TRUE(p->isVisible());
     });
     EXPECT_EQ(rows("select txm, bj, ctsl, ctjg, ctje, jj, yspz from ctglc order by id"),
               (QStringList{"S1|dz|1|1000|1000|1000|黑 64G", "S2|dz|1|1200.5|1200.5|1200.5|黑 64G"}));
-    EXPECT_EQ(w->paid->text(), "2200.5");
+    EXPECT_EQ(w->paid->text(), "2200.50");
 
     // A supplier with nothing to return.
     w->party->setText("丙厂");

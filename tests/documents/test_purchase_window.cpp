@@ -278,7 +278,7 @@ TEST_F(PurchaseWindowTest, F12ChangesTheCurrentLineInTheLineDialog)
     QTest::keyClick(w->jsr, Qt::Key_F12);
     EXPECT_EQ(msgs->lastText(), "请重新录入，本单明细里已存在该串码！");
     EXPECT_EQ(rowTexts("select txm, cgjg, cgje from cgglc order by id"), (QStringList{"A1|950.5|950.5", "A2|800|800"}));
-    EXPECT_EQ(w->hjje->text(), "1750.5");
+    EXPECT_EQ(w->hjje->text(), "1750.50");
 
     // F11 asks first; Cancel keeps the line.
     msgs->answer(false);
@@ -351,8 +351,8 @@ TEST_F(PurchaseWindowTest, RecallEditAndCloseLeavesTheHeldDocumentAsStored)
     EXPECT_EQ(w->ztbj->text(), "修改");
     EXPECT_EQ(w->dh->text(), "CGD20240315001");
     EXPECT_EQ(w->party->text(), "甲厂");
-    EXPECT_EQ(w->paid->text(), "500");
-    EXPECT_EQ(w->due->text(), "1800");
+    EXPECT_EQ(w->paid->text(), "500.00");
+    EXPECT_EQ(w->due->text(), "1800.00");
     EXPECT_EQ(w->lines()->recordCount(), 2);
     EXPECT_EQ(count("select count(*) from cgglc where txm = 'N1'"), 0);
 
@@ -362,7 +362,7 @@ TEST_F(PurchaseWindowTest, RecallEditAndCloseLeavesTheHeldDocumentAsStored)
     EXPECT_EQ(msgs->lastText(), "确定要删除此明细么？");
     addLines(w, {{"A3", "300"}});
     EXPECT_EQ(w->lines()->recordCount(), 2);
-    EXPECT_EQ(w->hjje->text(), "1100");
+    EXPECT_EQ(w->hjje->text(), "1100.00");
     w->BB6->click();
     settle();
     EXPECT_TRUE(Ftjcgd1.isNull());
@@ -567,7 +567,7 @@ TEST_F(PurchaseWindowTest, TheLineDialogStoresWhatWasTypedOrPastedOrRefusesIt)
                 QTest::keyClick(m->bzsm, Qt::Key_Return);   // saves
             }
             ASSERT_TRUE(Keyboard::focused(m->pp));
-            expected << serial + u'|' + QString::fromUtf8(c.stored ? c.stored : "5") + u"|0.015";
+            expected << serial + u'|' + QString::fromUtf8(c.stored ? c.stored : "5") + QStringLiteral("|0.015");
         }
         Keyboard::key(Qt::Key_Escape);
     });

@@ -133,7 +133,7 @@ TEST_F(SalesReturnTest, PostingTakesTheHandsetBackAndRefunds)
     QTest::keyClick(w->txm, Qt::Key_F10);
     EXPECT_EQ(rowTexts("select txm, xtsl, xtjg, xtje, cbje, maoli, jj, bj from xtglc order by id"),
               (QStringList{"S1|1|1000|1000|800|200|800|dz", "S3|1|900|900|600|300|600|dz"}));
-    EXPECT_EQ(w->hjje->text(), "1900");
+    EXPECT_EQ(w->hjje->text(), "1900.00");
     EXPECT_EQ(w->txm->text(), "");
     EXPECT_TRUE(w->txm->hasFocus());
 
@@ -266,8 +266,8 @@ TEST_F(SalesReturnTest, PickerAddsSaleRowsAsSoldAndRefusesReturnRows)
         EXPECT_EQ(msgs->lastText(), "串码S2：本单明细里已存在该串码！");
         EXPECT_TRUE(p->isVisible());
         EXPECT_EQ(w->hjsl->text(), "1");
-        EXPECT_EQ(w->hjje->text(), "1500");
-        EXPECT_EQ(w->paid->text(), "1500");
+        EXPECT_EQ(w->hjje->text(), "1500.00");
+        EXPECT_EQ(w->paid->text(), "1500.00");
 
         p->Edit2->setText("none");
         p->cha->click();

@@ -76,7 +76,7 @@ TEST_F(SalesWindowTest, TheSerialFindsItsOneStockRowAtTheTypesPrice)
     EXPECT_EQ(w->pp->text(), "华星 X1");
     EXPECT_EQ(w->ck->text(), "一号库");
     EXPECT_EQ(w->jj->text(), "800");
-    EXPECT_EQ(w->price->text(), "1200");
+    EXPECT_EQ(w->price->text(), "1200.00");
     // None, or two, leave the entry row empty.
     for (const char* serial : {"S999", "DUP"}) {
         w->txm->setText(serial);
@@ -86,9 +86,9 @@ TEST_F(SalesWindowTest, TheSerialFindsItsOneStockRowAtTheTypesPrice)
     }
     w->txm->setText("S100");
     chooseType(w, "批发");
-    EXPECT_EQ(w->price->text(), "1000");
+    EXPECT_EQ(w->price->text(), "1000.00");
     w->type->setEditText("赠送");
-    EXPECT_EQ(w->price->text(), "1000");
+    EXPECT_EQ(w->price->text(), "1000.00");
     w->txm->clear();
     w->type->setEditText("赠送");
     w->txm->setText("S100");
@@ -115,14 +115,14 @@ TEST_F(SalesWindowTest, LinesCarryCostAndProfitAndFollowTheType)
     chooseType(w, "批发");
     EXPECT_EQ(rowTexts("select txm, xsjg, xsje, maoli from xsglc order by id"),
               (QStringList{"S100|1000|1000|200", "S300|650|650|50"}));
-    EXPECT_EQ(w->hjje->text(), "1650");
-    EXPECT_EQ(w->paid->text(), "1650");
+    EXPECT_EQ(w->hjje->text(), "1650.00");
+    EXPECT_EQ(w->paid->text(), "1650.00");
     w->type->setEditText("其他");
-    EXPECT_EQ(w->hjje->text(), "1650");
+    EXPECT_EQ(w->hjje->text(), "1650.00");
     // Typing the type letter by letter re-prices once the word is whole.
     w->type->clearEditText();
     typeText(w->type, "零售");
-    EXPECT_EQ(w->hjje->text(), "1900");
+    EXPECT_EQ(w->hjje->text(), "1900.00");
     EXPECT_EQ(msgs->records().size(), 0);
 }
 
@@ -251,11 +251,11 @@ TEST_F(SalesWindowTest, ThePickerAddsHandsetsAtTheTypesPrice)
         p->cha->click();
         ASSERT_EQ(p->stock()->recordCount(), 1);
         QTest::keyClick(p->Edit1, Qt::Key_Return);
-        EXPECT_EQ(Ftjxsd1->hjje->text(), "700");
+        EXPECT_EQ(Ftjxsd1->hjje->text(), "700.00");
         // Chosen again, the handset is refused: it stands on the document already.
         p->xuan->click();
         EXPECT_EQ(msgs->lastText(), "串码S300：本单明细里已存在该串码！");
-        EXPECT_EQ(Ftjxsd1->hjje->text(), "700");
+        EXPECT_EQ(Ftjxsd1->hjje->text(), "700.00");
         p->Edit1->setText("无此机");
         p->cha->click();
         p->xuan->click();
@@ -294,9 +294,9 @@ TEST_F(SalesWindowTest, RepricingARecalledDocumentIsUndoneByAbandon)
     QTest::keyClick(w->txm, Qt::Key_F6);
     ASSERT_EQ(w->windowTitle(), "修改销售出库单");
     EXPECT_EQ(w->type->currentText(), "零售");
-    EXPECT_EQ(w->hjje->text(), "1200");
+    EXPECT_EQ(w->hjje->text(), "1200.00");
     chooseType(w, "批发");
-    EXPECT_EQ(w->hjje->text(), "1000");
+    EXPECT_EQ(w->hjje->text(), "1000.00");
     QTest::keyClick(w->txm, Qt::Key_F5);
     EXPECT_EQ(rowTexts("select xsjg, bj from xsglc"), QStringList{"1200|yz"});
 }

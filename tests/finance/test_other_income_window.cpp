@@ -54,7 +54,7 @@ TEST_F(OtherIncomeWindow, OpensOnTodaysEntriesWithTheirTotals)
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "其他收支明细表");
     EXPECT_EQ(shown(w, "xm"), QStringList({"房租", "维修"}));
-    EXPECT_EQ(totals(w), QStringList({"500", "120", "380"}));
+    EXPECT_EQ(totals(w), QStringList({"500.00", "120.00", "380.00"}));
     EXPECT_EQ(textColour(w, 0), QColor(Qt::red));   // an expense
     EXPECT_FALSE(textColour(w, 1).isValid());
     EXPECT_EQ(background(w, 0, "se"), QColor(222, 253, 254));
@@ -112,7 +112,7 @@ TEST_F(OtherIncomeWindow, AddsEntriesUntilClosed)
     w->SB44->click();
     EXPECT_EQ(rows().mid(3), QStringList({"支出/水电/0.0/8.5/王五", "收入/维修/12.35/0.0/王五"}));
     EXPECT_EQ(shown(w, "xm"), QStringList({"房租", "维修", "水电", "维修"}));
-    EXPECT_EQ(totals(w), QStringList({"512.35", "128.5", "383.85"}));
+    EXPECT_EQ(totals(w), QStringList({"512.35", "128.50", "383.85"}));
 }
 
 TEST_F(OtherIncomeWindow, EditingMovesTheAmountWithTheCategoryAndDeletingRecounts)
@@ -122,14 +122,14 @@ TEST_F(OtherIncomeWindow, EditingMovesTheAmountWithTheCategoryAndDeletingRecount
     inDialog<TFtjszfx1>([](TFtjszfx1* d) {
         EXPECT_EQ(d->windowTitle(), "修改其他收支");
         EXPECT_EQ(QStringList({d->ComboBox1->currentText(), d->xm->text(), d->je->text()}),
-                  QStringList({"收入", "维修", "500"}));
+                  QStringList({"收入", "维修", "500.00"}));
         d->ComboBox1->setEditText("支出");
         d->BitBtn1->click();
         EXPECT_FALSE(d->isVisible());
     });
     emit w->DBGrid1->doubleClicked(w->dataSource()->index(1, 0));
     EXPECT_EQ(rows()[1], "支出/维修/0.0/500.0/钱七");
-    EXPECT_EQ(totals(w), QStringList({"0", "620", "-620"}));
+    EXPECT_EQ(totals(w), QStringList({"0.00", "620.00", "-620.00"}));
     EXPECT_EQ(textColour(w, 1), QColor(Qt::red));
 
     selectRow(w, 0);
@@ -137,7 +137,7 @@ TEST_F(OtherIncomeWindow, EditingMovesTheAmountWithTheCategoryAndDeletingRecount
     w->SB66->click();
     EXPECT_EQ(msgs->lastText(), "确定要删除此收支么？");
     EXPECT_EQ(shown(w, "xm"), QStringList({"维修"}));
-    EXPECT_EQ(totals(w), QStringList({"0", "500", "-500"}));
+    EXPECT_EQ(totals(w), QStringList({"0.00", "500.00", "-500.00"}));
 }
 
 TEST_F(OtherIncomeWindow, ConditionsIgnoreEscapeAndPrintingShowsBothTotalsNotTheNet)
@@ -152,7 +152,7 @@ TEST_F(OtherIncomeWindow, ConditionsIgnoreEscapeAndPrintingShowsBothTotalsNotThe
     });
     w->SB77->click();
     EXPECT_EQ(shown(w, "rq"), QStringList({"2024-03-15", "2024-03-01"}));
-    EXPECT_EQ(totals(w), QStringList({"530", "0", "530"}));
+    EXPECT_EQ(totals(w), QStringList({"530.00", "0.00", "530.00"}));
 
     inDialog<TFcxszfx1>([](TFcxszfx1* d) { d->BitBtn1->click(); });
     w->SB77->click();

@@ -93,12 +93,12 @@ TEST_P(PayablesWindow, ConditionsNarrowTheRowsAndTheTotalFollows)
     });
     w->SB77->click();
     EXPECT_EQ(shown(w, "dh"), QStringList({"D1", "D5"}));
-    EXPECT_EQ(w->statusPanelText(2), "1050.5");
+    EXPECT_EQ(w->statusPanelText(2), "1050.50");
     EXPECT_EQ(w->statusPanelText(4), "默认显示全部数据");
 
     query(w, [](TPayablesCond* d) { d->ComboBox1->setCurrentIndex(2); });
     EXPECT_EQ(shown(w, "dh"), QStringList({"D3"}));
-    EXPECT_EQ(w->statusPanelText(2), "-100");
+    EXPECT_EQ(w->statusPanelText(2), "-100.00");
 
     query(w, [](TPayablesCond* d) {
         d->CheckBox1->setChecked(true);
@@ -169,7 +169,7 @@ TEST_P(PayablesWindow, FollowsPaymentsEnteredElsewhere)
     savePayment(side(), *payments, {QDate(2024, 3, 15), "D5", "丁公司", Money::fromDouble(250.5), "王五", {}}, true);
     DM1->notifyChanged({t().headerTable, t().paymentTable});
     EXPECT_EQ(shown(w, "dh"), QStringList({"D1", "D3"}));
-    EXPECT_EQ(w->statusPanelText(2), "700");
+    EXPECT_EQ(w->statusPanelText(2), "700.00");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, PayablesWindow, ::testing::Values(Side::Purchase, Side::Sales),

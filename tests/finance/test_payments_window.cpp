@@ -70,7 +70,7 @@ TEST_P(PaymentsWindow, OpensOnTodaysRowsWithTheirTotalAndColours)
     EXPECT_EQ(shown(w, "dh"), QStringList({"D1", "CTD1"}));
     EXPECT_EQ(shown(w, "je"), QStringList({"300.00", "-50.00"}));
     EXPECT_EQ(w->dataSource()->headerData(3, Qt::Horizontal).toString(), t().amountTitle());
-    EXPECT_EQ(w->statusPanelText(2), "250");
+    EXPECT_EQ(w->statusPanelText(2), "250.00");
     EXPECT_FALSE(textColour(w, 0).isValid());
     EXPECT_EQ(textColour(w, 1), QColor(Qt::red));                              // a refund
     EXPECT_EQ(background(w, 1, "je"), QColor(225, 255, 225));                   // held, over the column tint
@@ -92,7 +92,7 @@ TEST_P(PaymentsWindow, UnapprovalTakesThePaymentOffItsDocumentOnce)
     EXPECT_EQ(settled(side(), "D1"), "200/800");
     EXPECT_EQ(shown(w, "shbj").first(), kHeld);
     EXPECT_EQ(background(w, 0, "rq"), QColor(225, 255, 225));
-    EXPECT_EQ(w->statusPanelText(2), "250");   // no amount changed
+    EXPECT_EQ(w->statusPanelText(2), "250.00");   // no amount changed
 
     msgs->clear();
     w->SB33->click();
@@ -113,7 +113,7 @@ TEST_P(PaymentsWindow, ApprovedRowsAreBrowsedNeitherEditedNorDeleted)
         EXPECT_FALSE(d->BitBtn1->isEnabled());
         EXPECT_EQ(QStringList({d->DateTimePicker1->date().toString("yyyy-MM-dd"), d->dh->text(), d->party->text(),
                                d->qk->text(), d->amount->text()}),
-                  QStringList({"2024-03-15", "D1", "甲公司", "500", "300"}));
+                  QStringList({"2024-03-15", "D1", "甲公司", "500.00", "300.00"}));
     });
     emit w->DBGrid1->doubleClicked(w->dataSource()->index(0, 0));
     EXPECT_EQ(dialogs->shown.size(), 1);
@@ -130,7 +130,7 @@ TEST_P(PaymentsWindow, ApprovedRowsAreBrowsedNeitherEditedNorDeleted)
     w->SB66->click();
     EXPECT_EQ(msgs->lastText(), "确定要删除此记录么？");
     EXPECT_EQ(shown(w, "dh"), QStringList({"D1"}));
-    EXPECT_EQ(w->statusPanelText(2), "300");
+    EXPECT_EQ(w->statusPanelText(2), "300.00");
     EXPECT_EQ(je("dh = 'CTD1'"), "");
 }
 
@@ -152,7 +152,7 @@ TEST_P(PaymentsWindow, AddingAppliesEachPaymentAndKeepsDateAndEmployee)
         EXPECT_EQ(focused(d), d->dh);
         typeText(d->dh, "D1");
         EXPECT_EQ(d->party->text(), "甲公司");
-        EXPECT_EQ(d->qk->text(), "500");
+        EXPECT_EQ(d->qk->text(), "500.00");
         d->BitBtn1->click();
         EXPECT_EQ(msgs->lastText(), t().zeroAmount());
         EXPECT_EQ(focused(d), d->amount);
@@ -331,7 +331,7 @@ TEST_P(PaymentsWindow, EditingAHeldPaymentReappliesIt)
     EXPECT_EQ(msgs->lastText(), "确定要反审么？");
     inDialog<TPaymentDialog>([&](TPaymentDialog* d) {
         EXPECT_EQ(d->windowTitle(), t().dialogCaption("修改"));
-        EXPECT_EQ(d->qk->text(), "800");
+        EXPECT_EQ(d->qk->text(), "800.00");
         EXPECT_EQ(d->jsr->text(), "李四");
         ASSERT_TRUE(Keyboard::type(d->dh, "D2"));   // over the number it opens with
         ASSERT_TRUE(Keyboard::enter(d->dh, d->party));
@@ -344,7 +344,7 @@ TEST_P(PaymentsWindow, EditingAHeldPaymentReappliesIt)
     EXPECT_EQ(settled(side(), "D2"), "150/450");
     EXPECT_EQ(shown(w, "shbj").first(), kApproved);
     EXPECT_EQ(shown(w, "dh").first(), "D2");
-    EXPECT_EQ(w->statusPanelText(2), "100");
+    EXPECT_EQ(w->statusPanelText(2), "100.00");
 
     // The held refund of a return has no open document: refused.
     selectRow(w, 1);
@@ -395,7 +395,7 @@ TEST_P(PaymentsWindow, ConditionsAndPrintOfTheTable)
     });
     w->SB77->click();
     EXPECT_EQ(shown(w, "dh"), QStringList({"D1", "D9"}));
-    EXPECT_EQ(w->statusPanelText(2), "370");
+    EXPECT_EQ(w->statusPanelText(2), "370.00");
 
     w->SB88->click();
     const ReportDocument doc = layOut(*Fdyfkfx1);

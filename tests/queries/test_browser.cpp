@@ -60,14 +60,14 @@ TEST_F(BrowserTest, ShowsTheListsCurrentDocument)
     EXPECT_EQ(b->Label1->text(), "采购入库单");
     const QStringList edits = {b->dh->text(),  b->rq->text(),  b->jsr->text(), b->party->text(),
                                b->yhe->text(), b->due->text(), b->paid->text(), b->bz->text()};
-    EXPECT_EQ(edits, (QStringList{"CGD20240310001", "2024-03-10", "张三", "甲厂", "0.5", "2000", "1500", "首批"}));
+    EXPECT_EQ(edits, (QStringList{"CGD20240310001", "2024-03-10", "张三", "甲厂", "0.50", "2000.00", "1500.00", "首批"}));
     EXPECT_EQ(b->party->objectName(), "ghs");
     EXPECT_EQ(b->due->objectName(), "yfe");
     EXPECT_EQ(b->shbj->text(), "已审核");
     EXPECT_EQ(b->shbj->palette().color(QPalette::WindowText), b->palette().color(QPalette::WindowText));
     EXPECT_EQ(b->statusPanelText(0), "合计");
     EXPECT_EQ(b->statusPanelText(2), "2");
-    EXPECT_EQ(b->statusPanelText(4), "2000");
+    EXPECT_EQ(b->statusPanelText(4), "2000.00");
     const DataSource* lines = b->DBGrid1->dataSource();
     ASSERT_EQ(lines->rowCount(), 2);
     EXPECT_EQ(lines->cellText(1, lines->columnOf("txm")), "B");
@@ -153,7 +153,7 @@ TEST_F(BrowserTest, OpensOnADocumentNumber)
     EXPECT_EQ(b->windowTitle(), "浏览销售出库单");
     EXPECT_EQ(b->party->text(), "王五");
     EXPECT_EQ(b->due->objectName(), "yse");
-    EXPECT_EQ(b->paid->text(), "1000");
+    EXPECT_EQ(b->paid->text(), "1000.00");
     b->BB4->click();
     EXPECT_EQ(enabled(b), "1100");
     EXPECT_EQ(shown(b), (QStringList{"XSD20240311001", "已审核", "1", "1"}));

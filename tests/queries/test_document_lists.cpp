@@ -100,7 +100,7 @@ TEST_F(DocumentListTest, OpensOnTheHeldDocumentsByNumberWithTotalsAndColours)
     EXPECT_EQ(titles, (QStringList{"采购日期", "单号", "厂商", "合计数量", "合计金额", "抹零额", "应付额", "实付额",
                                    "欠款", "经办人", "制单", "备注", "开单日期", "审核"}));
     EXPECT_EQ(column(list, "dh"), (QStringList{"CGD20240310002", "CGD20240312003"}));
-    EXPECT_EQ(totals(list), (QStringList{"2", "2100.5", "2100.5", "900", "1200.5"}));
+    EXPECT_EQ(totals(list), (QStringList{"2", "2100.50", "2100.50", "900.00", "1200.50"}));
     EXPECT_EQ(list->statusPanelText(0), "总计");
 
     // Held: light green; owing: red text; tinted columns otherwise.
@@ -118,7 +118,7 @@ TEST_F(DocumentListTest, OpensOnTheHeldDocumentsByNumberWithTotalsAndColours)
     write(db(), {DocKind::Purchase, "CGD20240315001", {"F"}, "99.5", "0", SaveKind::Hold});
     DM1->notifyChanged({"cgglz", "cgglc"});
     EXPECT_EQ(list->dataSource()->rowCount(), 4);
-    EXPECT_EQ(totals(list), (QStringList{"5", "4200", "4200", "2400", "1800"}));
+    EXPECT_EQ(totals(list), (QStringList{"5", "4200.00", "4200.00", "2400.00", "1800.00"}));
 
     // The sales lists: customer columns, remark before maker; none held, totals 0.
     TDocumentList* sales = open("N406");
@@ -127,7 +127,7 @@ TEST_F(DocumentListTest, OpensOnTheHeldDocumentsByNumberWithTotalsAndColours)
     EXPECT_EQ(sales->dataSource()->fieldAt(2), "kh");
     EXPECT_EQ(sales->dataSource()->fieldAt(10), "bz");
     EXPECT_EQ(sales->dataSource()->rowCount(), 0);
-    EXPECT_EQ(totals(sales), (QStringList{"0", "0", "0", "0", "0"}));
+    EXPECT_EQ(totals(sales), (QStringList{"0", "0.00", "0.00", "0.00", "0.00"}));
 }
 
 TEST_F(DocumentListTest, ConditionDialogChoosesRowsAndTotals)
@@ -139,21 +139,21 @@ TEST_F(DocumentListTest, ConditionDialogChoosesRowsAndTotals)
         QStringList numbers;
         const char* qk;
     } cases[] = {
-        {[](TFcxcg1*) {}, {"CGD20240312003", "CGD20240310001", "CGD20240310002"}, "1700.5"},
-        {[](TFcxcg1* d) { typeText(d->Edit1, "甲"); }, {"CGD20240312003", "CGD20240310001"}, "1700.5"},
-        {[](TFcxcg1* d) { typeText(d->Edit1, " 甲"); }, {}, "0"},
+        {[](TFcxcg1*) {}, {"CGD20240312003", "CGD20240310001", "CGD20240310002"}, "1700.50"},
+        {[](TFcxcg1* d) { typeText(d->Edit1, "甲"); }, {"CGD20240312003", "CGD20240310001"}, "1700.50"},
+        {[](TFcxcg1* d) { typeText(d->Edit1, " 甲"); }, {}, "0.00"},
         {[](TFcxcg1* d) {
              d->ComboBox1->setCurrentText("已审核");
              d->CheckBox2->setChecked(true);
          },
-         {"CGD20240310001"}, "500"},
+         {"CGD20240310001"}, "500.00"},
         {[](TFcxcg1* d) {
              d->CheckBox1->setChecked(true);
              d->DateTimePicker1->setDate(QDate(2024, 3, 12));
              d->DateTimePicker2->setDate(QDate(2024, 3, 12));
          },
-         {"CGD20240312003"}, "1200.5"},
-        {[](TFcxcg1* d) { typeText(d->Edit3, "_"); }, {}, "0"},
+         {"CGD20240312003"}, "1200.50"},
+        {[](TFcxcg1* d) { typeText(d->Edit3, "_"); }, {}, "0.00"},
     };
     for (const auto& c : cases) {
         dialogs->modal.push_back([&](QDialog* dialog) {
@@ -212,7 +212,7 @@ TEST_F(DocumentListTest, SteppingTheFirstDateLeavesTheSecondAndQueriesTheRangeTy
     ASSERT_TRUE(Keyboard::tabTo(list->SB77));
     Keyboard::key(Qt::Key_Return);
     EXPECT_EQ(column(list, "dh"), (QStringList{"CGD20240312003", "CGD20240310001", "CGD20240310002"}));
-    EXPECT_EQ(totals(list), (QStringList{"4", "4100.5", "4100.5", "2400", "1700.5"}));
+    EXPECT_EQ(totals(list), (QStringList{"4", "4100.50", "4100.50", "2400.00", "1700.50"}));
 }
 
 TEST_F(DocumentListTest, SalesDialogChoosesTheBusinessType)
@@ -240,7 +240,7 @@ TEST_F(DocumentListTest, SalesDialogChoosesTheBusinessType)
     });
     list->SB77->click();
     EXPECT_EQ(column(list, "dh"), QStringList{"XSD20240310002"});
-    EXPECT_EQ(totals(list), (QStringList{"1", "1500", "1500", "1000", "500"}));
+    EXPECT_EQ(totals(list), (QStringList{"1", "1500.00", "1500.00", "1000.00", "500.00"}));
 }
 
 TEST_F(DocumentListTest, PrintsAndExportsWhatTheGridShows)
@@ -361,14 +361,14 @@ TEST_F(DocumentListTest, DeletesAndTotalsTheRowsLeft)
     list->SB66->click();
     EXPECT_EQ(msgs->lastText(), "确定要删除此单据么？\n特别提醒：\n同时删除与本单对应的明细和欠款！");
     EXPECT_EQ(column(list, "dh"), QStringList{"CGD20240310001"});
-    EXPECT_EQ(totals(list), (QStringList{"2", "2000", "2000", "1500", "500"}));
+    EXPECT_EQ(totals(list), (QStringList{"2", "2000.00", "2000.00", "1500.00", "500.00"}));
     EXPECT_EQ(db().scalar("select count(*) from cgglc where dh = 'CGD20240312003'").toInt(), 0);
 
     msgs->answer(true);
     EXPECT_TRUE(Keyboard::trigger(list->findChild<QAction*>("N1")));
     EXPECT_EQ(msgs->texts(), QStringList(3, "确定要删除此单据么？\n特别提醒：\n同时删除与本单对应的明细和欠款！"));
     EXPECT_EQ(list->dataSource()->rowCount(), 0);
-    EXPECT_EQ(totals(list), (QStringList{"0", "0", "0", "0", "0"}));
+    EXPECT_EQ(totals(list), (QStringList{"0", "0.00", "0.00", "0.00", "0.00"}));
     EXPECT_EQ(db().scalar("select count(*) from cgfx").toInt(), 0);
     EXPECT_EQ(db().scalar("select count(*) from fkfx").toInt(), 0);   // its payment goes with it
     EXPECT_EQ(db().scalar("select count(*) from kcfx").toInt(), 0);   // undone first: out of stock again

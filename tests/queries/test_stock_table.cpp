@@ -121,9 +121,9 @@ TEST_F(StockTable, PriceEditorChangesPricesAndColoursButNeverTheStockValue)
         EXPECT_TRUE(e->txm->isReadOnly());
         ASSERT_TRUE(Keyboard::focused(e->jj));   // opened with the price selected
         QTest::keyClick(e->jj, Qt::Key_Backspace);
-        EXPECT_EQ(e->jj->text(), "0");
-        QTest::keyClicks(e->jj, "5.5.");   // a second point is refused
-        EXPECT_EQ(e->jj->text(), "05.5");
+        EXPECT_EQ(e->jj->selectedText(), "0");   // selected: the next keys replace it
+        QTest::keyClicks(e->jj, "5.5");
+        EXPECT_EQ(e->jj->text(), "5.5");
         e->yspz->clear();
         dialogs->modal.push_back([](QDialog* list) { static_cast<TFcodeList*>(list)->xuan->click(); });
         QTest::keyClick(e->yspz, Qt::Key_Return);   // empty: the configuration list

@@ -45,7 +45,7 @@ TEST_F(ConverterTest, OpensOnceWithZeroAndFocusOnTheAmount)
     EXPECT_EQ(main()->mdiArea()->subWindowList().size(), 1);
 }
 
-TEST_F(ConverterTest, EnterConvertsAndAMinusCannotBeTyped)
+TEST_F(ConverterTest, EnterConvertsTheAmount)
 {
     TFntoc1* w = open();
     const struct {
@@ -54,7 +54,8 @@ TEST_F(ConverterTest, EnterConvertsAndAMinusCannotBeTyped)
     } cases[] = {
         {"1.05", "壹圆零伍分"},
         {"0.001", "整"},
-        {"-23456.78", "贰万叁仟肆佰伍拾陆圆柒角捌分"},
+        {"23456.78", "贰万叁仟肆佰伍拾陆圆柒角捌分"},
+        {"１２３４５６７８９０１２", "壹仟贰佰叁拾肆亿伍仟陆佰柒拾捌万玖仟零壹拾贰圆整"},
         {"0", "零"},
     };
     for (const auto& c : cases) {
@@ -76,6 +77,8 @@ TEST_F(ConverterTest, RefusesAnEmptyAmountAndANonAmount)
         {"", "小写金额不可为空！"},
         {".", "小写金额不是有效的数字！"},
         {"9999999999999.995", "金额太大，最多可转换13位整数！"},
+        {"-23456.78", "小写金额不是有效的数字！"},
+        {"8元", "小写金额不是有效的数字！"},
     };
     for (const auto& c : cases) {
         QTest::keyClick(w->Edit1, Qt::Key_A, Qt::ControlModifier);
@@ -90,18 +93,16 @@ TEST_F(ConverterTest, RefusesAnEmptyAmountAndANonAmount)
     }
 }
 
-TEST_F(ConverterTest, PastedTextIsJudgedAsTypedText)
+TEST_F(ConverterTest, PastedTextIsReadAsTypedText)
 {
     TFntoc1* w = open();
-    for (const char* pasted : {"8元", "1,299.00", "-5"}) {
+    for (const char* pasted : {"1,299.00", " 1299 ", "￥1299", "１２９９"}) {
+        QTest::keyClick(w->Edit1, Qt::Key_A, Qt::ControlModifier);
         QApplication::clipboard()->setText(QString::fromUtf8(pasted));
         QTest::keyClick(w->Edit1, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(w->Edit1->text(), QStringLiteral("0.00")) << pasted;
+        QTest::keyClick(w->Edit1, Qt::Key_Return);
+        EXPECT_EQ(w->Edit2->text(), QStringLiteral("壹仟贰佰玖拾玖圆整")) << pasted;
     }
-    QApplication::clipboard()->setText(QStringLiteral("1299"));
-    QTest::keyClick(w->Edit1, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(w->Edit1, Qt::Key_Return);
-    EXPECT_EQ(w->Edit2->text(), QStringLiteral("壹仟贰佰玖拾玖圆整"));
 }
 
 TEST_F(ConverterTest, LeavingTheAmountReformatsIt)

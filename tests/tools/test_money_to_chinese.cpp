@@ -1,5 +1,7 @@
 #include "tools/MoneyToChinese.h"
 
+#include "base/Amounts.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -10,7 +12,7 @@ struct Case {
 
 void expectBothForms(const Case& c)
 {
-    const auto m = Money::parse(QString::fromLatin1(c.amount));
+    const auto m = Amounts::read(QString::fromLatin1(c.amount));   // the converter's range is past the money limit
     ASSERT_TRUE(m) << c.amount;
     EXPECT_EQ(MoneyToChinese(*m).toStdString(), c.text) << c.amount;
     EXPECT_EQ(MoneyToChinese(m->toDouble()).toStdString(), c.text) << c.amount << " as double";
