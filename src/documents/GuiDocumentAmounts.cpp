@@ -57,9 +57,12 @@ std::optional<DocumentHeader> TFdocument::readHeader(int lineCount, bool print)
     DocumentHeader h = header();
     if (refuse(checkFilled(kind_, h, lineCount, print))) return std::nullopt;
     // The amounts that can be typed; the total is the program's own.
-    if (!AmountEdit::read(yhe, QStringLiteral("抹零额")) || !AmountEdit::read(due, kind_.dueCaption) ||
-        !AmountEdit::read(paid, kind_.paidCaption))
+    if (!AmountEdit::read(yhe, QStringLiteral("抹零额")) || !AmountEdit::read(due, kind_.dueCaption))
         return std::nullopt;
+    // A write-off past the total leaves a negative due, which the paid amount follows:
+    // the save's and the print's checks refuse the write-off by name.
+    if (h.due < Money()) return h;
+    if (!AmountEdit::read(paid, kind_.paidCaption)) return std::nullopt;
     return h;
 }
 

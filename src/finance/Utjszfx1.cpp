@@ -100,6 +100,7 @@ void TFtjszfx1::BitBtn1Click()
         refuse(*r);
         return;
     }
+    if (!AmountEdit::read(je, QStringLiteral("金额"))) return;   // a minus, or past the limit
     if (!entries_) return;
     const Entry e{DateTimePicker1->date(), ComboBox1->currentText(), xm->text(), *Money::parse(je->text()),
                   jsr->text(), bz->text()};

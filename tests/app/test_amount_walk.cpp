@@ -131,8 +131,8 @@ protected:
             EXPECT_EQ(msgs->lastText(), refused);
             ASSERT_TRUE(Keyboard::focused(e));
         } else {
-            EXPECT_EQ(e->text(), QStringLiteral("0"));
-            EXPECT_EQ(e->selectedText(), QStringLiteral("0"));
+            EXPECT_EQ(Money::parse(e->text()), Money()) << e->text().toStdString();   // "0", or "0.00" for receipts
+            EXPECT_EQ(e->selectedText(), e->text());
         }
         ASSERT_TRUE(Keyboard::type(e, minus ? QStringLiteral("-50") : QStringLiteral("50")));
         EXPECT_EQ(AmountEdit::read(e).value_or(Money()).toString(), minus ? QStringLiteral("-50.00") : QStringLiteral("50.00"));
@@ -192,8 +192,9 @@ TEST_F(AmountWalk, EveryAmountEditReadsWhatWasTypedOrRefusesIt)
         readBoxes();
     }
     // The windows the walk must at least have found (a new one is walked without a line here).
-    for (const char* edit : {"N301/yhe", "N301/paid", "N302/price", "N303/price", "N304/price", "N603>Ffkfx2/fk",
-                             "N604>Fskfx2/sk", "N606>Ftjszfx1/je", "N208>Ftjyg1/Edit6", "N802/Edit1"})
+    for (const char* edit : {"N301/yhe", "N301/sfe", "N302/xsjg", "N302/sse", "N303/ctjg", "N303/ste", "N304/xtjg",
+                             "N304/ste", "N603>Ftjfkfx1/fk", "N604>Ftjskfx1/sk", "N606>Ftjszfx1/je", "N208>Ftjyg1/Edit6",
+                             "N802/Edit1"})
         EXPECT_TRUE(seen_.contains(QString::fromUtf8(edit))) << edit << " in " << seen_.join(u' ').toStdString();
 }
 

@@ -98,14 +98,11 @@ TEST_F(EntryRowTest, APriceThatIsNoAmountAddsNothing)
     EXPECT_EQ(msgs->lastText(), "单价不是有效的金额！");
     EXPECT_TRUE(Keyboard::focused(w->price));
     EXPECT_EQ(rowTexts("select txm from xsglc"), QStringList{});
-    // Pasting is judged as typing: a sign or a formatted amount changes nothing.
-    for (const char* pasted : {"-300", "1,299.00", "￥1299"}) {
-        QApplication::clipboard()->setText(QString::fromUtf8(pasted));
-        QTest::keyClick(w->price, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(w->price->text(), ".") << pasted;
-    }
-    QTest::keyClick(w->price, Qt::Key_Backspace);
-    ASSERT_TRUE(Keyboard::type(w->price, "1299"));
+    // The refused "." is selected: a pasted formatted amount replaces it and is read.
+    EXPECT_EQ(w->price->selectedText(), ".");
+    QApplication::clipboard()->setText(QStringLiteral("￥1,299"));
+    QTest::keyClick(w->price, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w->price->text(), "￥1,299");
     ASSERT_TRUE(Keyboard::enter(w->price, w->txm));
     EXPECT_EQ(rowTexts("select txm, xsjg from xsglc"), QStringList{"S1|1299"});
 }
@@ -123,9 +120,9 @@ TEST_F(EntryRowTest, NewPriceRewritesAmountProfitAndTotals)
         const char* line;   // xsjg|xsje|cbje|maoli of S1
         const char* total;
     } cases[] = {
-        {"800", "800|800|800|0", "2300"},
-        {"0", "0|0|800|-800", "1500"},
-        {"99.999", "100|100|800|-700", "1600"},
+        {"800", "800|800|800|0", "2300.00"},
+        {"0", "0|0|800|-800", "1500.00"},
+        {"99.999", "100|100|800|-700", "1600.00"},
     };
     ASSERT_TRUE(Keyboard::press(w->paid, Qt::Key_Tab, w->type));
     ASSERT_TRUE(Keyboard::press(QApplication::focusWidget(), Qt::Key_Tab, w->DBGrid1));
@@ -235,7 +232,7 @@ TEST_F(EntryRowTest, TheBusinessTypeIsSavedAndKept)
     // Wholesale re-prices the line, and the paid amount follows the new due.
     QTest::keyClick(w->type, Qt::Key_Down);
     EXPECT_EQ(w->type->currentText(), "批发");
-    EXPECT_EQ(w->paid->text(), "1000");
+    EXPECT_EQ(w->paid->text(), "1000.00");
     ASSERT_TRUE(Keyboard::enter(w->type, w->txm));
     backTo(w, w->paid);
     ASSERT_TRUE(Keyboard::type(w->paid, "900"));

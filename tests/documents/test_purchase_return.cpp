@@ -174,7 +174,7 @@ TEST_F(PurchaseReturnWindowTest, ScanFillsTheEntryRowAndF10AddsTheLine)
     EXPECT_EQ(w->pp->text(), "华星 X1");
     EXPECT_EQ(w->ck->text(), "一号库");
     EXPECT_EQ(w->price->text(), "1000.00");
-    EXPECT_EQ(w->jj->text(), "1000");
+    EXPECT_EQ(w->jj->text(), "1000.00");
     EXPECT_EQ(w->yspz->text(), "黑 64G");
     // Enter in the serial goes to the price; the price keeps two decimals on leaving.
     QTest::keyClick(w->txm, Qt::Key_Return);

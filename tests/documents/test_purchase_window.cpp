@@ -84,7 +84,8 @@ TEST_F(PurchaseWindowTest, OpensOnceWithTheDaysNextNumber)
     EXPECT_EQ(w->Label1->text(), "采购入库单");
     EXPECT_EQ(w->shbj->text(), "未审核");
     EXPECT_EQ(w->DateTimePicker1->date(), QDate(2024, 3, 15));
-    for (QLineEdit* e : {w->yhe, w->due, w->paid, w->hjsl, w->hjje}) EXPECT_EQ(e->text(), "0") << e->objectName().toStdString();
+    for (QLineEdit* e : {w->yhe, w->hjsl}) EXPECT_EQ(e->text(), "0") << e->objectName().toStdString();
+    for (QLineEdit* e : {w->due, w->paid, w->hjje}) EXPECT_EQ(e->text(), "0.00") << e->objectName().toStdString();
     EXPECT_EQ(w->due->objectName(), "yfe");
     EXPECT_EQ(w->SB1->text(), "F10新增明细");
     // The tool button "采购" brings the same window back.
@@ -205,7 +206,8 @@ TEST_F(PurchaseWindowTest, PostWritesEverythingAndTheNextDocumentKeepsEmployeeRe
     EXPECT_EQ(w->bz->text(), "首批");
     EXPECT_EQ(w->DateTimePicker1->date(), QDate(2024, 3, 10));
     EXPECT_EQ(w->lines()->recordCount(), 0);
-    for (QLineEdit* e : {w->yhe, w->due, w->paid, w->hjsl, w->hjje}) EXPECT_EQ(e->text(), "0");
+    for (QLineEdit* e : {w->yhe, w->hjsl}) EXPECT_EQ(e->text(), "0");
+    for (QLineEdit* e : {w->due, w->paid, w->hjje}) EXPECT_EQ(e->text(), "0.00");
 
     // F5 drops what was entered and reads the numbering again.
     addLines(w, {{"B1", "10"}});
@@ -268,7 +270,7 @@ TEST_F(PurchaseWindowTest, F12ChangesTheCurrentLineInTheLineDialog)
         auto* m = static_cast<TFcgmx1*>(d);
         EXPECT_EQ(m->windowTitle(), "修改采购明细");
         EXPECT_EQ(m->txm->text(), "A1");
-        EXPECT_EQ(m->jj->text(), "1000");
+        EXPECT_EQ(m->jj->text(), "1000.00");
         m->jj->setText("950.5");
         m->txm->setText("A2");
         m->BitBtn1->click();   // the serial of the other line is refused

@@ -104,10 +104,10 @@ TEST_F(SalesReturnTest, SerialFillsTheEntryRowOnlyForAHandsetSoldOnce)
         const char* price;
         const char* jj;
     } cases[] = {
-        {"S1", "华星 X1", "1200", "800"},   // sold to another customer: found all the same
+        {"S1", "华星 X1", "1200.00", "800.00"},   // sold to another customer: found all the same
         {"S", "", "0", "0"},                // a prefix
         {"S4", "", "0", "0"},               // sold and returned
-        {"S3", "金河 M2", "900", "600"},
+        {"S3", "金河 M2", "900.00", "600.00"},
     };
     for (const auto& c : cases) {
         scan(w, c.serial);
@@ -115,7 +115,7 @@ TEST_F(SalesReturnTest, SerialFillsTheEntryRowOnlyForAHandsetSoldOnce)
         EXPECT_EQ(w->price->text(), QString(c.price)) << c.serial;
         EXPECT_EQ(w->ck->text(), *c.pp ? "一号库" : "") << c.serial;
         EXPECT_EQ(w->jj->text(), QString(c.jj)) << c.serial;
-        EXPECT_EQ(w->xjls->text(), *c.pp ? "1299" : "0") << c.serial;
+        EXPECT_EQ(w->xjls->text(), *c.pp ? "1299.00" : "0") << c.serial;
         EXPECT_EQ(w->yspz->text(), *c.pp ? "黑色" : "") << c.serial;
     }
     EXPECT_TRUE(msgs->records().isEmpty());
@@ -157,7 +157,7 @@ TEST_F(SalesReturnTest, PostingTakesTheHandsetBackAndRefunds)
     EXPECT_EQ(w->party->text(), "");
     EXPECT_TRUE(w->party->hasFocus());
     EXPECT_EQ(w->bz->text(), "屏幕坏");
-    EXPECT_EQ(w->hjje->text(), "0");
+    EXPECT_EQ(w->hjje->text(), "0.00");
     w->party->setText("乙");
     scan(w, "S1");
     EXPECT_EQ(w->pp->text(), "");

@@ -75,7 +75,7 @@ TEST_F(SalesWindowTest, TheSerialFindsItsOneStockRowAtTheTypesPrice)
     QTest::keyClicks(w->txm, "0");
     EXPECT_EQ(w->pp->text(), "华星 X1");
     EXPECT_EQ(w->ck->text(), "一号库");
-    EXPECT_EQ(w->jj->text(), "800");
+    EXPECT_EQ(w->jj->text(), "800.00");
     EXPECT_EQ(w->price->text(), "1200.00");
     // None, or two, leave the entry row empty.
     for (const char* serial : {"S999", "DUP"}) {

@@ -82,8 +82,8 @@ TEST_F(OtherIncomeWindow, AddsEntriesUntilClosed)
         QTest::keyClick(d->xm, Qt::Key_Return);   // empty: the item list
         EXPECT_EQ(d->xm->text(), "水电");
 
-        ASSERT_TRUE(Keyboard::fill(d->xm, d->je, "-8.5"));   // no minus
-        EXPECT_EQ(d->je->text(), "8.5");
+        ASSERT_TRUE(Keyboard::fill(d->xm, d->je, "-8.5"));   // no minus here: refused at the save
+        EXPECT_EQ(d->je->text(), "-8.5");
         d->BitBtn1->click();
         EXPECT_EQ(msgs->lastText(), "经办人不可为空！");
         inDialog<TFchoice>([](TFchoice* c) { c->xuan->click(); });
@@ -91,6 +91,10 @@ TEST_F(OtherIncomeWindow, AddsEntriesUntilClosed)
         EXPECT_EQ(d->jsr->text(), "王五");
         d->bz->setText("三月");
         QTest::keyClick(d->bz, Qt::Key_Return);
+        EXPECT_EQ(msgs->lastText(), "金额不是有效的金额！");
+        ASSERT_TRUE(Keyboard::focused(d->je));
+        ASSERT_TRUE(Keyboard::type(d->je, "8.5"));
+        d->BitBtn1->click();
 
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(QStringList({d->ComboBox1->currentText(), d->xm->text(), d->je->text(), d->jsr->text(), d->bz->text()}),

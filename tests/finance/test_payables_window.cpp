@@ -64,7 +64,7 @@ TEST_P(PayablesWindow, OpensOnEveryPostedDocumentStillOwedWithItsTotal)
     EXPECT_EQ(w->dataSource()->headerData(2, Qt::Horizontal).toString(), t().partyWord);
     QStringList panels;
     for (int i = 0; i < 5; ++i) panels << w->statusPanelText(i);
-    EXPECT_EQ(panels, QStringList({"总计", "", "950.5", "", "默认显示全部数据"}));
+    EXPECT_EQ(panels, QStringList({"总计", "", "950.50", "", "默认显示全部数据"}));
     // The overpaid document is red; the amount owed has its tint.
     EXPECT_EQ(textColour(w, 1), QColor(Qt::red));
     EXPECT_FALSE(textColour(w, 0).isValid());
@@ -112,7 +112,7 @@ TEST_P(PayablesWindow, ConditionsNarrowTheRowsAndTheTotalFollows)
 
     query(w, [](TPayablesCond* d) { d->Edit1->setText("无此"); });
     EXPECT_TRUE(shown(w, "dh").isEmpty());
-    EXPECT_EQ(w->statusPanelText(2), "0");
+    EXPECT_EQ(w->statusPanelText(2), "0.00");
 }
 
 TEST_P(PayablesWindow, EscapePrintsTheRowsInTheGridsOrderWithTheTotal)

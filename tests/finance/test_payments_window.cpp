@@ -300,7 +300,7 @@ TEST_P(PaymentsWindow, ThePickerListsOpenDocumentsOfTheParty)
             QTest::keyClick(p->DBGrid1, Qt::Key_Return);   // 选择
         });
         d->SpeedButton1->click();
-        EXPECT_EQ(QStringList({d->dh->text(), d->party->text(), d->qk->text()}), QStringList({"D2", "乙公司", "600"}));
+        EXPECT_EQ(QStringList({d->dh->text(), d->party->text(), d->qk->text()}), QStringList({"D2", "乙公司", "600.00"}));
 
         d->dh->setText("none");
         inDialog<TOpenDocPicker>([&](TOpenDocPicker* p) {

@@ -55,11 +55,11 @@ TEST_F(ConverterTest, EnterConvertsTheAmount)
         {"1.05", "壹圆零伍分"},
         {"0.001", "整"},
         {"23456.78", "贰万叁仟肆佰伍拾陆圆柒角捌分"},
-        {"１２３４５６７８９０１２", "壹仟贰佰叁拾肆亿伍仟陆佰柒拾捌万玖仟零壹拾贰圆整"},
+        {"１２３．５", "壹佰贰拾叁圆伍角整"},
         {"0", "零"},
     };
     for (const auto& c : cases) {
-        convert(w, QString::fromLatin1(c.amount));
+        convert(w, QString::fromUtf8(c.amount));
         EXPECT_EQ(w->Edit2->text().toStdString(), c.text) << c.amount;
     }
     EXPECT_TRUE(msgs->records().isEmpty());
