@@ -71,7 +71,7 @@ TEST_P(SettlementWindow, AnApprovedRowIsDeletedOnlyAfterUnapproval)
     QTest::mouseClick(w->SB66, Qt::LeftButton);
     EXPECT_EQ(msgs->texts(), QStringList{"确定要删除此记录么？"});
     EXPECT_EQ(shown(w, "je"), QStringList({"200.00"}));
-    EXPECT_EQ(w->statusPanelText(2), "200");
+    EXPECT_EQ(w->statusPanelText(2), "200.00");
     EXPECT_EQ(rows(), QStringList({"D1/200.0/" + kApproved}));
     EXPECT_EQ(settled(side(), "D1"), "200/800");
     expectBalanced();
@@ -99,7 +99,7 @@ TEST_P(SettlementWindow, ARefundRowUnapprovedIsApprovedAgain)
         EXPECT_EQ(d->windowTitle(), t().dialogCaption("修改"));
         ASSERT_TRUE(Keyboard::focused(d->dh));
         EXPECT_EQ(QStringList({d->dh->text(), d->party->text(), d->qk->text(), d->amount->text()}),
-                  QStringList({ret, "甲公司", "400", "-400"}));
+                  QStringList({ret, "甲公司", "400.00", "-400.00"}));
         ASSERT_TRUE(Keyboard::enter(d->dh, d->party));
         ASSERT_TRUE(Keyboard::fill(d->party, d->amount, "-300"));   // refunded 300 after all
         ASSERT_TRUE(Keyboard::enter(d->amount, d->jsr));
@@ -113,7 +113,7 @@ TEST_P(SettlementWindow, ARefundRowUnapprovedIsApprovedAgain)
     EXPECT_EQ(dialogs->shown.size(), 1);
     EXPECT_EQ(shown(w, "shbj"), QStringList{kApproved});
     EXPECT_EQ(shown(w, "je"), QStringList{"-300.00"});
-    EXPECT_EQ(w->statusPanelText(2), "-300");
+    EXPECT_EQ(w->statusPanelText(2), "-300.00");
     EXPECT_EQ(rows(), QStringList{ret + "/-300.0/" + kApproved});
     EXPECT_EQ(settled(side(), ret), "300/100");
     expectBalanced();
