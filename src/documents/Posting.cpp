@@ -174,7 +174,7 @@ void post(Database& db, const DocumentKind& kind, const DocumentHeader& h, const
     Money total;   // a total past the money limit is refused, the transaction undone
     for (const auto& line : lines.rows) {
         const auto sum = Amounts::plus(total, Money::fromVariant(line[f.amount]));
-        if (!sum) throw Ledger::Refused(Amounts::overLimit(QStringLiteral("总金额")));
+        if (!sum) throw Refusal(Amounts::overLimit(QStringLiteral("总金额")));
         total = *sum;
         postLine(db, kind, h, sql, f, line, movementId++);
     }
