@@ -61,7 +61,10 @@ public:
         }();
         if (args.contains(QLatin1String("--full"))) size_ = Size::Full;
         if (args.contains(QLatin1String("--ten-years"))) size_ = Size::TenYears;
-        std::printf("size: %s%s\n", size_ == Size::Small ? "small" : size_ == Size::Full ? "full" : "ten years",
+        std::printf("size: %s%s\n",
+                    size_ == Size::Small  ? "small"
+                    : size_ == Size::Full ? "full"
+                                          : "ten years",
                     enforced() ? "" : " (goals are shown, not enforced; --full enforces them)");
     }
     Size size() const { return size_; }
@@ -73,14 +76,18 @@ public:
     // Prints the ratio of `ms` to `bare` against its goal; false when it is out of it.
     bool ratio(const char* name, double ms, double bare, double limit)
     {
-        return value(name, ms / bare, limit, QStringLiteral("(%1 ms against %2 ms)").arg(ms, 0, 'f', 3).arg(bare, 0, 'f', 3));
+        return value(name, ms / bare, limit,
+                     QStringLiteral("(%1 ms against %2 ms)").arg(ms, 0, 'f', 3).arg(bare, 0, 'f', 3));
     }
     // Prints a ratio worked out by the caller, with a note under it.
     bool value(const char* name, double r, double limit, const QString& note = {})
     {
         ++lines_;
         const bool within = r <= limit;
-        std::printf("RATIO %s %.2f goal <= %.2f%s\n", name, r, limit, within ? "" : enforced() ? "  OUT OF GOAL" : "  (over)");
+        std::printf("RATIO %s %.2f goal <= %.2f%s\n", name, r, limit,
+                    within       ? ""
+                    : enforced() ? "  OUT OF GOAL"
+                                 : "  (over)");
         if (!note.isEmpty()) std::printf("  %s\n", qPrintable(note));
         std::fflush(stdout);
         if (!within) failed_ << QString::fromLatin1(name);

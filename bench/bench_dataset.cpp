@@ -31,11 +31,12 @@ int main(int argc, char** argv)
     {
         Transaction t(db);
         for (int i = 0; i < n; ++i) {
-            db.exec("insert into kcfx (ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, kcsl, kcje) "
-                    "values ('一号库', :pp, :txm, '部', :jj, :jj + 50, :jj + 100, 10, 0.01, '黑色64G', '', 1, :jj)",
-                    {{"pp", QStringLiteral("型号%1").arg(i % 97)},
-                     {"txm", QStringLiteral("86%1").arg(1000000000000LL + (i * 7919LL) % n, 13, 10, QChar('0'))},
-                     {"jj", 1000.0 + (i % 500)}});
+            db.exec(
+                "insert into kcfx (ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, kcsl, kcje) "
+                "values ('一号库', :pp, :txm, '部', :jj, :jj + 50, :jj + 100, 10, 0.01, '黑色64G', '', 1, :jj)",
+                {{"pp", QStringLiteral("型号%1").arg(i % 97)},
+                 {"txm", QStringLiteral("86%1").arg(1000000000000LL + (i * 7919LL) % n, 13, 10, QChar('0'))},
+                 {"jj", 1000.0 + (i % 500)}});
         }
         t.commit();
     }
@@ -64,7 +65,7 @@ int main(int argc, char** argv)
     const double sort = timer.nsecsElapsed() / 1e6;
     timer.restart();
     QString visible;
-    for (int r = 0; r < 40; ++r) visible += src.data(src.index(r, 0)).toString();   // one screen of rows
+    for (int r = 0; r < 40; ++r) visible += src.data(src.index(r, 0)).toString();  // one screen of rows
     const double paint = timer.nsecsElapsed() / 1e6;
 
     std::printf("rows: %d (checksum %lld, rows in model %d)\n", n, sink, src.rowCount());

@@ -87,11 +87,12 @@ void bare(sqlite3* db, const QByteArray& sql, const QVariantList& values = {})
 void fill(Database& db, const Shop& s)
 {
     const QString n = QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) ");
-    const QString item = QStringLiteral("case i % 3 when 0 then '一号库' when 1 then '二号库' else '门店' end, "
-                                        "'华星 X' || (i % 97), '86' || substr('0000000000000' || (%1), -13, 13), '部', 1000 + i % 500, "
-                                        "1050 + i % 500, 1100 + i % 500, 10, 0.01, "
-                                        "case i % 4 when 0 then '黑色64G' when 1 then '白色128G' when 2 then '蓝色256G' "
-                                        "else '金色64G' end, ''");
+    const QString item = QStringLiteral(
+        "case i % 3 when 0 then '一号库' when 1 then '二号库' else '门店' end, "
+        "'华星 X' || (i % 97), '86' || substr('0000000000000' || (%1), -13, 13), '部', 1000 + i % 500, "
+        "1050 + i % 500, 1100 + i % 500, 10, 0.01, "
+        "case i % 4 when 0 then '黑色64G' when 1 then '白色128G' when 2 then '蓝色256G' "
+        "else '金色64G' end, ''");
     const QString cols = QStringLiteral("ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm");
     auto day = [&](int count) {
         return QStringLiteral("date('2024-03-15', '-' || (%1 - i * %1 / %2) || ' days')").arg(s.days).arg(count);
@@ -110,10 +111,11 @@ void fill(Database& db, const Shop& s)
     header(kXs, s.sales, s.salesLines);
     for (const DocumentKind* k : {&documentKind(DocKind::PurchaseReturn), &documentKind(DocKind::SalesReturn)}) {
         header(*k, s.returns, 2);
-        db.exec(n.arg(2 * s.returns) + QStringLiteral("insert into %1 (dh, bj, %2, %3, %4, %5) select "
-                                                      "(select dh from %6 where id = 1 + (i - 1) / 2), 'yz', %7, 1, 1000, 1000 from n")
-                                           .arg(k->lineTable, cols, k->qty, k->price, k->amount, k->headerTable,
-                                                item.arg(QStringLiteral("i + 9000000"))));
+        db.exec(n.arg(2 * s.returns) +
+                QStringLiteral("insert into %1 (dh, bj, %2, %3, %4, %5) select "
+                               "(select dh from %6 where id = 1 + (i - 1) / 2), 'yz', %7, 1, 1000, 1000 from n")
+                    .arg(k->lineTable, cols, k->qty, k->price, k->amount, k->headerTable,
+                         item.arg(QStringLiteral("i + 9000000"))));
     }
     const int bought = s.purchases * s.purchaseLines;
     const int sold = s.sales * s.salesLines;
@@ -128,14 +130,17 @@ void fill(Database& db, const Shop& s)
                               .arg(cols, item.arg(QStringLiteral("i * 2")))
                               .arg(s.salesLines));
     // The posted lines in the details, as posting writes them.
-    db.exec(QStringLiteral("insert into cgfx (%1, cgsl, cgjg, cgje, ghs, jsr, dh, rq) select %2, c.cgsl, c.cgjg, c.cgje, "
-                           "z.ghs, z.jsr, z.dh, z.rq from cgglc c join cgglz z on z.dh = c.dh where z.shbj = '已审核' "
-                           "order by c.id")
-                .arg(cols, QStringLiteral("c.ck, c.pp, c.txm, c.dw, c.jj, c.xjpf, c.xjls, c.slt, c.jet, c.yspz, c.bzsm")));
-    db.exec(QStringLiteral("insert into xsfx (%1, xssl, xsjg, xsje, cbje, maoli, kh, jsr, dh, rq) select %2, c.xssl, c.xsjg, "
-                           "c.xsje, c.cbje, c.maoli, z.kh, z.jsr, z.dh, z.rq from xsglc c join xsglz z on z.dh = c.dh "
-                           "where z.shbj = '已审核' order by c.id")
-                .arg(cols, QStringLiteral("c.ck, c.pp, c.txm, c.dw, c.jj, c.xjpf, c.xjls, c.slt, c.jet, c.yspz, c.bzsm")));
+    db.exec(
+        QStringLiteral("insert into cgfx (%1, cgsl, cgjg, cgje, ghs, jsr, dh, rq) select %2, c.cgsl, c.cgjg, c.cgje, "
+                       "z.ghs, z.jsr, z.dh, z.rq from cgglc c join cgglz z on z.dh = c.dh where z.shbj = '已审核' "
+                       "order by c.id")
+            .arg(cols, QStringLiteral("c.ck, c.pp, c.txm, c.dw, c.jj, c.xjpf, c.xjls, c.slt, c.jet, c.yspz, c.bzsm")));
+    db.exec(
+        QStringLiteral(
+            "insert into xsfx (%1, xssl, xsjg, xsje, cbje, maoli, kh, jsr, dh, rq) select %2, c.xssl, c.xsjg, "
+            "c.xsje, c.cbje, c.maoli, z.kh, z.jsr, z.dh, z.rq from xsglc c join xsglz z on z.dh = c.dh "
+            "where z.shbj = '已审核' order by c.id")
+            .arg(cols, QStringLiteral("c.ck, c.pp, c.txm, c.dw, c.jj, c.xjpf, c.xjls, c.slt, c.jet, c.yspz, c.bzsm")));
     db.exec(n.arg(bought) + QStringLiteral("insert into kcfx (%1, kcsl, kcje) select %2, 1, 1000 + i % 500 from n "
                                            "where i % 2 = 1 or i > %3")
                                 .arg(cols, item.arg(QStringLiteral("i")))
@@ -192,13 +197,16 @@ void barePost(sqlite3* db, const QString& dh)
         sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
         return st;
     };
-    sqlite3_stmt* lines = prep("select ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, cgsl, cgjg, cgje "
-                               "from cgglc where bj = 'dz' and dh = ? order by id");
-    sqlite3_stmt* detail = prep("insert into cgfx (ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, cgsl, cgjg, "
-                                "cgje, ghs, jsr, dh, rq) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    sqlite3_stmt* lines = prep(
+        "select ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, cgsl, cgjg, cgje "
+        "from cgglc where bj = 'dz' and dh = ? order by id");
+    sqlite3_stmt* detail = prep(
+        "insert into cgfx (ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, cgsl, cgjg, "
+        "cgje, ghs, jsr, dh, rq) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     sqlite3_stmt* inStock = prep("select 1 from kcfx where txm = ?");
-    sqlite3_stmt* stock = prep("insert into kcfx (ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, kcsl, kcje) "
-                               "values (?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    sqlite3_stmt* stock = prep(
+        "insert into kcfx (ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, kcsl, kcje) "
+        "values (?,?,?,?,?,?,?,?,?,?,?,?,?)");
     const QByteArray number = dh.toUtf8();
     sqlite3_exec(db, "insert into cgglz (dh, rq, kdrq, ghs, shbj) values ('x', 'x', 'x', 'x', 'x')", nullptr, nullptr,
                  nullptr);
@@ -297,7 +305,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     Bench::Run run(argc, argv);
     const Shop shop = shopOf(run.size());
-    QTemporaryDir dir((QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm") : QDir::tempPath()) + "/bench-documents-XXXXXX");
+    QTemporaryDir dir((QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm") : QDir::tempPath()) +
+                      "/bench-documents-XXXXXX");
     if (!Bench::openProgramDatabase(dir.path())) return 1;
     Database& db = DM1->ADOC1;
     sqlite3* raw = db.handle();
@@ -344,11 +353,13 @@ int main(int argc, char** argv)
         });
         run.ratio("purchase_return_picker_vs_best_sql", program, byHand, 2);
         std::printf("  (%d rows)\n", rows);
-        const double whole = openWhole<TFctmx1>([&] {
-            auto* w = new TFctmx1;
-            w->Edit1->setText(supplier);
-            return w;
-        }, windows);
+        const double whole = openWhole<TFctmx1>(
+            [&] {
+                auto* w = new TFctmx1;
+                w->Edit1->setText(supplier);
+                return w;
+            },
+            windows);
         run.ratio("purchase_return_picker_window_vs_data", whole, program, 3);
     }
     {
@@ -367,11 +378,13 @@ int main(int argc, char** argv)
         });
         run.ratio("sales_return_picker_vs_best_sql", program, byHand, 2);
         std::printf("  (%d rows)\n", rows);
-        const double whole = openWhole<TFxtmx1>([&] {
-            auto* w = new TFxtmx1;
-            w->Edit1->setText(supplier);
-            return w;
-        }, windows);
+        const double whole = openWhole<TFxtmx1>(
+            [&] {
+                auto* w = new TFxtmx1;
+                w->Edit1->setText(supplier);
+                return w;
+            },
+            windows);
         run.ratio("sales_return_picker_window_vs_data", whole, program, 3);
     }
     {
@@ -396,12 +409,16 @@ int main(int argc, char** argv)
             openQuery(ds, list, where.params());
         });
         const int rows = ds.recordCount();
-        run.ratio("dated_document_list_vs_best_sql", program, best(lookups, [&] {
-                      const QVariantList p = {"已审核", "2023-03-01", "2023-03-31"};
-                      bare(raw, "select sum(hjsl), sum(hjje), sum(yfe), sum(sfe), sum(qk) from cgglz "
-                                "where rq >= ?2 and rq <= ?3 and shbj = ?1", p);
-                      bare(raw, "select * from cgglz where rq >= ?2 and rq <= ?3 and shbj = ?1 order by id", p);
-                  }),
+        run.ratio("dated_document_list_vs_best_sql", program,
+                  best(lookups,
+                       [&] {
+                           const QVariantList p = {"已审核", "2023-03-01", "2023-03-31"};
+                           bare(raw,
+                                "select sum(hjsl), sum(hjje), sum(yfe), sum(sfe), sum(qk) from cgglz "
+                                "where rq >= ?2 and rq <= ?3 and shbj = ?1",
+                                p);
+                           bare(raw, "select * from cgglz where rq >= ?2 and rq <= ?3 and shbj = ?1 order by id", p);
+                       }),
                   2);
         std::printf("  (%d rows)\n", rows);
         // The list window opens on the held documents.
@@ -426,10 +443,12 @@ int main(int argc, char** argv)
             const QString extra = st->extraSums.isEmpty() ? QString() : u',' + st->extraSums.join(u',');
             const QString byHand =
                 g == Grouping::None
-                    ? QStringLiteral("select pp, dw, sum(%1), sum(%2)%3 from %4 not indexed group by pp, dw order by pp")
+                    ? QStringLiteral(
+                          "select pp, dw, sum(%1), sum(%2)%3 from %4 not indexed group by pp, dw order by pp")
                           .arg(st->quantity, st->amount, extra, st->table)
-                    : QStringLiteral("select %5 as fenzu, pp, dw, sum(%1), sum(%2)%3 from %4 not indexed "
-                                     "group by %5, pp, dw order by %5")
+                    : QStringLiteral(
+                          "select %5 as fenzu, pp, dw, sum(%1), sum(%2)%3 from %4 not indexed "
+                          "group by %5, pp, dw order by %5")
                           .arg(st->quantity, st->amount, extra, st->table, st->party);
             const double hand = Bench::median(runs, [&] { bare(raw, byHand.toUtf8()); });
             const char* name = cg ? (g == Grouping::None ? "purchase_statistics_vs_best_sql"

@@ -92,8 +92,7 @@ int main(int argc, char** argv)
     for (const auto& g : grid) titles.push_back(g.title.toStdString());
     std::vector<std::vector<std::string>> rows(kRows, std::vector<std::string>(kCols));
     for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kCols; ++c)
-            rows[r][c] = DataSource::display(ds.value(r, c), -1).trimmed().toStdString();
+        for (int c = 0; c < kCols; ++c) rows[r][c] = DataSource::display(ds.value(r, c), -1).trimmed().toStdString();
     const double bareSecs = bareLoop(dir.filePath("bare.xlsx"), titles, rows);
 
     // Layout of a list report over the same rows.
@@ -108,8 +107,7 @@ int main(int argc, char** argv)
     const ReportDocument doc = layOut(report);
     const double layoutSecs = seconds(t);
 
-    std::printf("export: %d rows x %d columns in %.3f s = %.0f rows/s\n", kRows, kCols, exportSecs,
-                kRows / exportSecs);
+    std::printf("export: %d rows x %d columns in %.3f s = %.0f rows/s\n", kRows, kCols, exportSecs, kRows / exportSecs);
     std::printf("bare libxlsxwriter loop: %.3f s = %.0f rows/s\n", bareSecs, kRows / bareSecs);
     run.ratio("export_vs_bare_loop", exportSecs * 1000, bareSecs * 1000, 2.0);
     std::printf("layout: %d rows into %d pages in %.3f s = %.0f rows/s\n", kRows, doc.pageCount(), layoutSecs,

@@ -31,9 +31,14 @@ QIcon programIcon()
 {
     const QColor pale(0xe8, 0xf0, 0xfa);
     return QIcon(drawnPicture({32, 32}, [&](QPainter& p) {
-        paintHandset(p, {.body = {8, 2, 16, 28}, .corner = 3, .shell = QColor(0x2f, 0x6d, 0xb5),
-                         .screen = {10, 6, 12, 17}, .glass = pale,
-                         .key = {16, 26.5}, .keyRadius = 1.6, .keyColour = pale});
+        paintHandset(p, {.body = {8, 2, 16, 28},
+                         .corner = 3,
+                         .shell = QColor(0x2f, 0x6d, 0xb5),
+                         .screen = {10, 6, 12, 17},
+                         .glass = pale,
+                         .key = {16, 26.5},
+                         .keyRadius = 1.6,
+                         .keyColour = pale});
     }));
 }
 
@@ -116,7 +121,7 @@ bool startUp(const QStringList& arguments, int* exitCode)
     QApplication::setApplicationName(QStringLiteral("Vekora软件手机行业版"));
 
     DM1 = new TDM1(qApp);
-    lock.release()->setParent(DM1);   // the database stays locked while the data module lives
+    lock.release()->setParent(DM1);  // the database stays locked while the data module lives
     bool opened;
     {
         UpgradeBox box;

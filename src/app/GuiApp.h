@@ -18,4 +18,3 @@ private:
 // Start-up up to the message loop: settings, splash, data module, main window,
 // report layouts, login. Returns false when the program must end (with its code).
 bool startUp(const QStringList& arguments, int* exitCode);
-

@@ -10,12 +10,12 @@ class QPainter;
 // The handset the program draws for its icon, start-up screen, login and about box.
 struct Handset {
     QRectF body;
-    qreal corner = 0;   // the radius of the body's corners
+    qreal corner = 0;  // the radius of the body's corners
     QBrush shell;
     QRectF screen;
     QBrush glass;
-    QPointF key{};      // the round key under the screen
-    qreal keyRadius = 0;   // 0: no key
+    QPointF key{};        // the round key under the screen
+    qreal keyRadius = 0;  // 0: no key
     QBrush keyColour{};
 };
 

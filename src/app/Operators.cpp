@@ -17,8 +17,7 @@ bool exists(Database& db, const QString& name)
 QStringList names(Database& db)
 {
     QStringList out;
-    for (const auto& r : db.query(QStringLiteral("select yhmc from yhsz order by rowid")).rows)
-        out << r[0].toString();
+    for (const auto& r : db.query(QStringLiteral("select yhmc from yhsz order by rowid")).rows) out << r[0].toString();
     return out;
 }
 
@@ -40,8 +39,7 @@ AddResult add(Database& db, const QString& name, const QString& password, const 
     return AddResult::Added;
 }
 
-ChangeResult changePassword(Database& db, const QString& name, const QString& oldPassword,
-                            const QString& newPassword)
+ChangeResult changePassword(Database& db, const QString& name, const QString& oldPassword, const QString& newPassword)
 {
     const std::optional<bool> ok = checkPassword(db, name, oldPassword);
     if (!ok) return ChangeResult::NoOperator;

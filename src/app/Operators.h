@@ -23,8 +23,7 @@ AddResult add(Database& db, const QString& name, const QString& password, const 
 
 enum class ChangeResult { Changed, NoOperator, WrongPassword };
 // Sets a new password (as typed, may be empty) once the old one matches.
-ChangeResult changePassword(Database& db, const QString& name, const QString& oldPassword,
-                            const QString& newPassword);
+ChangeResult changePassword(Database& db, const QString& name, const QString& oldPassword, const QString& newPassword);
 
 enum class RemoveResult { Removed, Administrator };
 // Deletes the operator's permission rows, then the operator, in one transaction.

@@ -5,5 +5,5 @@
 // screen's cancel). Tests install a handler that records the call instead.
 namespace Quit {
 void now();
-void setHandler(std::function<void()> handler);   // an empty handler restores the real end
+void setHandler(std::function<void()> handler);  // an empty handler restores the real end
 }  // namespace Quit

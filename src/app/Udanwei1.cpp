@@ -16,13 +16,20 @@ QPointer<TFdanwei1> Fdanwei1;
 
 namespace {
 struct Field {
-    const char* label;   // empty: the second footer line, under the first
+    const char* label;  // empty: the second footer line, under the first
     const char* column;
 };
 const Field kFields[] = {
-    {"店铺名称(&N)", "mczc"}, {"打印抬头(&T)", "mcdy"}, {"负责人(&R)", "lxr"}, {"电话(&P)", "dh"},
-    {"传真(&F)", "cz"},       {"地址(&A)", "dz"},       {"备注1(&1)", "bz1"}, {"备注2(&2)", "bz2"},
-    {"销售单据脚注（上下两行）(&J)", "bz3"}, {"", "bz4"},
+    {"店铺名称(&N)", "mczc"},
+    {"打印抬头(&T)", "mcdy"},
+    {"负责人(&R)", "lxr"},
+    {"电话(&P)", "dh"},
+    {"传真(&F)", "cz"},
+    {"地址(&A)", "dz"},
+    {"备注1(&1)", "bz1"},
+    {"备注2(&2)", "bz2"},
+    {"销售单据脚注（上下两行）(&J)", "bz3"},
+    {"", "bz4"},
 };
 }  // namespace
 
@@ -80,8 +87,10 @@ void TFdanwei1::BitBtn1Click()
     if (refuseBlank(2, QStringLiteral("打印抬头不可为空！"))) return;
     Dataset* t = DM1->ATdanwei1;
     // The delivered file has the row; a damaged one gets it back here.
-    if (t->isEmpty()) t->append();
-    else t->edit();
+    if (t->isEmpty())
+        t->append();
+    else
+        t->edit();
     try {
         for (int i = 0; i < edits_.size(); ++i) t->setField(QString::fromLatin1(kFields[i].column), edits_[i]->text());
         t->post();

@@ -11,7 +11,7 @@ class TFdanwei1 : public QDialog {
 public:
     explicit TFdanwei1(QWidget* parent = nullptr);
 
-    QLineEdit* edit(int n) const { return edits_.value(n - 1); }   // Edit1..Edit10
+    QLineEdit* edit(int n) const { return edits_.value(n - 1); }  // Edit1..Edit10
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
 

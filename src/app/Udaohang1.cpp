@@ -22,7 +22,7 @@ constexpr int kHeight = 474;
 constexpr int kTile = 80;
 constexpr int kCol[] = {90, 245, 400, 555, 710};
 constexpr int kRow[] = {150, 318};
-constexpr int kLabelGap = 8;   // between a tile and its caption
+constexpr int kLabelGap = 8;  // between a tile and its caption
 
 enum class Icon { Factory, Truck, Phones, Cart, Person, Return };
 
@@ -132,11 +132,12 @@ void drawCart(QPainter& p, QRectF r, QColor tile)
     const qreal x = r.x(), y = r.y();
     p.setPen(QPen(Qt::white, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QPolygonF{QPointF(x, y + 5), QPointF(x + 7, y + 5), QPointF(x + 13, y + 31), QPointF(x + 40, y + 31)});
+    p.drawPolyline(
+        QPolygonF{QPointF(x, y + 5), QPointF(x + 7, y + 5), QPointF(x + 13, y + 31), QPointF(x + 40, y + 31)});
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    p.drawPolygon(QPolygonF{QPointF(x + 9, y + 10), QPointF(x + 44, y + 10), QPointF(x + 39, y + 26),
-                            QPointF(x + 13, y + 26)});
+    p.drawPolygon(
+        QPolygonF{QPointF(x + 9, y + 10), QPointF(x + 44, y + 10), QPointF(x + 39, y + 26), QPointF(x + 13, y + 26)});
     p.setBrush(tile);
     for (int i = 0; i < 3; ++i) p.drawRect(QRectF(x + 17 + i * 8, y + 14, 3, 9));
     p.setBrush(Qt::white);
@@ -304,7 +305,7 @@ private:
     // Stock → purchase return → supplier; customer → sales return → stock.
     void paintReturns(QPainter& p)
     {
-        const qreal top = kRow[0] + kTile / 2 + 34;   // under the captions
+        const qreal top = kRow[0] + kTile / 2 + 34;  // under the captions
         const qreal y = kRow[1];
         const qreal half = kTile / 2 + 6;
         p.setFont(sized(font(), 9));

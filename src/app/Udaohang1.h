@@ -12,7 +12,7 @@ public:
     explicit TFdaohang1(QWidget* parent = nullptr);
 
     QWidget* Image1;
-    QLabel* Label1;   // the build text
+    QLabel* Label1;  // the build text
 
 protected:
     void closeEvent(QCloseEvent* e) override;

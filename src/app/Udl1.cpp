@@ -27,8 +27,11 @@ QLabel* loginPicture(QWidget* parent)
     auto* l = new QLabel(parent);
     l->setObjectName(QStringLiteral("Image1"));
     l->setPixmap(drawnPicture({96, 120}, [](QPainter& p) {
-        paintHandset(p, {.body = {22, 8, 52, 104}, .corner = 9, .shell = QColor(0x2f, 0x6d, 0xb5),
-                         .screen = {28, 20, 40, 70}, .glass = QColor(0xe8, 0xf0, 0xfa)});
+        paintHandset(p, {.body = {22, 8, 52, 104},
+                         .corner = 9,
+                         .shell = QColor(0x2f, 0x6d, 0xb5),
+                         .screen = {28, 20, 40, 70},
+                         .glass = QColor(0xe8, 0xf0, 0xfa)});
         p.setBrush(QColor(0xf0, 0xb4, 0x29));
         p.drawEllipse(QPointF(48, 45), 9, 9);
         p.drawRect(QRectF(45, 50, 6, 26));
@@ -37,8 +40,7 @@ QLabel* loginPicture(QWidget* parent)
 }
 }  // namespace
 
-TFdl1::TFdl1(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TFdl1::TFdl1(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("Fdl1"));
     setWindowTitle(QStringLiteral("登录系统"));
@@ -127,6 +129,8 @@ void TFdl1::SpeedButton1Click()
 // Alt+F4 and the title bar close nothing: only the two buttons end the dialog.
 void TFdl1::closeEvent(QCloseEvent* e)
 {
-    if (result() == QDialog::Accepted || !isVisible()) e->accept();
-    else e->ignore();
+    if (result() == QDialog::Accepted || !isVisible())
+        e->accept();
+    else
+        e->ignore();
 }

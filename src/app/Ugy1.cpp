@@ -25,9 +25,14 @@ QPixmap aboutPicture()
     QLinearGradient g(0, 24, 0, 126);
     g.setColorAt(0, QColor(0x5a, 0x9b, 0xe6));
     g.setColorAt(1, QColor(0x2f, 0x6d, 0xb5));
-    const Handset h{.body = {20, 8, 72, 144}, .corner = 14, .shell = QColor(0x1d, 0x4f, 0x8c),
-                    .screen = {28, 26, 56, 98}, .glass = g,
-                    .key = {56, 138}, .keyRadius = 6, .keyColour = QColor(0xe8, 0xf0, 0xfa)};
+    const Handset h{.body = {20, 8, 72, 144},
+                    .corner = 14,
+                    .shell = QColor(0x1d, 0x4f, 0x8c),
+                    .screen = {28, 26, 56, 98},
+                    .glass = g,
+                    .key = {56, 138},
+                    .keyRadius = 6,
+                    .keyColour = QColor(0xe8, 0xf0, 0xfa)};
     return drawnPicture({112, 160}, [&](QPainter& p) {
         paintHandset(p, h);
         p.setPen(Qt::white);

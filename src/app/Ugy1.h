@@ -12,7 +12,7 @@ public:
     explicit TFgy1(QWidget* parent = nullptr);
 
     TClickLabel* Image1;
-    TClickLabel* Label5;   // the web address
+    TClickLabel* Label5;  // the web address
     QPushButton* BitBtn1;
 
     // The maker's contact lines, shared with the contact dialog.

@@ -19,8 +19,7 @@
 
 QPointer<TFlikai1> Flikai1;
 
-TFlikai1::TFlikai1(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TFlikai1::TFlikai1(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("Flikai1"));
     setWindowTitle(QStringLiteral("本系统已被锁定，请输入用户密码，解除锁定"));
@@ -62,8 +61,10 @@ void TFlikai1::BitBtn1Click()
 
 void TFlikai1::BitBtn2Click()
 {
-    if (Fmain1) Fmain1->endAtOnce();
-    else Quit::now();
+    if (Fmain1)
+        Fmain1->endAtOnce();
+    else
+        Quit::now();
     reject();
 }
 

@@ -12,10 +12,10 @@ class TFlikai1 : public QDialog {
 public:
     explicit TFlikai1(QWidget* parent = nullptr);
 
-    QLineEdit* Edit1;   // 当前用户
-    QLineEdit* Edit2;   // 用户密码
-    QPushButton* BitBtn1;   // 解锁
-    QPushButton* BitBtn2;   // 取消
+    QLineEdit* Edit1;      // 当前用户
+    QLineEdit* Edit2;      // 用户密码
+    QPushButton* BitBtn1;  // 解锁
+    QPushButton* BitBtn2;  // 取消
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -72,7 +72,7 @@ QPointer<TFmain1> Fmain1;
 namespace {
 struct MenuEntry {
     const char* name;
-    const char* caption;   // "-" is a separator
+    const char* caption;  // "-" is a separator
 };
 struct MenuHeading {
     const char* name;
@@ -96,21 +96,66 @@ void openHelp(const QString& name)
 const std::vector<MenuHeading>& menuTable()
 {
     static const std::vector<MenuHeading> t = {
-        {"N1", "系统", {{"N101", "店铺信息"}, {"N102", "操作员与权限"}, {"N103", "-"}, {"N104", "清空数据库"},
-                        {"N105", "备份数据库"}, {"N106", "恢复数据库"}, {"N107", "压缩数据库"}, {"N108", "-"},
-                        {"N109", "暂时离开系统"}, {"N110", "更改我的密码"}, {"N111", "退出"}}},
-        {"N2", "基本资料", {{"N201", "仓库设置"}, {"N202", "品牌设置"}, {"N203", "颜色设置"}, {"N204", "配置设置"},
-                            {"N205", "-"}, {"N206", "厂商资料"}, {"N207", "客户资料"}, {"N208", "员工资料"}}},
+        {"N1",
+         "系统",
+         {{"N101", "店铺信息"},
+          {"N102", "操作员与权限"},
+          {"N103", "-"},
+          {"N104", "清空数据库"},
+          {"N105", "备份数据库"},
+          {"N106", "恢复数据库"},
+          {"N107", "压缩数据库"},
+          {"N108", "-"},
+          {"N109", "暂时离开系统"},
+          {"N110", "更改我的密码"},
+          {"N111", "退出"}}},
+        {"N2",
+         "基本资料",
+         {{"N201", "仓库设置"},
+          {"N202", "品牌设置"},
+          {"N203", "颜色设置"},
+          {"N204", "配置设置"},
+          {"N205", "-"},
+          {"N206", "厂商资料"},
+          {"N207", "客户资料"},
+          {"N208", "员工资料"}}},
         {"N3", "日常业务", {{"N301", "采购"}, {"N302", "销售"}, {"N303", "采购退货"}, {"N304", "销售退货"}}},
-        {"N4", "查询统计", {{"N401", "采购单据"}, {"N402", "采购退货单据"}, {"N403", "采购明细表"},
-                            {"N404", "采购统计表"}, {"N405", "-"}, {"N406", "销售单据"}, {"N407", "销售退货单据"},
-                            {"N408", "销售明细表"}, {"N409", "销售统计表"}, {"N410", "员工提成表"}, {"N411", "-"},
-                            {"N412", "库存明细表"}, {"N413", "库存统计表"}}},
-        {"N6", "财务管理", {{"N601", "采购应付明细表"}, {"N603", "采购付款明细表"}, {"N602", "销售应收明细表"},
-                            {"N604", "销售收款明细表"}, {"N605", "-"}, {"N606", "其他收支明细表"}}},
-        {"N8", "帮助", {{"N801", "计算器"}, {"N802", "金额大小写转换"}, {"N811", "找零钱工具"}, {"N803", "-"},
-                        {"N804", "操作说明"}, {"N805", "常见问题"}, {"N810", "显示业务导航图"}, {"N806", "-"},
-                        {"N807", "联系本软件"}, {"N808", "访问Vekora软件网站"}, {"N809", "关于本软件"}}},
+        {"N4",
+         "查询统计",
+         {{"N401", "采购单据"},
+          {"N402", "采购退货单据"},
+          {"N403", "采购明细表"},
+          {"N404", "采购统计表"},
+          {"N405", "-"},
+          {"N406", "销售单据"},
+          {"N407", "销售退货单据"},
+          {"N408", "销售明细表"},
+          {"N409", "销售统计表"},
+          {"N410", "员工提成表"},
+          {"N411", "-"},
+          {"N412", "库存明细表"},
+          {"N413", "库存统计表"}}},
+        {"N6",
+         "财务管理",
+         {{"N601", "采购应付明细表"},
+          {"N603", "采购付款明细表"},
+          {"N602", "销售应收明细表"},
+          {"N604", "销售收款明细表"},
+          {"N605", "-"},
+          {"N606", "其他收支明细表"}}},
+        {"N8",
+         "帮助",
+         {{"N801", "计算器"},
+          {"N802", "金额大小写转换"},
+          {"N811", "找零钱工具"},
+          {"N803", "-"},
+          {"N804", "操作说明"},
+          {"N805", "常见问题"},
+          {"N810", "显示业务导航图"},
+          {"N806", "-"},
+          {"N807", "联系本软件"},
+          {"N808", "访问Vekora软件网站"},
+          {"N809", "关于本软件"}}},
     };
     return t;
 }
@@ -155,14 +200,16 @@ void TFmain1::buildMenu()
         menu->menuAction()->setObjectName(QString::fromLatin1(h.name));
         items_.insert(QString::fromLatin1(h.name), menu->menuAction());
         for (const auto& e : h.items) {
-            QAction* a = QString::fromUtf8(e.caption) == QLatin1String("-") ? menu->addSeparator()
-                                                                           : menu->addAction(QString::fromUtf8(e.caption));
+            QAction* a = QString::fromUtf8(e.caption) == QLatin1String("-")
+                             ? menu->addSeparator()
+                             : menu->addAction(QString::fromUtf8(e.caption));
             a->setObjectName(QString::fromLatin1(e.name));
             items_.insert(a->objectName(), a);
         }
     }
     // N7 and N9 stand on the menu bar itself and click N807 and N111.
-    for (auto [name, caption, target] : {std::tuple{"N7", "联系本软件", "N807"}, std::tuple{"N9", "退出软件", "N111"}}) {
+    for (auto [name, caption, target] :
+         {std::tuple{"N7", "联系本软件", "N807"}, std::tuple{"N9", "退出软件", "N111"}}) {
         QAction* a = bar->addAction(QString::fromUtf8(caption));
         a->setObjectName(QString::fromLatin1(name));
         items_.insert(a->objectName(), a);
@@ -334,9 +381,7 @@ void TFmain1::wireMenu()
 
     on("N109", [this] { showModal(Flikai1, this, [this](TFlikai1* d) { d->Edit1->setText(STyhm1()); }); });
 
-    on("N110", [this] {
-        showModal(Ftjyh1, this, [this](TFtjyh1* d) { d->setMode(TFtjyh1::kMine, STyhm1()); });
-    });
+    on("N110", [this] { showModal(Ftjyh1, this, [this](TFtjyh1* d) { d->setMode(TFtjyh1::kMine, STyhm1()); }); });
 
     on("N111", [this] { close(); });
 

@@ -24,8 +24,14 @@ void TFqd1::paintEvent(QPaintEvent*)
     p.fillRect(rect(), g);
     // A handset drawn on the left.
     const QColor pale(0xf2, 0xf5, 0xf9);
-    paintHandset(p, {.body = {40, 50, 70, 130}, .corner = 12, .shell = pale, .screen = {48, 66, 54, 90},
-                     .glass = QColor(0x1d, 0x4f, 0x8c), .key = {75, 168}, .keyRadius = 5, .keyColour = pale});
+    paintHandset(p, {.body = {40, 50, 70, 130},
+                     .corner = 12,
+                     .shell = pale,
+                     .screen = {48, 66, 54, 90},
+                     .glass = QColor(0x1d, 0x4f, 0x8c),
+                     .key = {75, 168},
+                     .keyRadius = 5,
+                     .keyColour = pale});
     p.setPen(Qt::white);
     QFont f = font();
     f.setPointSize(18);

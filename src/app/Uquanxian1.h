@@ -15,11 +15,11 @@ public:
 
     QComboBox* ComboBox1;
     QGroupBox* GroupBox1;
-    QList<QCheckBox*> boxes;   // CheckBox1 … CheckBox12, in the keys' order
-    QPushButton* BitBtn1;   // 授权
-    QPushButton* BitBtn2;   // 全选
-    QPushButton* BitBtn3;   // 全否
-    QPushButton* BitBtn4;   // 关闭
+    QList<QCheckBox*> boxes;  // CheckBox1 … CheckBox12, in the keys' order
+    QPushButton* BitBtn1;     // 授权
+    QPushButton* BitBtn2;     // 全选
+    QPushButton* BitBtn3;     // 全否
+    QPushButton* BitBtn4;     // 关闭
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -70,9 +70,12 @@ void TFtjyh1::showEvent(QShowEvent* e)
 
 void TFtjyh1::BitBtn1Click()
 {
-    if (mode() == kAdd) add();
-    else if (mode() == kEdit) change(QStringLiteral("修改成功！"));
-    else if (mode() == kMine) change(QStringLiteral("密码更改成功！"));
+    if (mode() == kAdd)
+        add();
+    else if (mode() == kEdit)
+        change(QStringLiteral("修改成功！"));
+    else if (mode() == kMine)
+        change(QStringLiteral("密码更改成功！"));
 }
 
 // Adds the operator and stays open for the next one.
@@ -102,8 +105,7 @@ void TFtjyh1::add()
 void TFtjyh1::change(const QString& doneText)
 {
     switch (Operators::changePassword(DM1->ADOC1, Edit1->text(), Edit2->text(), Edit3->text())) {
-    case Operators::ChangeResult::NoOperator:
-        return;
+    case Operators::ChangeResult::NoOperator: return;
     case Operators::ChangeResult::WrongPassword:
         Msg::info(QStringLiteral("原密码录入错误！"));
         Edit2->setFocus();

@@ -28,8 +28,8 @@ public:
     QLineEdit* Edit1;
     QLineEdit* Edit2;
     QLineEdit* Edit3;
-    QPushButton* BitBtn1;   // 保存
-    QPushButton* BitBtn2;   // 关闭
+    QPushButton* BitBtn1;  // 保存
+    QPushButton* BitBtn2;  // 关闭
 
 protected:
     void showEvent(QShowEvent* e) override;

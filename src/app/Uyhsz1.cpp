@@ -108,7 +108,4 @@ void TFyhsz1::BitBtn3Click()
     reopen(row);
 }
 
-void TFyhsz1::BitBtn4Click()
-{
-    showModal(Fquanxian1, this);
-}
+void TFyhsz1::BitBtn4Click() { showModal(Fquanxian1, this); }

@@ -14,11 +14,11 @@ public:
     explicit TFyhsz1(QWidget* parent = nullptr);
 
     TDBGrid* DBGrid1;
-    QPushButton* BitBtn1;   // 新增
-    QPushButton* BitBtn3;   // 删除
-    QPushButton* BitBtn2;   // 修改
-    QPushButton* BitBtn4;   // 权限
-    QPushButton* BitBtn5;   // 关闭
+    QPushButton* BitBtn1;  // 新增
+    QPushButton* BitBtn3;  // 删除
+    QPushButton* BitBtn2;  // 修改
+    QPushButton* BitBtn4;  // 权限
+    QPushButton* BitBtn5;  // 关闭
     Dataset* AQyhsz1;
     DataSource* DSyhsz1;
 

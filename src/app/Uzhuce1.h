@@ -11,7 +11,7 @@ class TFzhuce1 : public QDialog {
 public:
     explicit TFzhuce1(QWidget* parent = nullptr);
 
-    TClickLabel* Label3;   // the web address
+    TClickLabel* Label3;  // the web address
     QPushButton* BitBtn1;
 };
 

@@ -51,11 +51,16 @@ QString plainForms(const QString& text)
     QString t = text;
     for (QChar& c : t) {
         const char16_t u = c.unicode();
-        if (u >= 0xFF10 && u <= 0xFF19) c = QChar(u'0' + (u - 0xFF10));
-        else if (u == 0xFF0E) c = u'.';
-        else if (u == 0xFF0D) c = u'-';
-        else if (u == 0xFF0B) c = u'+';
-        else if (u == 0xFF0C) c = u',';
+        if (u >= 0xFF10 && u <= 0xFF19)
+            c = QChar(u'0' + (u - 0xFF10));
+        else if (u == 0xFF0E)
+            c = u'.';
+        else if (u == 0xFF0D)
+            c = u'-';
+        else if (u == 0xFF0B)
+            c = u'+';
+        else if (u == 0xFF0C)
+            c = u',';
     }
     return t;
 }
@@ -77,7 +82,7 @@ std::optional<Money> read(const QString& input)
     const auto whole = ungrouped(point < 0 ? t : t.left(point));
     if (!whole) return std::nullopt;
     const QString digitsText = *whole + (point < 0 ? QString() : t.mid(point));
-    constexpr int64_t kWholeLimit = 10000000000000LL;   // 10^kIntegerPlaces
+    constexpr int64_t kWholeLimit = 10000000000000LL;  // 10^kIntegerPlaces
     static_assert(Money::kIntegerPlaces == 13);
     int64_t wholeValue = 0, frac = 0;
     int fracDigits = 0, roundDigit = -1;
@@ -103,7 +108,10 @@ std::optional<Money> read(const QString& input)
         }
     }
     if (!digits) return std::nullopt;
-    while (fracDigits < 4) { frac *= 10; ++fracDigits; }
+    while (fracDigits < 4) {
+        frac *= 10;
+        ++fracDigits;
+    }
     const int64_t units = wholeValue * 10000 + frac + (roundDigit >= 5 ? 1 : 0);
     return Money::fromUnits(negative ? -units : units);
 }

@@ -6,5 +6,5 @@
 namespace Clock {
 QDateTime now();
 QDate today();
-void setFixed(const QDateTime& when);   // an invalid value returns to the system clock
+void setFixed(const QDateTime& when);  // an invalid value returns to the system clock
 }  // namespace Clock

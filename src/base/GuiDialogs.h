@@ -35,7 +35,7 @@ public:
     std::deque<std::function<void(QDialog*)>> modal;
     std::deque<QString> fileNames;
     std::deque<bool> printerAnswers;
-    QStringList shown;   // class names of the modal dialogs run, in order
+    QStringList shown;  // class names of the modal dialogs run, in order
     QStringList fileCaptions;
 };
 

@@ -52,8 +52,10 @@ bool selectsOnEntry(QObject* o)
 
 void selectAll(QObject* o)
 {
-    if (auto* e = qobject_cast<QLineEdit*>(o)) e->selectAll();
-    else if (auto* s = qobject_cast<QAbstractSpinBox*>(o)) s->selectAll();
+    if (auto* e = qobject_cast<QLineEdit*>(o))
+        e->selectAll();
+    else if (auto* s = qobject_cast<QAbstractSpinBox*>(o))
+        s->selectAll();
 }
 
 // The window a control belongs to: its child window inside the main window, or its own.
@@ -89,16 +91,16 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() == QEvent::FocusIn) {
-            if (o->isWidgetType() && selectsOnFocusIn(static_cast<QWidget*>(o), static_cast<QFocusEvent*>(e)->reason())
-                && selectsOnEntry(o))
+            if (o->isWidgetType() &&
+                selectsOnFocusIn(static_cast<QWidget*>(o), static_cast<QFocusEvent*>(e)->reason()) && selectsOnEntry(o))
                 selectAll(o);
             return false;
         }
         if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
         const auto* ke = static_cast<QKeyEvent*>(e);
-        if (isEnter(e) && (qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w))
-            && !w->property(kEnterRule).toBool()) {
+        if (isEnter(e) && (qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w)) &&
+            !w->property(kEnterRule).toBool()) {
             auto* b = static_cast<QAbstractButton*>(w);
             if (b->isEnabled()) b->click();
             return true;
@@ -136,7 +138,9 @@ void enterMovesNext(const QList<QWidget*>& chain, QAbstractButton* last)
     for (int i = 0; i < chain.size(); ++i) {
         if (i + 1 < chain.size()) {
             QPointer<QWidget> next = chain[i + 1];
-            onEnter(chain[i], [next] { if (next) next->setFocus(Qt::TabFocusReason); });
+            onEnter(chain[i], [next] {
+                if (next) next->setFocus(Qt::TabFocusReason);
+            });
         } else if (last) {
             enterClicks(chain[i], last);
         }
@@ -146,7 +150,9 @@ void enterMovesNext(const QList<QWidget*>& chain, QAbstractButton* last)
 void enterClicks(QWidget* control, QAbstractButton* button)
 {
     QPointer<QAbstractButton> b = button;
-    onEnter(control, [b] { if (b && b->isEnabled()) b->click(); });
+    onEnter(control, [b] {
+        if (b && b->isEnabled()) b->click();
+    });
 }
 
 void installHabits()
@@ -165,7 +171,10 @@ void enterAsTab(QAbstractItemView* grid)
         const QModelIndex at = g->currentIndex();
         const int columns = g->model()->columnCount();
         int row = at.isValid() ? at.row() : 0, column = at.isValid() ? at.column() + 1 : 0;
-        if (column >= columns) { column = 0; ++row; }
+        if (column >= columns) {
+            column = 0;
+            ++row;
+        }
         if (row < g->model()->rowCount()) g->setCurrentIndex(g->model()->index(row, column));
     });
 }
@@ -175,7 +184,9 @@ void escClicks(QWidget* window, QAbstractButton* button)
     auto* sc = new QShortcut(QKeySequence(Qt::Key_Escape), window);
     sc->setContext(Qt::WidgetWithChildrenShortcut);
     QPointer<QAbstractButton> b = button;
-    QObject::connect(sc, &QShortcut::activated, button, [b] { if (b && b->isEnabled()) b->click(); });
+    QObject::connect(sc, &QShortcut::activated, button, [b] {
+        if (b && b->isEnabled()) b->click();
+    });
     // A dialog's own Escape handling would reject it before the button runs.
     for (auto* pb : window->findChildren<QPushButton*>()) pb->setAutoDefault(false);
 }
@@ -200,8 +211,10 @@ void boxClosedOver(QWidget* window)
 void enterChoosesWhenEmpty(QLineEdit* edit, QAbstractButton* choose, QWidget* next)
 {
     onEnter(edit, [=] {
-        if (edit->text().trimmed().isEmpty()) choose->click();
-        else next->setFocus(Qt::TabFocusReason);
+        if (edit->text().trimmed().isEmpty())
+            choose->click();
+        else
+            next->setFocus(Qt::TabFocusReason);
     });
 }
 

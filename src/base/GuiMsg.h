@@ -19,8 +19,8 @@ enum class Kind { Information, Warning, Error, OkCancel, YesNo };
 void info(const QString& text);
 void warn(const QString& text);
 void error(const QString& text);
-bool okCancel(const QString& text);   // true on OK
-bool yesNo(const QString& text);      // true on Yes
+bool okCancel(const QString& text);  // true on OK
+bool yesNo(const QString& text);     // true on Yes
 QString caption(Kind kind);
 
 // An OK/Cancel question whose OK destroys data (a deletion, clearing, a restore):

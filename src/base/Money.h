@@ -18,9 +18,14 @@ public:
     static constexpr int kIntegerPlaces = 13;
 
     constexpr Money() = default;
-    static constexpr Money fromUnits(int64_t units) { Money m; m.units_ = units; return m; }
-    static Money fromDouble(double yuan);           // rounded to 1/10000; MoneyOverflow when out of range
-    static Money fromVariant(const QVariant& v);    // a database value; null is 0
+    static constexpr Money fromUnits(int64_t units)
+    {
+        Money m;
+        m.units_ = units;
+        return m;
+    }
+    static Money fromDouble(double yuan);         // rounded to 1/10000; MoneyOverflow when out of range
+    static Money fromVariant(const QVariant& v);  // a database value; null is 0
     // Amounts::read(text) within Amounts::kLimit: "12", "-3.456", "1,299.00", "￥5", "１２";
     // nothing for text that is no amount or an amount past the money limit.
     static std::optional<Money> parse(const QString& text);

@@ -11,7 +11,8 @@ struct Refusal {
     enum class Box { Information, Warning, Error };
 
     Refusal(QString text_ = {}, QString field_ = {}, Box box_ = Box::Information)
-        : text(std::move(text_)), field(std::move(field_)), box(box_) {}
+        : text(std::move(text_)), field(std::move(field_)), box(box_)
+    {}
 
     QString text;
     QString field;

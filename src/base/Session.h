@@ -10,8 +10,8 @@ public:
     static Session& instance();
 
     QString operatorName() const { return operator_; }
-    bool showsProfit() const { return profit_; }            // cost and gross profit of sales
-    bool showsStockPrice() const { return stockPrice_; }    // purchase prices and stock value
+    bool showsProfit() const { return profit_; }          // cost and gross profit of sales
+    bool showsStockPrice() const { return stockPrice_; }  // purchase prices and stock value
     void signIn(const QString& operatorName, bool showsProfit, bool showsStockPrice);
     void signOut();
 

@@ -18,7 +18,7 @@ bool hasDefaultProgram(const QString& file)
     const QString mime = QMimeDatabase().mimeTypeForFile(file).name();
     QProcess query;
     query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), mime});
-    if (!query.waitForFinished(3000)) return true;   // cannot tell: let xdg-open try
+    if (!query.waitForFinished(3000)) return true;  // cannot tell: let xdg-open try
     return !query.readAllStandardOutput().trimmed().isEmpty();
 }
 }  // namespace
@@ -30,7 +30,7 @@ bool open(const QString& target)
     if (handler()) return handler()(target);
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) return false;
-    if (QDir::isAbsolutePath(target) && !QFileInfo::exists(target)) return false;   // a file that is not there
+    if (QDir::isAbsolutePath(target) && !QFileInfo::exists(target)) return false;  // a file that is not there
     if (QFileInfo(target).isFile() && !hasDefaultProgram(target)) return false;
     return QProcess::startDetached(opener, {target});
 }

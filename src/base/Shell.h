@@ -12,5 +12,5 @@ bool run(const QString& program);
 
 // Tests replace both with a recorder: it gets the target and answers whether it opened.
 using Handler = std::function<bool(const QString& target)>;
-void setHandler(Handler handler);   // an empty handler restores the desktop
+void setHandler(Handler handler);  // an empty handler restores the desktop
 }  // namespace Shell

@@ -11,9 +11,9 @@ namespace {
 QVector<GridColumn> partyColumns()
 {
     return {
-        {"mc", "名称", 170},         {"lxr", "联系人", 80},     {"lxdh", "联系电话", 110},
-        {"lxcz", "传真号码", 110},   {"lxdz", "联系地址", 220}, {"yb", "邮政编码", 70, true, -1, Qt::AlignCenter},
-        {"yhmc", "开户银行", 130},   {"yhzh", "银行帐号", 150}, {"bz", "备注", 120},
+        {"mc", "名称", 170},       {"lxr", "联系人", 80},     {"lxdh", "联系电话", 110},
+        {"lxcz", "传真号码", 110}, {"lxdz", "联系地址", 220}, {"yb", "邮政编码", 70, true, -1, Qt::AlignCenter},
+        {"yhmc", "开户银行", 130}, {"yhzh", "银行帐号", 150}, {"bz", "备注", 120},
     };
 }
 
@@ -65,10 +65,14 @@ const ListInfo& employees()
         e.nameColumn = "xm";
         e.duplicateText = "员工姓名不可重复！";
         e.columns = {
-            {"xm", "姓名", 90},          {"xb", "性别", 50, true, -1, Qt::AlignCenter},
-            {"zw", "职务", 90},          {"bm", "部门", 90},
-            {"dh", "联系电话", 110},     {"dz", "住址", 200},
-            {"jbgz", "基本工资", 90, true, 2}, {"sfz", "身份证编号", 160},
+            {"xm", "姓名", 90},
+            {"xb", "性别", 50, true, -1, Qt::AlignCenter},
+            {"zw", "职务", 90},
+            {"bm", "部门", 90},
+            {"dh", "联系电话", 110},
+            {"dz", "住址", 200},
+            {"jbgz", "基本工资", 90, true, 2},
+            {"sfz", "身份证编号", 160},
             {"bz", "备注", 160},
         };
         e.printTitle = "员工资料表";
@@ -86,9 +90,8 @@ bool nameTaken(Database& db, const QString& table, const QString& column, const 
     // Compared here rather than in SQL: the engine folds the case of ASCII letters only.
     const QString key = nameKey(name);
     bool taken = false;
-    db.forEachRow(QStringLiteral("select %1 from %2").arg(column, table), {}, [&](sqlite3_stmt* st) {
-        taken = taken || nameKey(Database::columnValue(st, 0).toString()) == key;
-    });
+    db.forEachRow(QStringLiteral("select %1 from %2").arg(column, table), {},
+                  [&](sqlite3_stmt* st) { taken = taken || nameKey(Database::columnValue(st, 0).toString()) == key; });
     return taken;
 }
 
@@ -100,8 +103,7 @@ QString salaryOnSave(const QString& text) { return roundLongAmount(text); }
 
 std::optional<Money> salaryValue(const QString& text) { return Money::parse(text); }
 
-Conditions partyConditions(const QString& name, const QString& contact, const QString& phone,
-                           const QString& address)
+Conditions partyConditions(const QString& name, const QString& contact, const QString& phone, const QString& address)
 {
     Conditions c;
     c.contains(QStringLiteral("mc"), name);
@@ -111,8 +113,7 @@ Conditions partyConditions(const QString& name, const QString& contact, const QS
     return c;
 }
 
-Conditions employeeConditions(const QString& name, const QString& sex, const QString& department,
-                              const QString& phone)
+Conditions employeeConditions(const QString& name, const QString& sex, const QString& department, const QString& phone)
 {
     Conditions c;
     c.contains(QStringLiteral("xm"), name);

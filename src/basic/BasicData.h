@@ -22,9 +22,9 @@ struct ListInfo {
     QString nameColumn;     // "mc"
     QString duplicateText;  // refused add of a name already in the table
     QVector<GridColumn> columns;
-    QString printTitle;     // after the shop's print heading
+    QString printTitle;  // after the shop's print heading
     QVector<ListColumn> printColumns;
-    QString popupItem;      // the object name of the grid's pop-up "删除"
+    QString popupItem;  // the object name of the grid's pop-up "删除"
 
     QString addCaption() const { return QStringLiteral("新增") + noun + QStringLiteral("资料"); }
     QString editCaption() const { return QStringLiteral("修改") + noun + QStringLiteral("资料"); }
@@ -46,9 +46,9 @@ QString nameKey(const QString& name);
 bool nameTaken(Database& db, const QString& table, const QString& column, const QString& name);
 
 // What the key filters let into a field.
-bool acceptsPostcode(const QString& text);   // up to six digits
-bool acceptsIdNumber(const QString& text);   // identity number: digits, the last may be X or x
-bool acceptsSalary(const QString& text);     // digits and at most one "."
+bool acceptsPostcode(const QString& text);  // up to six digits
+bool acceptsIdNumber(const QString& text);  // identity number: digits, the last may be X or x
+bool acceptsSalary(const QString& text);    // digits and at most one "."
 
 // A salary with more than two decimals is rounded to "0.00"; other texts stay.
 QString salaryOnSave(const QString& text);
@@ -57,10 +57,8 @@ std::optional<Money> salaryValue(const QString& text);
 
 // Condition queries. The name always filters (an empty one matches every named row);
 // the other fields only when they hold more than blanks. Texts are taken as typed.
-Conditions partyConditions(const QString& name, const QString& contact, const QString& phone,
-                           const QString& address);
+Conditions partyConditions(const QString& name, const QString& contact, const QString& phone, const QString& address);
 // sex: "全部" filters nothing.
-Conditions employeeConditions(const QString& name, const QString& sex, const QString& department,
-                              const QString& phone);
+Conditions employeeConditions(const QString& name, const QString& sex, const QString& department, const QString& phone);
 
 }  // namespace Basic

@@ -13,10 +13,14 @@ QString modeText(CodeMode mode)
 const CodeListMember& codeList(CodeKind kind)
 {
     static const CodeListMember members[] = {
-        {CodeKind::Ck, QStringLiteral("ck"), QStringLiteral("仓库设置"), QStringLiteral("仓库"), QStringLiteral("N201")},
-        {CodeKind::Pp, QStringLiteral("pp"), QStringLiteral("品牌设置"), QStringLiteral("品牌"), QStringLiteral("N202")},
-        {CodeKind::Ys, QStringLiteral("ys"), QStringLiteral("颜色设置"), QStringLiteral("颜色"), QStringLiteral("N203")},
-        {CodeKind::Pz, QStringLiteral("pz"), QStringLiteral("配置设置"), QStringLiteral("配置"), QStringLiteral("N204")},
+        {CodeKind::Ck, QStringLiteral("ck"), QStringLiteral("仓库设置"), QStringLiteral("仓库"),
+         QStringLiteral("N201")},
+        {CodeKind::Pp, QStringLiteral("pp"), QStringLiteral("品牌设置"), QStringLiteral("品牌"),
+         QStringLiteral("N202")},
+        {CodeKind::Ys, QStringLiteral("ys"), QStringLiteral("颜色设置"), QStringLiteral("颜色"),
+         QStringLiteral("N203")},
+        {CodeKind::Pz, QStringLiteral("pz"), QStringLiteral("配置设置"), QStringLiteral("配置"),
+         QStringLiteral("N204")},
     };
     return members[static_cast<int>(kind)];
 }

@@ -10,8 +10,9 @@ void TBasicDialog::nameRules(QLineEdit* name, const QString& emptyText)
 {
     require(name, emptyText);
     const QString table = info_.table, column = info_.nameColumn;
-    unique(name, [table, column](const QString& text) { return Basic::nameTaken(DM1->ADOC1, table, column, text); },
-           info_.duplicateText);
+    unique(
+        name, [table, column](const QString& text) { return Basic::nameTaken(DM1->ADOC1, table, column, text); },
+        info_.duplicateText);
 }
 
 void TBasicDialog::openOn(Dataset* target, const QString& mode)

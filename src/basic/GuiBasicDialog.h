@@ -30,13 +30,13 @@ class TPartyDialog : public TBasicDialog {
 public:
     TPartyDialog(const Basic::ListInfo& info, QWidget* parent);
 
-    QLineEdit* Edit1;   // 名称
-    QLineEdit* Edit2;   // 联系人
-    QLineEdit* Edit3;   // 联系电话
-    QLineEdit* Edit4;   // 联系地址
-    QLineEdit* Edit5;   // 传真号码
-    QLineEdit* Edit6;   // 邮政编码
-    QLineEdit* Edit7;   // 开户银行
-    QLineEdit* Edit8;   // 银行帐号
-    QLineEdit* Edit9;   // 备注说明
+    QLineEdit* Edit1;  // 名称
+    QLineEdit* Edit2;  // 联系人
+    QLineEdit* Edit3;  // 联系电话
+    QLineEdit* Edit4;  // 联系地址
+    QLineEdit* Edit5;  // 传真号码
+    QLineEdit* Edit6;  // 邮政编码
+    QLineEdit* Edit7;  // 开户银行
+    QLineEdit* Edit8;  // 银行帐号
+    QLineEdit* Edit9;  // 备注说明
 };

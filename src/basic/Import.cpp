@@ -19,8 +19,8 @@ const QString kSalaryField = QStringLiteral("jbgz");
 
 QVector<Column> partyColumns()
 {
-    return {{"名称", "mc", 100},     {"联系人", "lxr", 50},    {"联系电话", "lxdh", 50},
-            {"传真号码", "lxcz", 50}, {"联系地址", "lxdz", 200}, {"邮政编码", "yb", 20},
+    return {{"名称", "mc", 100},       {"联系人", "lxr", 50},     {"联系电话", "lxdh", 50},
+            {"传真号码", "lxcz", 50},  {"联系地址", "lxdz", 200}, {"邮政编码", "yb", 20},
             {"开户银行", "yhmc", 100}, {"银行帐号", "yhzh", 50},  {"备注", "bz", 255}};
 }
 
@@ -41,9 +41,8 @@ QVector<int> headingPositions(const Target& t, const QStringList& headings)
 QSet<QString> namesInTable(Database& db, const Target& t)
 {
     QSet<QString> names;
-    db.forEachRow(QStringLiteral("select %1 from %2").arg(t.nameField(), t.table), {}, [&](sqlite3_stmt* st) {
-        names.insert(Basic::nameKey(Database::columnValue(st, 0).toString()));
-    });
+    db.forEachRow(QStringLiteral("select %1 from %2").arg(t.nameField(), t.table), {},
+                  [&](sqlite3_stmt* st) { names.insert(Basic::nameKey(Database::columnValue(st, 0).toString())); });
     return names;
 }
 
@@ -56,7 +55,7 @@ int rowCount(Database& db, const Target& t)
 void refuseInexact(const Target& t, const Workbook::Sheet& sheet, const QVector<int>& at)
 {
     for (const Workbook::CellRef& cell : sheet.inexact) {
-        if (cell.row + 1 <= sheet.rowNumbers.value(0)) continue;   // the heading row and above
+        if (cell.row + 1 <= sheet.rowNumbers.value(0)) continue;  // the heading row and above
         const int c = at.indexOf(cell.col);
         if (c >= 0)
             throw Error(QStringLiteral("第%1行“%2”列的数字超过15位，表格程序无法准确保存；"
@@ -97,9 +96,18 @@ const QVector<Target>& targets()
     static const QVector<Target> all = {
         {"ghs", "导入厂商资料", "厂商资料.xlsx", partyColumns()},
         {"kh", "导入客户资料", "客户资料.xlsx", partyColumns()},
-        {"yg", "导入员工资料", "员工资料.xlsx",
-         {{"姓名", "xm", 50}, {"性别", "xb", 10}, {"职务", "zw", 50}, {"部门", "bm", 50}, {"联系电话", "dh", 50},
-          {"住址", "dz", 200}, {"基本工资", "jbgz", 30}, {"身份证编号", "sfz", 30}, {"备注", "bz", 255}}},
+        {"yg",
+         "导入员工资料",
+         "员工资料.xlsx",
+         {{"姓名", "xm", 50},
+          {"性别", "xb", 10},
+          {"职务", "zw", 50},
+          {"部门", "bm", 50},
+          {"联系电话", "dh", 50},
+          {"住址", "dz", 200},
+          {"基本工资", "jbgz", 30},
+          {"身份证编号", "sfz", 30},
+          {"备注", "bz", 255}}},
     };
     return all;
 }

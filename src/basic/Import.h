@@ -21,14 +21,14 @@ public:
 struct Column {
     QString heading;
     QString field;
-    int width;   // the longest text the column takes, in characters
+    int width;  // the longest text the column takes, in characters
 };
 
 struct Target {
-    QString table;           // "ghs", "kh" or "yg"
-    QString caption;         // the dialog's caption
-    QString templateName;    // file name in the template folder
-    QVector<Column> columns; // in the table's order; the first is the name
+    QString table;            // "ghs", "kh" or "yg"
+    QString caption;          // the dialog's caption
+    QString templateName;     // file name in the template folder
+    QVector<Column> columns;  // in the table's order; the first is the name
     QString nameField() const { return columns.first().field; }
 };
 
@@ -42,7 +42,7 @@ inline constexpr const char* kSheet = "Sheet1";
 
 struct Outcome {
     int inserted = 0;
-    int skipped = 0;   // names the table held, and rows with nothing to import
+    int skipped = 0;  // names the table held, and rows with nothing to import
 };
 
 // Called every few hundred rows with the rows done and the rows in all.

@@ -16,13 +16,13 @@ enum class ChoiceKind { Ghs, Kh, Yg };
 
 struct ChoiceDialogInfo {
     ChoiceKind kind;
-    QString table;       // ghs, kh, yg
-    QString nameField;   // mc, or xm for employees
-    QString caption;     // "选择厂商资料"
-    QString label;       // "录入厂商名称查询"
-    QString word;        // "厂商"
+    QString table;      // ghs, kh, yg
+    QString nameField;  // mc, or xm for employees
+    QString caption;    // "选择厂商资料"
+    QString label;      // "录入厂商名称查询"
+    QString word;       // "厂商"
     QVector<GridColumn> columns;
-    QStringList modes;     // the mode texts whose caller this dialog writes to
+    QStringList modes;  // the mode texts whose caller this dialog writes to
 
     QString queryName() const { return QStringLiteral("AQ") + table + u'1'; }
     QString sourceName() const { return QStringLiteral("DS") + table + u'1'; }

@@ -63,7 +63,7 @@ TFchoice::TFchoice(ChoiceKind kind, QWidget* parent)
 
     int width = 0;
     for (const auto& c : info_.columns) width += c.width;
-    setFixedSize(std::min(width + 60, 900), 440);   // wider tables scroll
+    setFixedSize(std::min(width + 60, 900), 440);  // wider tables scroll
 
     connect(Edit1, &QLineEdit::textChanged, this, &TFchoice::Edit1Change);
     Guard::onClick(xuan, this, [this] { xuanClick(); });

@@ -28,7 +28,7 @@ TFcodeList::TFcodeList(CodeKind kind, QWidget* parent)
     xin = namedButton(QStringLiteral("xin"), QStringLiteral("新增"), this);
     chu = namedButton(QStringLiteral("chu"), QStringLiteral("删除"), this);
     guan = namedButton(QStringLiteral("guan"), QStringLiteral("关闭"), this);
-    makeGrid();   // after the buttons: the focus starts on "选择"
+    makeGrid();  // after the buttons: the focus starts on "选择"
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -112,8 +112,9 @@ TFtjcode::TFtjcode(CodeKind kind, QWidget* parent) : TEditDialog(parent), member
     Edit1 = addEdit(QStringLiteral("Edit1"), member_.word, member_.table);
     require(Edit1, member_.emptyName());
     const QString table = member_.table;
-    unique(Edit1, [table](const QString& name) { return Basic::nameTaken(DM1->ADOC1, table, table, name); },
-           member_.duplicateName());
+    unique(
+        Edit1, [table](const QString& name) { return Basic::nameTaken(DM1->ADOC1, table, table, name); },
+        member_.duplicateName());
     finish();
 }
 

@@ -24,8 +24,10 @@ TFcxghs1::TFcxghs1(QWidget* parent) : TCondDialog(parent)
 void TFcxghs1::query()
 {
     TBasicList* list = nullptr;
-    if (ST1->text() == QStringLiteral("ghs")) list = Fghs1;
-    else if (ST1->text() == QStringLiteral("kh")) list = Fkh1;
+    if (ST1->text() == QStringLiteral("ghs"))
+        list = Fghs1;
+    else if (ST1->text() == QStringLiteral("kh"))
+        list = Fkh1;
     if (!list) return;
     list->openQuery(Basic::partyConditions(Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text()),
                     QStringLiteral("SELECT * FROM ") + list->info().table, QStringLiteral("order by id"));

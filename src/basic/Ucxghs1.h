@@ -12,10 +12,10 @@ public:
     explicit TFcxghs1(QWidget* parent = nullptr);
 
     QLabel* ST1;
-    QLineEdit* Edit1;   // 名称
-    QLineEdit* Edit2;   // 联系人
-    QLineEdit* Edit3;   // 联系电话
-    QLineEdit* Edit4;   // 联系地址
+    QLineEdit* Edit1;  // 名称
+    QLineEdit* Edit2;  // 联系人
+    QLineEdit* Edit3;  // 联系电话
+    QLineEdit* Edit4;  // 联系地址
 
 protected:
     void query() override;

@@ -9,10 +9,10 @@ class TFcxyg1 : public TCondDialog {
 public:
     explicit TFcxyg1(QWidget* parent = nullptr);
 
-    QLineEdit* Edit1;       // 姓名
-    QComboBox* ComboBox1;   // 性别: 全部, 男, 女
-    QLineEdit* Edit2;       // 部门
-    QLineEdit* Edit3;       // 联系电话
+    QLineEdit* Edit1;      // 姓名
+    QComboBox* ComboBox1;  // 性别: 全部, 男, 女
+    QLineEdit* Edit2;      // 部门
+    QLineEdit* Edit3;      // 联系电话
 
 protected:
     void query() override;

@@ -95,8 +95,10 @@ TFdr1::TFdr1(QWidget* owner) : QDialog(owner)
     Guard::onClick(BitBtn1, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     Keys::enterRuns(Edit2, [this] {
-        if (Edit2->text().trimmed().isEmpty()) SpeedButton2->click();
-        else BitBtn1->click();
+        if (Edit2->text().trimmed().isEmpty())
+            SpeedButton2->click();
+        else
+            BitBtn1->click();
     });
     Keys::escClicks(this, BitBtn2);
 }
@@ -173,7 +175,8 @@ TFdr1::Result TFdr1::importWorkbook(const QString& path)
             reading.show();
             sheet = Import::readFile(*t, path, [&] { return reading.wasCanceled(); });
         }
-        QProgressDialog progress(QStringLiteral("正在导入…"), QString(), 0, std::max(1, int(sheet.rows.size()) - 1), this);
+        QProgressDialog progress(QStringLiteral("正在导入…"), QString(), 0, std::max(1, int(sheet.rows.size()) - 1),
+                                 this);
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(500);
         Import::insertRows(DM1->ADOC1, *t, sheet, [&](int done, int) { progress.setValue(done); });

@@ -37,7 +37,7 @@ protected:
 private:
     struct Result {
         enum Kind { Done, Failed, Cancelled } kind;
-        QString reason;   // of a failure, for the second line of the box
+        QString reason;  // of a failure, for the second line of the box
     };
     Result importWorkbook(const QString& path);
     void reopenList();

@@ -9,10 +9,7 @@
 
 QPointer<TFghs1> Fghs1;
 
-TFghs1::TFghs1(QWidget* parent) : TBasicList(Basic::suppliers(), parent)
-{
-    setObjectName(QStringLiteral("Fghs1"));
-}
+TFghs1::TFghs1(QWidget* parent) : TBasicList(Basic::suppliers(), parent) { setObjectName(QStringLiteral("Fghs1")); }
 
 void TFghs1::openEditor(const QString& mode)
 {

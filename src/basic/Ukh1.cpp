@@ -9,10 +9,7 @@
 
 QPointer<TFkh1> Fkh1;
 
-TFkh1::TFkh1(QWidget* parent) : TBasicList(Basic::customers(), parent)
-{
-    setObjectName(QStringLiteral("Fkh1"));
-}
+TFkh1::TFkh1(QWidget* parent) : TBasicList(Basic::customers(), parent) { setObjectName(QStringLiteral("Fkh1")); }
 
 void TFkh1::openEditor(const QString& mode)
 {

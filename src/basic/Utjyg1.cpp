@@ -30,10 +30,7 @@ TFtjyg1::TFtjyg1(QWidget* parent) : TBasicDialog(Basic::employees(), parent)
 
 void TFtjyg1::beforeChecks() { Edit6->setText(Basic::salaryOnSave(Edit6->text())); }
 
-bool TFtjyg1::validate()
-{
-    return AmountEdit::read(Edit6, QStringLiteral("基本工资")).has_value();
-}
+bool TFtjyg1::validate() { return AmountEdit::read(Edit6, QStringLiteral("基本工资")).has_value(); }
 
 QVariant TFtjyg1::valueOf(const QString& column, QWidget* field) const
 {

@@ -7,10 +7,7 @@
 
 QPointer<TFyg1> Fyg1;
 
-TFyg1::TFyg1(QWidget* parent) : TBasicList(Basic::employees(), parent)
-{
-    setObjectName(QStringLiteral("Fyg1"));
-}
+TFyg1::TFyg1(QWidget* parent) : TBasicList(Basic::employees(), parent) { setObjectName(QStringLiteral("Fyg1")); }
 
 void TFyg1::openEditor(const QString& mode)
 {

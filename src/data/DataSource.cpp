@@ -15,9 +15,8 @@ DataSource::DataSource(Dataset* dataset, QObject* parent) : QAbstractTableModel(
     connect(dataset, &Dataset::inserted, this, [this] { endInsertRows(); });
     connect(dataset, &Dataset::aboutToRemove, this, [this](int first, int last) { beginRemoveRows({}, first, last); });
     connect(dataset, &Dataset::removed, this, [this] { endRemoveRows(); });
-    connect(dataset, &Dataset::rowChanged, this, [this](int row) {
-        Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
-    });
+    connect(dataset, &Dataset::rowChanged, this,
+            [this](int row) { Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1)); });
     remap();
 }
 

@@ -12,9 +12,9 @@ struct GridColumn {
     QString title;
     int width = 80;
     bool visible = true;
-    int decimals = -1;   // >= 0: numbers shown fixed with this many decimals ("0.00" is 2)
-    Qt::Alignment align = {};   // empty: numbers with decimals right, the rest left
-    QColor background = {};     // invalid: the grid's own
+    int decimals = -1;         // >= 0: numbers shown fixed with this many decimals ("0.00" is 2)
+    Qt::Alignment align = {};  // empty: numbers with decimals right, the rest left
+    QColor background = {};    // invalid: the grid's own
 };
 
 // How one row is drawn: its text colour and background (invalid: the default).
@@ -50,13 +50,13 @@ public:
     // Red text on the rows whose field is below 0.
     void setRedWhenNegative(const QString& field);
 
-    void setBoldColumn(int column);   // the sorted column's title is bold
+    void setBoldColumn(int column);  // the sorted column's title is bold
     int boldColumn() const { return bold_; }
 
 private:
     QPointer<Dataset> dataset_;
     QVector<GridColumn> columns_;
-    QVector<int> map_;   // grid column -> dataset field index, -1 when absent
+    QVector<int> map_;  // grid column -> dataset field index, -1 when absent
     int bold_ = -1;
     std::function<RowLook(const Dataset&, int)> look_;
     void remap();

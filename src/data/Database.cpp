@@ -17,7 +17,10 @@ bool Database::open(const QString& path, const QByteArray& key, QString* error)
     opened_.detail.clear();
     opened_.failure = openKeyed(path, key, &opened_.detail);
     if (!opened_) {
-        if (db_) { sqlite3_close(db_); db_ = nullptr; }
+        if (db_) {
+            sqlite3_close(db_);
+            db_ = nullptr;
+        }
         if (error) *error = opened_.reason(path);
         return false;
     }
@@ -116,7 +119,9 @@ QString describeFailure(OpenFailure failure, const QString& path, const QString&
     case OpenFailure::WrongKey: return QStringLiteral("数据库密码不对，打不开：%1").arg(file);
     case OpenFailure::NotDatabase: text = QStringLiteral("不是本软件的数据库文件：%1").arg(file); break;
     case OpenFailure::Damaged: text = QStringLiteral("数据库文件已损坏：%1").arg(file); break;
-    case OpenFailure::Newer: text = QStringLiteral("数据库文件来自更新版本的本软件，请使用新版本打开：%1").arg(file); break;
+    case OpenFailure::Newer:
+        text = QStringLiteral("数据库文件来自更新版本的本软件，请使用新版本打开：%1").arg(file);
+        break;
     case OpenFailure::Other: text = QStringLiteral("打不开文件：%1").arg(file); break;
     }
     if (!detail.isEmpty()) text += QStringLiteral("（%1）").arg(detail);
@@ -211,7 +216,10 @@ Database::Cached* Database::prepared(const QString& sql)
     if (Cached* c = cache_.value(sql)) return c;
     if (cache_.size() >= kCacheLimit) {
         for (auto it = cache_.begin(); it != cache_.end();) {
-            if (it.value()->busy) { ++it; continue; }
+            if (it.value()->busy) {
+                ++it;
+                continue;
+            }
             sqlite3_finalize(it.value()->stmt);
             delete it.value();
             it = cache_.erase(it);
@@ -239,15 +247,11 @@ StorageClass storageClass(const QVariant& v)
     case QMetaType::LongLong:
     case QMetaType::UInt:
     case QMetaType::ULongLong:
-    case QMetaType::Bool:
-        return StorageClass::Integer;
+    case QMetaType::Bool: return StorageClass::Integer;
     case QMetaType::Double:
-    case QMetaType::Float:
-        return StorageClass::Real;
-    case QMetaType::QByteArray:
-        return StorageClass::Blob;
-    default:
-        return StorageClass::Text;
+    case QMetaType::Float: return StorageClass::Real;
+    case QMetaType::QByteArray: return StorageClass::Blob;
+    default: return StorageClass::Text;
     }
 }
 
@@ -255,15 +259,9 @@ void Database::bindValue(sqlite3_stmt* st, int i, const QVariant& v)
 {
     int rc = SQLITE_OK;
     switch (storageClass(v)) {
-    case StorageClass::Null:
-        rc = sqlite3_bind_null(st, i);
-        break;
-    case StorageClass::Integer:
-        rc = sqlite3_bind_int64(st, i, v.toLongLong());
-        break;
-    case StorageClass::Real:
-        rc = sqlite3_bind_double(st, i, v.toDouble());
-        break;
+    case StorageClass::Null: rc = sqlite3_bind_null(st, i); break;
+    case StorageClass::Integer: rc = sqlite3_bind_int64(st, i, v.toLongLong()); break;
+    case StorageClass::Real: rc = sqlite3_bind_double(st, i, v.toDouble()); break;
     case StorageClass::Blob: {
         const QByteArray b = v.toByteArray();
         rc = sqlite3_bind_blob(st, i, b.constData(), b.size(), SQLITE_TRANSIENT);
@@ -296,11 +294,10 @@ QVariant Database::columnValue(sqlite3_stmt* st, int c)
     case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, c));
     case SQLITE_NULL: return QVariant();
     case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, c)),
-                                   sqlite3_column_bytes(st, c)));
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, c)), sqlite3_column_bytes(st, c)));
     default:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
-                                          sqlite3_column_bytes(st, c)));
+        return QVariant(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c)));
     }
 }
 
@@ -398,8 +395,7 @@ Transaction::~Transaction()
     try {
         db_.exec(QStringLiteral("ROLLBACK TO ") + name_);
         db_.exec(QStringLiteral("RELEASE ") + name_);
-    } catch (const DbError&) {
-    }
+    } catch (const DbError&) {}
 }
 
 void Transaction::commit()

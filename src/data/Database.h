@@ -14,8 +14,7 @@ struct sqlite3_stmt;
 // event loop and reports it, after the open transaction guards have rolled back.
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const QString& message, int code = 0)
-        : std::runtime_error(message.toStdString()), code_(code) {}
+    explicit DbError(const QString& message, int code = 0) : std::runtime_error(message.toStdString()), code_(code) {}
     QString text() const { return QString::fromStdString(what()); }
     // The engine's result code (SQLITE_BUSY …); 0 when the engine gave none.
     int code() const { return code_; }
@@ -87,7 +86,7 @@ public:
     // Runs a statement and hands each row to the callback as raw statement access.
     // Returns the names of its columns.
     QStringList forEachRow(const QString& sql, const QVariantMap& params,
-                    const std::function<void(sqlite3_stmt*)>& onRow);
+                           const std::function<void(sqlite3_stmt*)>& onRow);
 
     static QVariant columnValue(sqlite3_stmt* stmt, int col);
 

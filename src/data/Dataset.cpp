@@ -28,8 +28,10 @@ void HeldColumn::pushKind(Kind k)
     if (kind_ == Null && !mixed_) {
         // The nulls before the first value get their slots in its array.
         kind_ = k;
-        if (k == Int || k == Real) numbers_.resize(size_);
-        else texts_.resize(size_);
+        if (k == Int || k == Real)
+            numbers_.resize(size_);
+        else
+            texts_.resize(size_);
     }
     if (!mixed_ && k != kind_) {
         // A second kind: from here on every cell says its own (the rare column of
@@ -120,12 +122,8 @@ void HeldColumn::append(const QVariant& v)
         }
         ++size_;
         return;
-    case StorageClass::Integer:
-        appendNumber(Int, v.toLongLong());
-        return;
-    case StorageClass::Real:
-        appendNumber(Real, bitsOf(v.toDouble()));
-        return;
+    case StorageClass::Integer: appendNumber(Int, v.toLongLong()); return;
+    case StorageClass::Real: appendNumber(Real, bitsOf(v.toDouble())); return;
     case StorageClass::Blob: {
         const QByteArray b = v.toByteArray();
         appendBytes(Blob, b.constData(), b.size());
@@ -182,10 +180,7 @@ qsizetype HeldColumn::bytes() const
            arena_.capacity() + starts_.capacity() * 4;
 }
 
-Dataset::Dataset(Database* db, const QString& name, QObject* parent) : QObject(parent), db_(db)
-{
-    setObjectName(name);
-}
+Dataset::Dataset(Database* db, const QString& name, QObject* parent) : QObject(parent), db_(db) { setObjectName(name); }
 
 void Dataset::setSQL(const QString& sql)
 {
@@ -210,7 +205,8 @@ QString Dataset::editTable(const QString& sql) const
 QString Dataset::withRowid(const QString& sql) const
 {
     if (table_.isEmpty()) return sql;
-    static const QRegularExpression star(QStringLiteral(R"(^\s*select\s*\*)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression star(QStringLiteral(R"(^\s*select\s*\*)"),
+                                         QRegularExpression::CaseInsensitiveOption);
     QString text = sql;
     return text.replace(star, QStringLiteral("select rowid as __rowid__, *"));
 }
@@ -289,8 +285,10 @@ void Dataset::close()
 
 void Dataset::setRecNo(int row)
 {
-    if (order_.isEmpty()) row = -1;
-    else row = std::clamp(row, 0, int(order_.size()) - 1);
+    if (order_.isEmpty())
+        row = -1;
+    else
+        row = std::clamp(row, 0, int(order_.size()) - 1);
     eof_ = order_.isEmpty();
     if (row == cur_) return;
     cur_ = row;
@@ -299,7 +297,10 @@ void Dataset::setRecNo(int row)
 
 void Dataset::next()
 {
-    if (cur_ + 1 >= order_.size()) { eof_ = true; return; }
+    if (cur_ + 1 >= order_.size()) {
+        eof_ = true;
+        return;
+    }
     setRecNo(cur_ + 1);
 }
 
@@ -423,8 +424,10 @@ void Dataset::reloadRow(int row, qint64 rowid)
 {
     const QString sql = QStringLiteral("select * from %1 where rowid = :rid").arg(table_);
     const QVariantMap p = {{QStringLiteral("rid"), rowid}};
-    if (row < order_.size()) refreshFrom(row, sql, p);
-    else appendFrom(sql, p);
+    if (row < order_.size())
+        refreshFrom(row, sql, p);
+    else
+        appendFrom(sql, p);
 }
 
 void Dataset::post()
@@ -441,9 +444,10 @@ void Dataset::post()
         params[p] = it.value();
     }
     if (state_ == State::Insert) {
-        const QString sql = cols.isEmpty()
-            ? QStringLiteral("insert into %1 default values").arg(table_)
-            : QStringLiteral("insert into %1 (%2) values (%3)").arg(table_, cols.join(u','), marks.join(u','));
+        const QString sql =
+            cols.isEmpty()
+                ? QStringLiteral("insert into %1 default values").arg(table_)
+                : QStringLiteral("insert into %1 (%2) values (%3)").arg(table_, cols.join(u','), marks.join(u','));
         db_->exec(sql, params);
         const qint64 rowid = db_->lastInsertRowId();
         pending_.clear();

@@ -25,11 +25,11 @@ private:
     bool isNull(qsizetype i) const { return (nulls_.value(i >> 6) >> (i & 63)) & 1; }
 
     qsizetype size_ = 0;
-    Kind kind_ = Null;                 // the kind of every non-null cell, while they share one
-    bool mixed_ = false;               // cells of several kinds: kinds_ says which
+    Kind kind_ = Null;    // the kind of every non-null cell, while they share one
+    bool mixed_ = false;  // cells of several kinds: kinds_ says which
     QVector<quint8> kinds_;
-    QVector<qint64> numbers_;          // Int cells, and Real ones as their bits
-    QVector<quint32> texts_;           // Text and Blob cells: their entry in the arena
+    QVector<qint64> numbers_;  // Int cells, and Real ones as their bits
+    QVector<quint32> texts_;   // Text and Blob cells: their entry in the arena
     QVector<quint64> nulls_;
     QByteArray arena_;
     QVector<quint32> starts_;          // entry i is arena_[starts_[i], starts_[i + 1])
@@ -55,24 +55,32 @@ public:
     void clearParams() { params_.clear(); }
     QVariantMap params() const { return params_; }
 
-    void open();             // runs the select and keeps its rows
-    void execSQL();          // runs a statement without a result
+    void open();     // runs the select and keeps its rows
+    void execSQL();  // runs a statement without a result
     void close();
     bool active() const { return active_; }
 
     int recordCount() const { return order_.size(); }
     bool isEmpty() const { return order_.isEmpty(); }
-    int recNo() const { return cur_; }   // 0-based; -1 when empty
+    int recNo() const { return cur_; }  // 0-based; -1 when empty
     void setRecNo(int row);
-    void first() { setRecNo(order_.isEmpty() ? -1 : 0); eof_ = order_.isEmpty(); }
-    void last() { setRecNo(order_.size() - 1); eof_ = order_.isEmpty(); }
+    void first()
+    {
+        setRecNo(order_.isEmpty() ? -1 : 0);
+        eof_ = order_.isEmpty();
+    }
+    void last()
+    {
+        setRecNo(order_.size() - 1);
+        eof_ = order_.isEmpty();
+    }
     void next();
     void prior();
     bool eof() const { return eof_; }
 
-    QStringList fieldNames() const { return fields_; }   // without the hidden rowid
-    int fieldIndex(const QString& field) const;           // -1 when unknown
-    QVariant field(const QString& field) const;           // current row
+    QStringList fieldNames() const { return fields_; }  // without the hidden rowid
+    int fieldIndex(const QString& field) const;         // -1 when unknown
+    QVariant field(const QString& field) const;         // current row
     QString text(const QString& f) const { return field(f).toString(); }
     double number(const QString& f) const { return field(f).toDouble(); }
     QVariant value(int row, int col) const { return columns_.at(col).value(order_.at(row)); }
@@ -108,12 +116,12 @@ public:
 
 Q_SIGNALS:
     void aboutToReset();
-    void reset();                 // opened, closed or sorted
+    void reset();  // opened, closed or sorted
     void aboutToInsert(int first, int last);
     void inserted();
     void aboutToRemove(int first, int last);
     void removed();
-    void rowChanged(int row);     // values of one row changed
+    void rowChanged(int row);  // values of one row changed
     void currentChanged(int row);
 
 private:
@@ -132,9 +140,9 @@ private:
     QStringList fields_;
     QHash<QString, int> index_;
     QVector<HeldColumn> columns_;
-    QVector<qint64> rowids_;      // by stored row, editable results only
-    QVector<quint32> order_;      // row -> stored row
-    quint32 stored_ = 0;          // rows in the columns (an edit stores its row anew)
+    QVector<qint64> rowids_;  // by stored row, editable results only
+    QVector<quint32> order_;  // row -> stored row
+    quint32 stored_ = 0;      // rows in the columns (an edit stores its row anew)
     bool active_ = false;
     int cur_ = -1;
     bool eof_ = true;

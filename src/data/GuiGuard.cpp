@@ -114,9 +114,12 @@ bool opening(QWidget* window, const std::function<void()>& action)
         // Closing may meet the same failure; the clerk hears of it once.
         attempt([w] {
             if (!w) return;
-            if (auto* d = qobject_cast<QDialog*>(w.data())) d->reject();
-            else if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) sub->close();
-            else w->close();
+            if (auto* d = qobject_cast<QDialog*>(w.data()))
+                d->reject();
+            else if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+                sub->close();
+            else
+                w->close();
         });
         tell(said);
     });

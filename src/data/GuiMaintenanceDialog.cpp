@@ -16,8 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TMaintenanceDialog::TMaintenanceDialog(QWidget* parent, const QString& caption, const QString& action)
-    : QDialog(parent)
+TMaintenanceDialog::TMaintenanceDialog(QWidget* parent, const QString& caption, const QString& action) : QDialog(parent)
 {
     setWindowTitle(caption);
     BitBtn1 = new QPushButton(action, this);
@@ -58,8 +57,10 @@ void TMaintenanceDialog::addPathRow(const QString& label)
 
     Guard::onClick(SpeedButton1, this, [this] { browse(); });
     connect(Edit1, &QLineEdit::returnPressed, this, [this] {
-        if (Edit1->text().trimmed().isEmpty()) SpeedButton1->click();
-        else BitBtn1->click();
+        if (Edit1->text().trimmed().isEmpty())
+            SpeedButton1->click();
+        else
+            BitBtn1->click();
     });
 }
 

@@ -66,8 +66,8 @@ bool removeIfExists(const QString& path, QString* error)
 bool replaceFile(const QString& from, const QString& to, QString* error)
 {
     std::error_code ec;
-    std::filesystem::rename(QFileInfo(from).filesystemAbsoluteFilePath(),
-                            QFileInfo(to).filesystemAbsoluteFilePath(), ec);
+    std::filesystem::rename(QFileInfo(from).filesystemAbsoluteFilePath(), QFileInfo(to).filesystemAbsoluteFilePath(),
+                            ec);
     if (ec) return fail(error, QStringLiteral("cannot replace %1: %2").arg(to, QString::fromLocal8Bit(ec.message())));
     return true;
 }
@@ -173,8 +173,10 @@ FileCheck restore(const QString& source, const QString& dbPath, const QByteArray
     // An older backup goes in upgraded, so that the database is never left at an old version.
     if (check) {
         Database copy;
-        if (!copy.open(ready, key, &error)) check = copy.openCheck();
-        else check = Schema::upgrade(copy, progress);
+        if (!copy.open(ready, key, &error))
+            check = copy.openCheck();
+        else
+            check = Schema::upgrade(copy, progress);
     }
     if (check && !replaceFile(ready, real, &error)) check = {OpenFailure::Other, error};
     QFile::remove(side);
@@ -222,7 +224,9 @@ const QVector<ClearGroup>& clearGroups()
     static const QVector<ClearGroup> groups = {
         {"CB1", "清除所有基本数据（厂商、客户、员工等）", {"ck", "pp", "ys", "pz", "ghs", "kh", "yg"}},
         {"CB2", "清除所有采购数据（采购、退货、统计等）", {"cgglz", "cgglc", "ctglz", "ctglc", "cgfx", "cghz"}},
-        {"CB3", "清除所有销售数据（销售、退货、统计等）", {"xsglz", "xsglc", "xtglz", "xtglc", "xsfx", "xshz", "xstj3"}},
+        {"CB3",
+         "清除所有销售数据（销售、退货、统计等）",
+         {"xsglz", "xsglc", "xtglz", "xtglc", "xsfx", "xshz", "xstj3"}},
         {"CB4", "清除所有库存数据（库存、统计等）", {"kcfx", "kchz"}},
         {"CB5", "清除所有财务数据（应付、付款、收支等）", {"fkfx", "skfx", "szxm", "szfx"}},
     };

@@ -38,8 +38,8 @@ QString realPath(const QString& dbPath);
 // keyed with `key` before it replaces the database; a backup of an older version is
 // upgraded there. The refusal's reason names `source`. A link to the database is
 // followed: the copies sit beside the real file, which is replaced, not the link.
-FileCheck restore(const QString& source, const QString& dbPath, const QByteArray& key,
-                  const QByteArray& sourceKey = {}, const Schema::UpgradeProgress& progress = {});
+FileCheck restore(const QString& source, const QString& dbPath, const QByteArray& key, const QByteArray& sourceKey = {},
+                  const Schema::UpgradeProgress& progress = {});
 
 // Compacts the file in place with the same password through its real path + ".tmp".
 // On failure the file stays as it was and no ".tmp" is left.

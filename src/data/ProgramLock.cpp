@@ -40,10 +40,9 @@ ProgramLock::Result ProgramLock::acquire(const QString& path, const QString& pro
         if (err == EWOULDBLOCK) {
             const QString database = QDir::toNativeSeparators(path.chopped(QStringLiteral(".lock").size()));
             const QString holder = holderFolder(path);
-            *reason = holder.isEmpty()
-                          ? QStringLiteral("另一个运行中的本软件正在使用数据库文件 %1。").arg(database)
-                          : QStringLiteral("程序文件夹 %1 中运行的本软件正在使用数据库文件 %2。")
-                                .arg(QDir::toNativeSeparators(holder), database);
+            *reason = holder.isEmpty() ? QStringLiteral("另一个运行中的本软件正在使用数据库文件 %1。").arg(database)
+                                       : QStringLiteral("程序文件夹 %1 中运行的本软件正在使用数据库文件 %2。")
+                                             .arg(QDir::toNativeSeparators(holder), database);
             return Result::HeldByAnother;
         }
         *reason = QStringLiteral("不能锁定 %1：%2").arg(path, QString::fromLocal8Bit(std::strerror(err)));

@@ -10,21 +10,24 @@
 
 namespace {
 
-const char* kItem = "ck TEXT, pp TEXT, txm TEXT, dw TEXT, jj REAL, xjpf REAL, xjls REAL, slt REAL, jet REAL, "
-                    "yspz TEXT, bzsm TEXT";
+const char* kItem =
+    "ck TEXT, pp TEXT, txm TEXT, dw TEXT, jj REAL, xjpf REAL, xjls REAL, slt REAL, jet REAL, "
+    "yspz TEXT, bzsm TEXT";
 
 QString header(const char* party, const char* due, const char* paid)
 {
-    return QStringLiteral("id INTEGER PRIMARY KEY AUTOINCREMENT, dh TEXT, rq TEXT, kdrq TEXT, %1 TEXT, "
-                          "hjsl INTEGER, hjje REAL, yhe REAL, %2 REAL, %3 REAL, qk REAL, jsr TEXT, bz TEXT, "
-                          "shbj TEXT, zhidan TEXT")
+    return QStringLiteral(
+               "id INTEGER PRIMARY KEY AUTOINCREMENT, dh TEXT, rq TEXT, kdrq TEXT, %1 TEXT, "
+               "hjsl INTEGER, hjje REAL, yhe REAL, %2 REAL, %3 REAL, qk REAL, jsr TEXT, bz TEXT, "
+               "shbj TEXT, zhidan TEXT")
         .arg(QLatin1String(party), QLatin1String(due), QLatin1String(paid));
 }
 
 QString lines(const char* p, bool cost)
 {
-    QString s = QStringLiteral("id INTEGER PRIMARY KEY AUTOINCREMENT, dh TEXT, bj TEXT, %1, %2sl INTEGER, "
-                               "%2jg REAL, %2je REAL")
+    QString s = QStringLiteral(
+                    "id INTEGER PRIMARY KEY AUTOINCREMENT, dh TEXT, bj TEXT, %1, %2sl INTEGER, "
+                    "%2jg REAL, %2je REAL")
                     .arg(QLatin1String(kItem), QLatin1String(p));
     if (cost) s += QStringLiteral(", cbje REAL, maoli REAL");
     return s;
@@ -39,8 +42,9 @@ QVector<Table> tables()
 {
     const QString id = QStringLiteral("id INTEGER PRIMARY KEY AUTOINCREMENT, ");
     const QString item = QLatin1String(kItem);
-    const QString party = QStringLiteral("mc TEXT, lxr TEXT, lxdh TEXT, lxcz TEXT, lxdz TEXT, yb TEXT, "
-                                         "yhmc TEXT, yhzh TEXT, bz TEXT");
+    const QString party = QStringLiteral(
+        "mc TEXT, lxr TEXT, lxdh TEXT, lxcz TEXT, lxdz TEXT, yb TEXT, "
+        "yhmc TEXT, yhzh TEXT, bz TEXT");
     const QString group = QStringLiteral("fenzu TEXT, zsl INTEGER, zje REAL, zcb REAL, zmaoli REAL");
     return {
         {"danwei", "mczc TEXT, mcdy TEXT, lxr TEXT, dh TEXT, cz TEXT, dz TEXT, bz1 TEXT, bz2 TEXT, bz3 TEXT, bz4 TEXT"},
@@ -63,8 +67,9 @@ QVector<Table> tables()
         {"xtglc", lines("xt", true)},
         {"kcfx", item + ", kcsl INTEGER, kcje REAL"},
         {"cgfx", id + item + ", cgsl INTEGER, cgjg REAL, cgje REAL, ghs TEXT, jsr TEXT, dh TEXT, rq TEXT"},
-        {"xsfx", id + item + ", xssl INTEGER, xsjg REAL, xsje REAL, cbje REAL, maoli REAL, kh TEXT, jsr TEXT, "
-                             "dh TEXT, rq TEXT"},
+        {"xsfx", id + item +
+                     ", xssl INTEGER, xsjg REAL, xsje REAL, cbje REAL, maoli REAL, kh TEXT, jsr TEXT, "
+                     "dh TEXT, rq TEXT"},
         {"fkfx", id + "rq TEXT, dh TEXT, ghs TEXT, je REAL, jsr TEXT, bz TEXT, shbj TEXT"},
         {"skfx", id + "rq TEXT, dh TEXT, kh TEXT, je REAL, jsr TEXT, bz TEXT, shbj TEXT"},
         {"szxm", id + "lb TEXT, xm TEXT"},
@@ -77,33 +82,55 @@ QVector<Table> tables()
 }
 
 const char* kIndexes[] = {
-    "CREATE INDEX IF NOT EXISTS ix_kcfx_txm ON kcfx(txm)",   "CREATE INDEX IF NOT EXISTS ix_kcfx_pp ON kcfx(pp, txm)",
-    "CREATE INDEX IF NOT EXISTS ix_cgfx_txm ON cgfx(txm)",   "CREATE INDEX IF NOT EXISTS ix_cgfx_dh ON cgfx(dh)",
-    "CREATE INDEX IF NOT EXISTS ix_cgfx_rq ON cgfx(rq)",     "CREATE INDEX IF NOT EXISTS ix_xsfx_txm ON xsfx(txm)",
-    "CREATE INDEX IF NOT EXISTS ix_xsfx_dh ON xsfx(dh)",     "CREATE INDEX IF NOT EXISTS ix_xsfx_rq ON xsfx(rq)",
-    "CREATE INDEX IF NOT EXISTS ix_cgglz_dh ON cgglz(dh)",   "CREATE INDEX IF NOT EXISTS ix_ctglz_dh ON ctglz(dh)",
-    "CREATE INDEX IF NOT EXISTS ix_xsglz_dh ON xsglz(dh)",   "CREATE INDEX IF NOT EXISTS ix_xtglz_dh ON xtglz(dh)",
-    "CREATE INDEX IF NOT EXISTS ix_cgglz_kdrq ON cgglz(kdrq)", "CREATE INDEX IF NOT EXISTS ix_ctglz_kdrq ON ctglz(kdrq)",
-    "CREATE INDEX IF NOT EXISTS ix_xsglz_kdrq ON xsglz(kdrq)", "CREATE INDEX IF NOT EXISTS ix_xtglz_kdrq ON xtglz(kdrq)",
-    "CREATE INDEX IF NOT EXISTS ix_cgglc_dh ON cgglc(dh)",   "CREATE INDEX IF NOT EXISTS ix_cgglc_txm ON cgglc(txm)",
-    "CREATE INDEX IF NOT EXISTS ix_ctglc_dh ON ctglc(dh)",   "CREATE INDEX IF NOT EXISTS ix_ctglc_txm ON ctglc(txm)",
-    "CREATE INDEX IF NOT EXISTS ix_xsglc_dh ON xsglc(dh)",   "CREATE INDEX IF NOT EXISTS ix_xsglc_txm ON xsglc(txm)",
-    "CREATE INDEX IF NOT EXISTS ix_xtglc_dh ON xtglc(dh)",   "CREATE INDEX IF NOT EXISTS ix_xtglc_txm ON xtglc(txm)",
-    "CREATE INDEX IF NOT EXISTS ix_fkfx_dh ON fkfx(dh)",     "CREATE INDEX IF NOT EXISTS ix_fkfx_rq ON fkfx(rq)",
-    "CREATE INDEX IF NOT EXISTS ix_skfx_dh ON skfx(dh)",     "CREATE INDEX IF NOT EXISTS ix_skfx_rq ON skfx(rq)",
-    "CREATE INDEX IF NOT EXISTS ix_szfx_rq ON szfx(rq)",     "CREATE INDEX IF NOT EXISTS ix_quanxian_yh ON quanxian(yh, qx)",
+    "CREATE INDEX IF NOT EXISTS ix_kcfx_txm ON kcfx(txm)",
+    "CREATE INDEX IF NOT EXISTS ix_kcfx_pp ON kcfx(pp, txm)",
+    "CREATE INDEX IF NOT EXISTS ix_cgfx_txm ON cgfx(txm)",
+    "CREATE INDEX IF NOT EXISTS ix_cgfx_dh ON cgfx(dh)",
+    "CREATE INDEX IF NOT EXISTS ix_cgfx_rq ON cgfx(rq)",
+    "CREATE INDEX IF NOT EXISTS ix_xsfx_txm ON xsfx(txm)",
+    "CREATE INDEX IF NOT EXISTS ix_xsfx_dh ON xsfx(dh)",
+    "CREATE INDEX IF NOT EXISTS ix_xsfx_rq ON xsfx(rq)",
+    "CREATE INDEX IF NOT EXISTS ix_cgglz_dh ON cgglz(dh)",
+    "CREATE INDEX IF NOT EXISTS ix_ctglz_dh ON ctglz(dh)",
+    "CREATE INDEX IF NOT EXISTS ix_xsglz_dh ON xsglz(dh)",
+    "CREATE INDEX IF NOT EXISTS ix_xtglz_dh ON xtglz(dh)",
+    "CREATE INDEX IF NOT EXISTS ix_cgglz_kdrq ON cgglz(kdrq)",
+    "CREATE INDEX IF NOT EXISTS ix_ctglz_kdrq ON ctglz(kdrq)",
+    "CREATE INDEX IF NOT EXISTS ix_xsglz_kdrq ON xsglz(kdrq)",
+    "CREATE INDEX IF NOT EXISTS ix_xtglz_kdrq ON xtglz(kdrq)",
+    "CREATE INDEX IF NOT EXISTS ix_cgglc_dh ON cgglc(dh)",
+    "CREATE INDEX IF NOT EXISTS ix_cgglc_txm ON cgglc(txm)",
+    "CREATE INDEX IF NOT EXISTS ix_ctglc_dh ON ctglc(dh)",
+    "CREATE INDEX IF NOT EXISTS ix_ctglc_txm ON ctglc(txm)",
+    "CREATE INDEX IF NOT EXISTS ix_xsglc_dh ON xsglc(dh)",
+    "CREATE INDEX IF NOT EXISTS ix_xsglc_txm ON xsglc(txm)",
+    "CREATE INDEX IF NOT EXISTS ix_xtglc_dh ON xtglc(dh)",
+    "CREATE INDEX IF NOT EXISTS ix_xtglc_txm ON xtglc(txm)",
+    "CREATE INDEX IF NOT EXISTS ix_fkfx_dh ON fkfx(dh)",
+    "CREATE INDEX IF NOT EXISTS ix_fkfx_rq ON fkfx(rq)",
+    "CREATE INDEX IF NOT EXISTS ix_skfx_dh ON skfx(dh)",
+    "CREATE INDEX IF NOT EXISTS ix_skfx_rq ON skfx(rq)",
+    "CREATE INDEX IF NOT EXISTS ix_szfx_rq ON szfx(rq)",
+    "CREATE INDEX IF NOT EXISTS ix_quanxian_yh ON quanxian(yh, qx)",
     // Lines by state, then number: the abandon and a document's own lines. A plain (bj)
     // would take the planner away from the number.
-    "CREATE INDEX IF NOT EXISTS ix_cgglc_bj ON cgglc(bj, dh)", "CREATE INDEX IF NOT EXISTS ix_ctglc_bj ON ctglc(bj, dh)",
-    "CREATE INDEX IF NOT EXISTS ix_xsglc_bj ON xsglc(bj, dh)", "CREATE INDEX IF NOT EXISTS ix_xtglc_bj ON xtglc(bj, dh)",
+    "CREATE INDEX IF NOT EXISTS ix_cgglc_bj ON cgglc(bj, dh)",
+    "CREATE INDEX IF NOT EXISTS ix_ctglc_bj ON ctglc(bj, dh)",
+    "CREATE INDEX IF NOT EXISTS ix_xsglc_bj ON xsglc(bj, dh)",
+    "CREATE INDEX IF NOT EXISTS ix_xtglc_bj ON xtglc(bj, dh)",
     // Held documents, and the lists by date.
-    "CREATE INDEX IF NOT EXISTS ix_cgglz_shbj ON cgglz(shbj, rq)", "CREATE INDEX IF NOT EXISTS ix_ctglz_shbj ON ctglz(shbj, rq)",
-    "CREATE INDEX IF NOT EXISTS ix_xsglz_shbj ON xsglz(shbj, rq)", "CREATE INDEX IF NOT EXISTS ix_xtglz_shbj ON xtglz(shbj, rq)",
-    "CREATE INDEX IF NOT EXISTS ix_cgglz_rq ON cgglz(rq)",   "CREATE INDEX IF NOT EXISTS ix_ctglz_rq ON ctglz(rq)",
-    "CREATE INDEX IF NOT EXISTS ix_xsglz_rq ON xsglz(rq)",   "CREATE INDEX IF NOT EXISTS ix_xtglz_rq ON xtglz(rq)",
+    "CREATE INDEX IF NOT EXISTS ix_cgglz_shbj ON cgglz(shbj, rq)",
+    "CREATE INDEX IF NOT EXISTS ix_ctglz_shbj ON ctglz(shbj, rq)",
+    "CREATE INDEX IF NOT EXISTS ix_xsglz_shbj ON xsglz(shbj, rq)",
+    "CREATE INDEX IF NOT EXISTS ix_xtglz_shbj ON xtglz(shbj, rq)",
+    "CREATE INDEX IF NOT EXISTS ix_cgglz_rq ON cgglz(rq)",
+    "CREATE INDEX IF NOT EXISTS ix_ctglz_rq ON ctglz(rq)",
+    "CREATE INDEX IF NOT EXISTS ix_xsglz_rq ON xsglz(rq)",
+    "CREATE INDEX IF NOT EXISTS ix_xtglz_rq ON xtglz(rq)",
     // The return pickers: a customer's sales; a supplier's purchases with the serial, which
     // keeps the return's serial lookup on this index.
-    "CREATE INDEX IF NOT EXISTS ix_xsfx_kh ON xsfx(kh)",     "CREATE INDEX IF NOT EXISTS ix_cgfx_ghs ON cgfx(ghs, txm)",
+    "CREATE INDEX IF NOT EXISTS ix_xsfx_kh ON xsfx(kh)",
+    "CREATE INDEX IF NOT EXISTS ix_cgfx_ghs ON cgfx(ghs, txm)",
 };
 
 // The upgrades, in their order: steps()[i] takes a file from version i to version i + 1.
@@ -123,19 +150,22 @@ const QVector<Schema::Step>& allSteps()
         // a held one the sale that moves it last now, when that sale was to the return's
         // customer or is the handset's only sales row (as the picker and the serial lookup
         // found sales), else none (0), so that posting it is refused.
-        s << Schema::Step{QStringLiteral("退货明细关联销售"), false,
-                          {QStringLiteral("ALTER TABLE xtglc ADD COLUMN xsid INTEGER"),
-                           QStringLiteral("UPDATE xtglc SET xsid = (SELECT s.id FROM xsfx r JOIN xsfx s ON s.txm = r.txm AND s.xssl > 0"
-                                          " WHERE r.dh = xtglc.dh AND r.txm = xtglc.txm AND r.xssl < 0"
-                                          " AND s.id = (SELECT max(id) FROM xsfx WHERE txm = r.txm AND id < r.id)"
-                                          " AND s.id > coalesce((SELECT max(id) FROM cgfx WHERE txm = r.txm AND id < r.id), 0))"
-                                          " WHERE dh IN (SELECT dh FROM xtglz WHERE shbj = '已审核')"),
-                           QStringLiteral("UPDATE xtglc SET xsid = coalesce((SELECT s.id FROM xsfx s WHERE s.txm = xtglc.txm"
-                                          " AND s.xssl > 0 AND s.id = (SELECT max(id) FROM xsfx WHERE txm = xtglc.txm)"
-                                          " AND s.id > coalesce((SELECT max(id) FROM cgfx WHERE txm = xtglc.txm), 0)"
-                                          " AND (s.kh = (SELECT kh FROM xtglz WHERE dh = xtglc.dh)"
-                                          " OR (SELECT count(*) FROM xsfx WHERE txm = xtglc.txm) = 1)), 0)"
-                                          " WHERE dh IN (SELECT dh FROM xtglz WHERE shbj <> '已审核')")}};
+        s << Schema::Step{
+            QStringLiteral("退货明细关联销售"),
+            false,
+            {QStringLiteral("ALTER TABLE xtglc ADD COLUMN xsid INTEGER"),
+             QStringLiteral(
+                 "UPDATE xtglc SET xsid = (SELECT s.id FROM xsfx r JOIN xsfx s ON s.txm = r.txm AND s.xssl > 0"
+                 " WHERE r.dh = xtglc.dh AND r.txm = xtglc.txm AND r.xssl < 0"
+                 " AND s.id = (SELECT max(id) FROM xsfx WHERE txm = r.txm AND id < r.id)"
+                 " AND s.id > coalesce((SELECT max(id) FROM cgfx WHERE txm = r.txm AND id < r.id), 0))"
+                 " WHERE dh IN (SELECT dh FROM xtglz WHERE shbj = '已审核')"),
+             QStringLiteral("UPDATE xtglc SET xsid = coalesce((SELECT s.id FROM xsfx s WHERE s.txm = xtglc.txm"
+                            " AND s.xssl > 0 AND s.id = (SELECT max(id) FROM xsfx WHERE txm = xtglc.txm)"
+                            " AND s.id > coalesce((SELECT max(id) FROM cgfx WHERE txm = xtglc.txm), 0)"
+                            " AND (s.kh = (SELECT kh FROM xtglz WHERE dh = xtglc.dh)"
+                            " OR (SELECT count(*) FROM xsfx WHERE txm = xtglc.txm) = 1)), 0)"
+                            " WHERE dh IN (SELECT dh FROM xtglz WHERE shbj <> '已审核')")}};
         return s;
     }();
     return steps;
@@ -227,7 +257,8 @@ FileCheck checkColumns(Database& db, int version)
         QStringList missing;
         for (const Column& c : it.value()) {
             const auto same = std::find_if(has.cbegin(), has.cend(), [&](const Column& h) { return h.name == c.name; });
-            if (same == has.cend()) missing << c.name;
+            if (same == has.cend())
+                missing << c.name;
             else if (same->type != c.type)
                 return {OpenFailure::NotDatabase,
                         QStringLiteral("表 %1 的列 %2 类型为 %3，应为 %4").arg(table, c.name, same->type, c.type)};
@@ -264,7 +295,7 @@ QStringList tableNames()
 
 QStringList permissionKeys()
 {
-    return {"系统设置", "基本资料", "采购入库", "采购退货", "采购查询", "销售出库",
+    return {"系统设置", "基本资料", "采购入库", "采购退货", "采购查询",     "销售出库",
             "销售退货", "销售查询", "库存查询", "财务管理", "显示销售利润", "显示库存价格"};
 }
 
@@ -298,13 +329,12 @@ bool createDatabaseAt(const QString& path, const QByteArray& key, const QString&
     }
     try {
         Transaction t(db);
-        for (const auto& tb : tables())
-            db.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(tb.name, tb.columns));
-        db.exec(QStringLiteral("insert into danwei (mczc, mcdy, lxr, dh, cz, dz, bz1, bz2, bz3, bz4) "
-                               "values ('手机专卖店', '手机专卖店', '', '', '', '', '', '', "
-                               "'谢谢惠顾，欢迎再次光临！', '手机售出七日内非人为质量问题包退换。')"));
-        db.exec(QStringLiteral("insert into yhsz (yhmc, yhmm) values (:n, :p)"),
-                {{"n", kAdmin}, {"p", adminPassword}});
+        for (const auto& tb : tables()) db.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(tb.name, tb.columns));
+        db.exec(
+            QStringLiteral("insert into danwei (mczc, mcdy, lxr, dh, cz, dz, bz1, bz2, bz3, bz4) "
+                           "values ('手机专卖店', '手机专卖店', '', '', '', '', '', '', "
+                           "'谢谢惠顾，欢迎再次光临！', '手机售出七日内非人为质量问题包退换。')"));
+        db.exec(QStringLiteral("insert into yhsz (yhmc, yhmm) values (:n, :p)"), {{"n", kAdmin}, {"p", adminPassword}});
         for (const QString& k : permissionKeys())
             db.exec(QStringLiteral("insert into quanxian (yh, qx) values (:n, :k)"), {{"n", kAdmin}, {"k", k}});
         applySteps(db, 0, version, {});

@@ -16,8 +16,7 @@ QStringList tableNames();
 // and its twelve permissions. Only its owner may read the file. Refuses to touch an
 // existing file. False with a reason on failure.
 // The file is at the current version.
-bool createDatabase(const QString& path, const QByteArray& key, const QString& adminPassword,
-                    QString* error = nullptr);
+bool createDatabase(const QString& path, const QByteArray& key, const QString& adminPassword, QString* error = nullptr);
 // The same at an older version (a file as an older program made it).
 bool createDatabaseAt(const QString& path, const QByteArray& key, const QString& adminPassword, int version,
                       QString* error = nullptr);
@@ -27,7 +26,7 @@ bool createDatabaseAt(const QString& path, const QByteArray& key, const QString&
 // file) is shown in a progress box. Statistics are not gathered: with them the planner
 // falls back to full scans for the held-document queries.
 struct Step {
-    QString what;              // in words, for the progress box
+    QString what;  // in words, for the progress box
     bool slow = false;
     QStringList statements;
 };

@@ -10,11 +10,11 @@ void setHomeDir(const QString& dir);
 QString resolveHome(const QStringList& arguments);
 
 QString iniPath();
-QString databasePath();          // VKRSJData1.mdb in the program's folder
-QString backupDir();             // 数据备份库
-QString templateDir();           // 数据导入模版
-QString logPath();               // VKRSJ.log, the reasons behind failures
-QString lockPath();              // beside the real database file, held while a program uses it
+QString databasePath();  // VKRSJData1.mdb in the program's folder
+QString backupDir();     // 数据备份库
+QString templateDir();   // 数据导入模版
+QString logPath();       // VKRSJ.log, the reasons behind failures
+QString lockPath();      // beside the real database file, held while a program uses it
 
 // Reads the settings file; false with a reason naming the file when it is missing or incomplete.
 bool load(QString* error);

@@ -11,13 +11,13 @@ namespace {
 const QHash<QString, QString>& queryTables()
 {
     static const QHash<QString, QString> t = {
-        {"AQck1", "ck"},       {"AQpp1", "pp"},       {"AQys1", "ys"},     {"AQpz1", "pz"},
-        {"AQghs1", "ghs"},     {"AQkh1", "kh"},       {"AQyg1", "yg"},     {"AQcgz1", "cgglz"},
-        {"AQcgc1", "cgglc"},   {"AQctz1", "ctglz"},   {"AQctc1", "ctglc"}, {"AQxsz1", "xsglz"},
-        {"AQxsc1", "xsglc"},   {"AQyhsz1", "yhsz"},   {"AQxtz1", "xtglz"}, {"AQxtc1", "xtglc"},
-        {"AQkcfx1", "kcfx"},   {"AQcgfx1", "cgfx"},   {"AQxsfx1", "xsfx"}, {"AQfkfx1", "fkfx"},
-        {"AQskfx1", "skfx"},   {"AQszxm1", "szxm"},   {"AQszfx1", "szfx"}, {"AQcghz1", "cghz"},
-        {"AQxshz1", "xshz"},   {"AQkchz1", "kchz"},   {"AQxstj3", "xstj3"}, {"AQquanxian1", "quanxian"},
+        {"AQck1", "ck"},     {"AQpp1", "pp"},     {"AQys1", "ys"},      {"AQpz1", "pz"},
+        {"AQghs1", "ghs"},   {"AQkh1", "kh"},     {"AQyg1", "yg"},      {"AQcgz1", "cgglz"},
+        {"AQcgc1", "cgglc"}, {"AQctz1", "ctglz"}, {"AQctc1", "ctglc"},  {"AQxsz1", "xsglz"},
+        {"AQxsc1", "xsglc"}, {"AQyhsz1", "yhsz"}, {"AQxtz1", "xtglz"},  {"AQxtc1", "xtglc"},
+        {"AQkcfx1", "kcfx"}, {"AQcgfx1", "cgfx"}, {"AQxsfx1", "xsfx"},  {"AQfkfx1", "fkfx"},
+        {"AQskfx1", "skfx"}, {"AQszxm1", "szxm"}, {"AQszfx1", "szfx"},  {"AQcghz1", "cghz"},
+        {"AQxshz1", "xshz"}, {"AQkchz1", "kchz"}, {"AQxstj3", "xstj3"}, {"AQquanxian1", "quanxian"},
     };
     return t;
 }
@@ -72,8 +72,8 @@ bool TDM1::opened(bool ok, const QString& reason)
 
 QString TDM1::openFailureMessage() const
 {
-    const QString first = openFailure_ == OpenFailure::Missing ? openErrorText()
-                                                                : QStringLiteral("数据库文件无法打开，软件无法运行！");
+    const QString first =
+        openFailure_ == OpenFailure::Missing ? openErrorText() : QStringLiteral("数据库文件无法打开，软件无法运行！");
     return first + u'\n' + openReason_;
 }
 

@@ -47,8 +47,9 @@ void TFbeifen1::BitBtn1Click()
     if (wasOpen) DM1->disconnect();
     QString error;
     if (Maintenance::backup(Settings::databasePath(), QDir::fromNativeSeparators(path), &error)) {
-        Msg::info(QStringLiteral("数据库备份成功！\n在另一台机器上恢复这个备份，需要本机 %1 中的数据库密码，请另行妥善保存。")
-                      .arg(QLatin1String(Settings::kIniFile)));
+        Msg::info(
+            QStringLiteral("数据库备份成功！\n在另一台机器上恢复这个备份，需要本机 %1 中的数据库密码，请另行妥善保存。")
+                .arg(QLatin1String(Settings::kIniFile)));
     } else {
         Log::write(QStringLiteral("数据库备份失败：") + error);
         Msg::info(QStringLiteral("数据库备份失败！\n") + error);

@@ -12,7 +12,7 @@ class TFqingkong1 : public TMaintenanceDialog {
 public:
     explicit TFqingkong1(QWidget* parent = nullptr);
 
-    QList<QCheckBox*> CB;   // CB1 … CB5
+    QList<QCheckBox*> CB;  // CB1 … CB5
 
 private:
     void BitBtn1Click();

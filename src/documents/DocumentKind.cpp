@@ -167,7 +167,8 @@ namespace DocNumber {
 
 QString make(const QString& prefix, const QDate& day, int sequence)
 {
-    return prefix + day.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("%1").arg(sequence, 3, 10, QLatin1Char('0'));
+    return prefix + day.toString(QStringLiteral("yyyyMMdd")) +
+           QStringLiteral("%1").arg(sequence, 3, 10, QLatin1Char('0'));
 }
 
 int sequenceOf(const QString& number) { return number.mid(11, 3).toInt(); }

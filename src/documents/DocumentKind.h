@@ -13,33 +13,33 @@ enum class DocMode { New, Edit };
 
 struct DocumentKind {
     DocKind id = DocKind::Purchase;
-    QString windowClass;   // "TFtjcgd1"
-    QString name;          // "采购入库单" (Label1, the recalled caption after "修改")
-    QString prefix;        // "CGD"
-    QString headerTable, lineTable;   // "cgglz", "cgglc"
-    QString headerQuery, lineQuery;   // "AQcgz1", "AQcgc1"
-    QString party, partyCaption;      // "ghs", "厂商"
-    QString due, dueCaption;          // "yfe", "应付额"
-    QString paid, paidCaption;        // "sfe", "实付额"
-    QString qty, price, amount;       // "cgsl", "cgjg", "cgje"
-    bool lineCost = false;            // lines carry cbje and maoli
-    QString remarkCaption;            // "备注" or "业务类型"
-    QString notOpenWord;              // "采购": "采购数据未打开，…"
-    bool roundsAmountsAtSave = false; // check 2 of the save rewrites yhe, due, paid
-    bool holdSaysReceipt = false;     // the hold's texts 7 and 8 begin "收款单据，"
-    bool hasEntryRow = false;         // serial, brand, warehouse and price at the bottom
-    QString entryPrice;               // the entry row's price edit: "xsjg", "ctjg", "xtjg"
-    QString printTitle;               // "采购入库单", "销售单"
-    QString chooserCaption;           // "选择采购入库单（挂单单据）"
+    QString windowClass;               // "TFtjcgd1"
+    QString name;                      // "采购入库单" (Label1, the recalled caption after "修改")
+    QString prefix;                    // "CGD"
+    QString headerTable, lineTable;    // "cgglz", "cgglc"
+    QString headerQuery, lineQuery;    // "AQcgz1", "AQcgc1"
+    QString party, partyCaption;       // "ghs", "厂商"
+    QString due, dueCaption;           // "yfe", "应付额"
+    QString paid, paidCaption;         // "sfe", "实付额"
+    QString qty, price, amount;        // "cgsl", "cgjg", "cgje"
+    bool lineCost = false;             // lines carry cbje and maoli
+    QString remarkCaption;             // "备注" or "业务类型"
+    QString notOpenWord;               // "采购": "采购数据未打开，…"
+    bool roundsAmountsAtSave = false;  // check 2 of the save rewrites yhe, due, paid
+    bool holdSaysReceipt = false;      // the hold's texts 7 and 8 begin "收款单据，"
+    bool hasEntryRow = false;          // serial, brand, warehouse and price at the bottom
+    QString entryPrice;                // the entry row's price edit: "xsjg", "ctjg", "xtjg"
+    QString printTitle;                // "采购入库单", "销售单"
+    QString chooserCaption;            // "选择采购入库单（挂单单据）"
 
     // Posting: the detail row, the stock effect and the payment row.
-    QString detailTable;                       // "cgfx", "xsfx"
-    QString detailQty, detailPrice, detailAmount;   // "cgsl", "cgjg", "cgje"
-    int sign = 1;                              // 1, or -1 for the returns
-    bool stockIn = false;                      // true: a stock row is added; false: removed
-    bool stockAtLinePrice = false;             // a new stock row costs the line's price (else its jj)
-    QString paymentTable;                      // "fkfx", "skfx"
-    QString paymentRemark;                     // "采购入库"
+    QString detailTable;                           // "cgfx", "xsfx"
+    QString detailQty, detailPrice, detailAmount;  // "cgsl", "cgjg", "cgje"
+    int sign = 1;                                  // 1, or -1 for the returns
+    bool stockIn = false;                          // true: a stock row is added; false: removed
+    bool stockAtLinePrice = false;                 // a new stock row costs the line's price (else its jj)
+    QString paymentTable;                          // "fkfx", "skfx"
+    QString paymentRemark;                         // "采购入库"
 
     QString newCaption() const { return QStringLiteral("新增") + name; }
     QString editCaption() const { return QStringLiteral("修改") + name; }
@@ -65,4 +65,3 @@ int sequenceOf(const QString& number);
 // The number after `previous` (empty: the day's first), or nothing at the daily limit.
 std::optional<QString> next(const QString& prefix, const QDate& day, const QString& previous);
 }  // namespace DocNumber
-

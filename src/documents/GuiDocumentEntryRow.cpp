@@ -87,7 +87,7 @@ Documents::LineValues TFdocument::entryValues() const
     const QLineEdit* edits[] = {ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm};
     const QStringList& cols = itemColumns();
     for (int i = 0; i < cols.size(); ++i) v.item[cols[i]] = edits[i]->text();
-    v.cost = Money::parse(jj->text()).value_or(Money());   // written by the program from the stock row
+    v.cost = Money::parse(jj->text()).value_or(Money());  // written by the program from the stock row
     v.reverses = entrySale_;
     return v;
 }

@@ -46,8 +46,10 @@ bool TFdocument::setNextNumber(const QString& previous)
         QTimer::singleShot(0, this, &TFdocument::closeWindow);
         return false;
     }
-    if (dh->text() == *number) reopenLines();
-    else dh->setText(*number);
+    if (dh->text() == *number)
+        reopenLines();
+    else
+        dh->setText(*number);
     return true;
 }
 

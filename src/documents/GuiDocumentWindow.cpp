@@ -77,9 +77,7 @@ void setIfDifferent(QLineEdit* e, const QString& text)
 
 using namespace DocumentControls;
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 TFdocument::TFdocument(DocKind k, QWidget* parent) : QWidget(parent), kind_(documentKind(k))
 {
@@ -225,8 +223,10 @@ void TFdocument::buildButtons(QLayout* into)
     BB1 = namedButton(QStringLiteral("BB1"), QStringLiteral("开单-F5"), group, QStringLiteral("新增单据"));
     BB2 = namedButton(QStringLiteral("BB2"), QStringLiteral("取单-F6"), group, QStringLiteral("打开挂单"));
     BB3 = namedButton(QStringLiteral("BB3"), QStringLiteral("打印-F7"), group, QStringLiteral("打印单据"));
-    BB4 = namedButton(QStringLiteral("BB4"), QStringLiteral("结单-F8"), group, QStringLiteral("正式保存并审核，收款，过帐"));
-    BB5 = namedButton(QStringLiteral("BB5"), QStringLiteral("挂单-F9"), group, QStringLiteral("临时保存不审核，不收款，不过帐"));
+    BB4 = namedButton(QStringLiteral("BB4"), QStringLiteral("结单-F8"), group,
+                      QStringLiteral("正式保存并审核，收款，过帐"));
+    BB5 = namedButton(QStringLiteral("BB5"), QStringLiteral("挂单-F9"), group,
+                      QStringLiteral("临时保存不审核，不收款，不过帐"));
     BB6 = namedButton(QStringLiteral("BB6"), QStringLiteral("关闭-ESC"), group);
     newButton = namedButton(QStringLiteral("new"), QStringLiteral("新开单"), group);
     shenhe = namedButton(QStringLiteral("shenhe"), QStringLiteral("审核"), group);
@@ -271,9 +271,9 @@ void TFdocument::buildLines()
 // F5-F12 and Escape reach the window from any of its controls that does not use them.
 void TFdocument::keyPressEvent(QKeyEvent* e)
 {
-    const std::pair<int, QPushButton*> keys[] = {{Qt::Key_F5, BB1},      {Qt::Key_F6, BB2},  {Qt::Key_F7, BB3},
-                                                 {Qt::Key_F8, BB4},      {Qt::Key_F9, BB5},  {Qt::Key_F10, SB1},
-                                                 {Qt::Key_F11, SB2},     {Qt::Key_F12, SB3}, {Qt::Key_Escape, BB6}};
+    const std::pair<int, QPushButton*> keys[] = {{Qt::Key_F5, BB1},  {Qt::Key_F6, BB2},  {Qt::Key_F7, BB3},
+                                                 {Qt::Key_F8, BB4},  {Qt::Key_F9, BB5},  {Qt::Key_F10, SB1},
+                                                 {Qt::Key_F11, SB2}, {Qt::Key_F12, SB3}, {Qt::Key_Escape, BB6}};
     for (auto [key, button] : keys) {
         if (e->key() != key || e->modifiers() != Qt::NoModifier) continue;
         if (button->isEnabled()) button->click();
@@ -287,8 +287,10 @@ void TFdocument::wireKeys()
     Keys::enterRuns(dh, [this] { jsr->setFocus(); });
     Keys::enterRuns(DateTimePicker1, [this] { jsr->setFocus(); });
     Keys::enterRuns(jsr, [this] {
-        if (jsr->text().trimmed().isEmpty()) SpeedButton1->click();
-        else party->setFocus();
+        if (jsr->text().trimmed().isEmpty())
+            SpeedButton1->click();
+        else
+            party->setFocus();
     });
     for (QLineEdit* e : {yhe, due, paid}) Keys::enterRuns(e, [this] { remarkControl_->setFocus(); });
 }
@@ -299,8 +301,10 @@ QString TFdocument::remarkText() const { return getRemark_ ? getRemark_() : bz->
 
 void TFdocument::setRemarkText(const QString& text)
 {
-    if (setRemark_) setRemark_(text);
-    else bz->setText(text);
+    if (setRemark_)
+        setRemark_(text);
+    else
+        bz->setText(text);
 }
 
 void TFdocument::replaceRemark(QWidget* control, std::function<QString()> get, std::function<void(const QString&)> set)
@@ -309,10 +313,11 @@ void TFdocument::replaceRemark(QWidget* control, std::function<QString()> get, s
     int row, col, rs, cs;
     headerGrid_->getItemPosition(at, &row, &col, &rs, &cs);
     bz->hide();
-    setTabOrder(bz, control);   // it takes the remark's place in the Tab order too
+    setTabOrder(bz, control);  // it takes the remark's place in the Tab order too
     remarkControl_ = control;
     headerGrid_->addWidget(control, row, col);
-    if (auto* label = qobject_cast<QLabel*>(headerGrid_->itemAtPosition(row, col - 1)->widget())) label->setBuddy(control);
+    if (auto* label = qobject_cast<QLabel*>(headerGrid_->itemAtPosition(row, col - 1)->widget()))
+        label->setBuddy(control);
     getRemark_ = std::move(get);
     setRemark_ = std::move(set);
 }
@@ -359,6 +364,8 @@ void TFdocument::chooseEmployee() { openChoice(Fyg2, this, choiceMode(), jsr); }
 
 void TFdocument::chooseParty()
 {
-    if (kind_.party == QLatin1String("ghs")) openChoice(Fghs2, this, choiceMode(), party);
-    else openChoice(Fkh2, this, choiceMode(), party);
+    if (kind_.party == QLatin1String("ghs"))
+        openChoice(Fghs2, this, choiceMode(), party);
+    else
+        openChoice(Fkh2, this, choiceMode(), party);
 }

@@ -28,7 +28,7 @@ public:
     ~TFdocument() override;
 
     const DocumentKind& kind() const { return kind_; }
-    DocMode mode() const;                  // from the caption of ztbj
+    DocMode mode() const;  // from the caption of ztbj
     Dataset* lines() const { return lines_; }
     DataSource* linesSource() const { return linesSource_; }
     // The header as the edits hold it; an amount that is no amount counts 0 here (a save
@@ -43,7 +43,7 @@ public:
     void changeCurrentLine(const Documents::LineValues& values);
     // Shows line `id`, just added to the document, as the last and current line.
     void showNewLine(qint64 id);
-    qint64 currentLineId() const;          // -1 without a line
+    qint64 currentLineId() const;  // -1 without a line
     // Reads all the document's lines again (a new number, a recall, a reprice).
     void reopenLines(qint64 currentId = -1);
     void retotal();
@@ -58,11 +58,11 @@ public:
     QDateEdit* DateTimePicker1;
     QLineEdit* jsr;
     QToolButton* SpeedButton1;
-    QLineEdit* party;                      // objectName "ghs" or "kh"
+    QLineEdit* party;  // objectName "ghs" or "kh"
     QToolButton* SpeedButton2;
     QLineEdit* yhe;
-    QLineEdit* due;                        // "yfe", "yte", "yse"
-    QLineEdit* paid;                       // "sfe", "ste", "sse"
+    QLineEdit* due;   // "yfe", "yte", "yse"
+    QLineEdit* paid;  // "sfe", "ste", "sse"
     QLineEdit* bz;
     QLabel* ztbj;
     QLabel* Label1;
@@ -74,8 +74,8 @@ public:
     QPushButton* BB4;
     QPushButton* BB5;
     QPushButton* BB6;
-    QPushButton* newButton;                // hidden "new"
-    QPushButton* shenhe;                   // hidden: posts
+    QPushButton* newButton;  // hidden "new"
+    QPushButton* shenhe;     // hidden: posts
     // Lines.
     TDBGrid* DBGrid1;
     QMenu* PM1;
@@ -89,7 +89,7 @@ public:
     QToolButton* SpeedButton3 = nullptr;
     QLineEdit* pp = nullptr;
     QLineEdit* ck = nullptr;
-    QLineEdit* price = nullptr;            // "xsjg", "ctjg", "xtjg"
+    QLineEdit* price = nullptr;  // "xsjg", "ctjg", "xtjg"
     QLineEdit* dw = nullptr;
     QLineEdit* jj = nullptr;
     QLineEdit* xjpf = nullptr;
@@ -183,7 +183,7 @@ private:
     QWidget* remarkControl_ = nullptr;
     std::function<QString()> getRemark_;
     std::function<void(const QString&)> setRemark_;
-    QVariant entrySale_;                   // the sale row whose item the entry row holds (sales return)
+    QVariant entrySale_;  // the sale row whose item the entry row holds (sales return)
     bool shownOnce_ = false;
     bool abandoned_ = false;
     bool closing_ = false;

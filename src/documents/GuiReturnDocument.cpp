@@ -19,13 +19,17 @@ TReturnDocument::TReturnDocument(DocKind kind, const QString& priceField, QWidge
     });
 
     Keys::enterRuns(party, [this] {
-        if (party->text().trimmed().isEmpty()) SpeedButton2->click();
-        else txm->setFocus();
+        if (party->text().trimmed().isEmpty())
+            SpeedButton2->click();
+        else
+            txm->setFocus();
     });
     Keys::enterRuns(txm, [this] {
         if (refuseSerial()) return;
-        if (pp->text().trimmed().isEmpty()) SpeedButton3->click();
-        else price->setFocus();
+        if (pp->text().trimmed().isEmpty())
+            SpeedButton3->click();
+        else
+            price->setFocus();
     });
     Keys::enterRuns(pp, [this] { price->setFocus(); });
 }

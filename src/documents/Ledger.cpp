@@ -80,10 +80,11 @@ qint64 nextMovementId(Database& db)
 {
     // Past every id either table ever held: an undone movement's id is never taken again,
     // so a return line's named sale stays that sale.
-    return db.scalar(QStringLiteral("select max(coalesce((select max(id) from cgfx), 0),"
-                                    " coalesce((select max(id) from xsfx), 0),"
-                                    " coalesce((select max(seq) from sqlite_sequence where name in ('cgfx', 'xsfx')), 0))"
-                                    " + 1"))
+    return db
+        .scalar(QStringLiteral("select max(coalesce((select max(id) from cgfx), 0),"
+                               " coalesce((select max(id) from xsfx), 0),"
+                               " coalesce((select max(seq) from sqlite_sequence where name in ('cgfx', 'xsfx')), 0))"
+                               " + 1"))
         .toLongLong();
 }
 
@@ -91,9 +92,11 @@ std::optional<Refusal> lineRefusal(Database& db, const DocumentKind& kind, const
                                    qint64 exceptLine)
 {
     const QString serial = txm.trimmed();
-    if (db.exists(QStringLiteral("select 1 from %1 where txm = :t and dh = :dh and bj in (:entered, :committed) and id <> :id")
+    if (db.exists(QStringLiteral(
+                      "select 1 from %1 where txm = :t and dh = :dh and bj in (:entered, :committed) and id <> :id")
                       .arg(kind.lineTable),
-                  States::withStates({{QStringLiteral("t"), serial}, {QStringLiteral("dh"), dh}, {QStringLiteral("id"), exceptLine}})))
+                  States::withStates(
+                      {{QStringLiteral("t"), serial}, {QStringLiteral("dh"), dh}, {QStringLiteral("id"), exceptLine}})))
         return refusal(serial, QStringLiteral("本单明细里已存在该串码！"));
     return std::nullopt;
 }

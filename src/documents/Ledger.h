@@ -13,7 +13,7 @@
 namespace Ledger {
 
 struct Movement {
-    qint64 id = 0;   // the detail row's id
+    qint64 id = 0;  // the detail row's id
     DocKind kind;
     QString dh;
     QString party;
@@ -22,8 +22,8 @@ struct Movement {
 
 struct Place {
     bool inStock = false;
-    std::optional<Movement> last;           // the latest posted movement
-    std::optional<Movement> lastPurchase;   // the latest posted purchase inbound
+    std::optional<Movement> last;          // the latest posted movement
+    std::optional<Movement> lastPurchase;  // the latest posted purchase inbound
 };
 
 // Where handset `txm` is now, and which document moved it last.

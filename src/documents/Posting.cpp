@@ -96,7 +96,8 @@ void writeHeader(Database& db, const DocumentKind& kind, const SaveRequest& r, c
         sets << QStringLiteral("%1 = :v%2").arg(fields[i].first).arg(i);
         params[QStringLiteral("v%1").arg(i)] = fields[i].second;
     }
-    const int n = db.exec(QStringLiteral("update %1 set %2 where dh = :dh").arg(kind.headerTable, sets.join(u',')), params);
+    const int n =
+        db.exec(QStringLiteral("update %1 set %2 where dh = :dh").arg(kind.headerTable, sets.join(u',')), params);
     if (n == 0) throw Gone(numberRefusal(QStringLiteral("单号%1的单据已不存在！"), h.dh));
 }
 
@@ -134,9 +135,11 @@ struct PostStatements {
         QStringList d = itemColumns();
         d << kind.detailQty << kind.detailPrice << kind.detailAmount;
         if (kind.lineCost) d << QStringLiteral("cbje") << QStringLiteral("maoli");
-        d << kind.party << QStringLiteral("jsr") << QStringLiteral("dh") << QStringLiteral("rq") << QStringLiteral("id");
+        d << kind.party << QStringLiteral("jsr") << QStringLiteral("dh") << QStringLiteral("rq")
+          << QStringLiteral("id");
         detail = insertSQL(kind.detailTable, d);
-        stock = insertSQL(QStringLiteral("kcfx"), itemColumns() + QStringList{QStringLiteral("kcsl"), QStringLiteral("kcje")});
+        stock = insertSQL(QStringLiteral("kcfx"),
+                          itemColumns() + QStringList{QStringLiteral("kcsl"), QStringLiteral("kcje")});
     }
 };
 
@@ -171,7 +174,7 @@ void post(Database& db, const DocumentKind& kind, const DocumentHeader& h, const
 {
     const PostStatements sql(kind);
     qint64 movementId = Ledger::nextMovementId(db);
-    Money total;   // a total past the money limit is refused, the transaction undone
+    Money total;  // a total past the money limit is refused, the transaction undone
     for (const auto& line : lines.rows) {
         const auto sum = Amounts::plus(total, Money::fromVariant(line[f.amount]));
         if (!sum) throw Refusal(Amounts::overLimit(QStringLiteral("总金额")));
@@ -224,7 +227,8 @@ DocumentHeader totalled(const DocumentKind& kind, const SaveRequest& r, const Ro
     h.hjsl = qty;
     h.hjje = amount;
     h.due = amount - h.yhe.roundedToCents();
-    if (h.paid.roundedToCents() > h.due) throw Refusal(kind.paidHint() + QStringLiteral("！"), {}, Refusal::Box::Warning);
+    if (h.paid.roundedToCents() > h.due)
+        throw Refusal(kind.paidHint() + QStringLiteral("！"), {}, Refusal::Box::Warning);
     return h;
 }
 
@@ -242,7 +246,8 @@ QString markDeletedSQL(const DocumentKind& kind)
 
 QString lineState(Database& db, const DocumentKind& kind, qint64 id)
 {
-    return db.scalar(QStringLiteral("select bj from %1 where id = :id").arg(kind.lineTable), {{QStringLiteral("id"), id}})
+    return db
+        .scalar(QStringLiteral("select bj from %1 where id = :id").arg(kind.lineTable), {{QStringLiteral("id"), id}})
         .toString();
 }
 
@@ -278,20 +283,22 @@ QString stockOfSerialSQL() { return QStringLiteral("select 1 from kcfx where txm
 
 QString lastNumberOfDay(Database& db, const DocumentKind& kind, const QDate& day)
 {
-    return db.scalar(lastNumberSQL(kind),
-                     {{QStringLiteral("d"), day.toString(Qt::ISODate)}})
-        .toString();
+    return db.scalar(lastNumberSQL(kind), {{QStringLiteral("d"), day.toString(Qt::ISODate)}}).toString();
 }
 
 QString linesSQL(const DocumentKind& kind, DocMode mode)
 {
     return QStringLiteral("select * from %1 where dh = :dh and bj %2 order by id")
-        .arg(kind.lineTable, mode == DocMode::New ? QStringLiteral("= :entered") : QStringLiteral("in (:entered, :committed)"));
+        .arg(kind.lineTable,
+             mode == DocMode::New ? QStringLiteral("= :entered") : QStringLiteral("in (:entered, :committed)"));
 }
 
 QVariantMap linesParams(const QString& dh) { return States::withStates({{QStringLiteral("dh"), dh}}); }
 
-QString lineSQL(const DocumentKind& kind) { return QStringLiteral("select * from %1 where id = :id").arg(kind.lineTable); }
+QString lineSQL(const DocumentKind& kind)
+{
+    return QStringLiteral("select * from %1 where id = :id").arg(kind.lineTable);
+}
 
 int lineCount(Database& db, const DocumentKind& kind, const QString& dh, DocMode mode)
 {
@@ -343,13 +350,14 @@ qint64 addLine(Database& db, const DocumentKind& kind, const QString& dh, const 
 qint64 changeLine(Database& db, const DocumentKind& kind, DocMode mode, qint64 id, const LineValues& values)
 {
     Transaction t(db);
-    const QVariant dh = db.scalar(QStringLiteral("select dh from %1 where id = :id").arg(kind.lineTable),
-                                  {{QStringLiteral("id"), id}});
+    const QVariant dh =
+        db.scalar(QStringLiteral("select dh from %1 where id = :id").arg(kind.lineTable), {{QStringLiteral("id"), id}});
     Ledger::requireLine(db, kind, dh.toString(), values.item.value(QStringLiteral("txm")).toString(), id);
     LineValues v = values;
-    if (kind.id == DocKind::SalesReturn && v.reverses.isNull())   // the line keeps the sale it names
-        v.reverses = db.scalar(QStringLiteral("select %1 from %2 where id = :id").arg(Ledger::kReversedSale, kind.lineTable),
-                               {{QStringLiteral("id"), id}});
+    if (kind.id == DocKind::SalesReturn && v.reverses.isNull())  // the line keeps the sale it names
+        v.reverses =
+            db.scalar(QStringLiteral("select %1 from %2 where id = :id").arg(Ledger::kReversedSale, kind.lineTable),
+                      {{QStringLiteral("id"), id}});
     if (mode == DocMode::Edit && lineState(db, kind, id) == States::kCommitted) {
         db.exec(markDeletedSQL(kind), States::withStates({{QStringLiteral("id"), id}}));
         const qint64 copy = addLine(db, kind, dh.toString(), v);
@@ -389,7 +397,8 @@ std::optional<Refusal> goneRefusal(Database& db, const DocumentKind& kind, const
 {
     const QVariant state = db.scalar(QStringLiteral("select shbj from %1 where dh = :dh").arg(kind.headerTable),
                                      {{QStringLiteral("dh"), dh}});
-    if (mode == DocMode::New && state.isValid()) return numberRefusal(QStringLiteral("单号%1已被使用，请重新开单！"), dh);
+    if (mode == DocMode::New && state.isValid())
+        return numberRefusal(QStringLiteral("单号%1已被使用，请重新开单！"), dh);
     if (mode == DocMode::Edit && state.toString() != States::kHeld)
         return numberRefusal(QStringLiteral("单号%1的单据已不存在！"), dh);
     return std::nullopt;

@@ -16,12 +16,12 @@ class Dataset;
 namespace Documents {
 
 // Texts of the statements that the entry window's paths run (the plan check runs them too).
-QString lastNumberSQL(const DocumentKind& kind);       // :d, the day
-QStringList abandonSQL(const DocumentKind& kind);      // drop "dz" lines, restore "ds" ones
-QString commitSQL(const DocumentKind& kind);           // :dh; "dz" lines become "yz"
-QString dropDeletedSQL(const DocumentKind& kind);      // :dh; "ds" lines go
-QString headerOfNumberSQL(const DocumentKind& kind);   // :dh
-QString stockOfSerialSQL();                            // :txm
+QString lastNumberSQL(const DocumentKind& kind);      // :d, the day
+QStringList abandonSQL(const DocumentKind& kind);     // drop "dz" lines, restore "ds" ones
+QString commitSQL(const DocumentKind& kind);          // :dh; "dz" lines become "yz"
+QString dropDeletedSQL(const DocumentKind& kind);     // :dh; "ds" lines go
+QString headerOfNumberSQL(const DocumentKind& kind);  // :dh
+QString stockOfSerialSQL();                           // :txm
 
 // The greatest number among the headers first saved on `day` (empty: none).
 QString lastNumberOfDay(Database& db, const DocumentKind& kind, const QDate& day);
@@ -52,7 +52,7 @@ struct LineValues {
     Money cost;
     QVariant reverses;
 };
-LineValues lineValuesOf(const Dataset& lines, const DocumentKind& kind);   // the current line
+LineValues lineValuesOf(const Dataset& lines, const DocumentKind& kind);  // the current line
 
 // Adds a "dz" line to document `dh`; returns its id.
 qint64 addLine(Database& db, const DocumentKind& kind, const QString& dh, const LineValues& values);

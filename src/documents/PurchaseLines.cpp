@@ -24,9 +24,11 @@ std::optional<Problem> checkSerial(Database& db, const DocumentKind& kind, const
     }
     if (db.exists(QStringLiteral("select txm from kcfx where txm = :txm"), {{QStringLiteral("txm"), serial}}))
         return Problem{QStringLiteral("请重新录入，库存表里已存在该串码！"), true, Problem::Field::Txm};
-    if (db.exists(QStringLiteral("select 1 from %1 where dh = :dh and txm = :txm and bj in (:entered, :committed) and id <> :id")
+    if (db.exists(QStringLiteral(
+                      "select 1 from %1 where dh = :dh and txm = :txm and bj in (:entered, :committed) and id <> :id")
                       .arg(kind.lineTable),
-                  States::withStates({{QStringLiteral("dh"), dh}, {QStringLiteral("txm"), serial}, {QStringLiteral("id"), lineId}})))
+                  States::withStates(
+                      {{QStringLiteral("dh"), dh}, {QStringLiteral("txm"), serial}, {QStringLiteral("id"), lineId}})))
         return Problem{QStringLiteral("请重新录入，本单明细里已存在该串码！"), true, Problem::Field::Txm};
     return std::nullopt;
 }
@@ -39,7 +41,7 @@ QString shownAmount(const QString& column, Money value)
 Documents::LineValues toLine(const Input& in)
 {
     Documents::LineValues v;
-    const QString* texts[] = {&in.ck, &in.pp, &in.txm, &in.dw, &in.jj, &in.xjpf,
+    const QString* texts[] = {&in.ck,   &in.pp,  &in.txm, &in.dw,   &in.jj,  &in.xjpf,
                               &in.xjls, &in.slt, &in.jet, &in.yspz, &in.bzsm};
     const QStringList& cols = itemColumns();
     for (int i = 0; i < cols.size(); ++i) v.item[cols[i]] = texts[i]->trimmed();
@@ -49,9 +51,7 @@ Documents::LineValues toLine(const Input& in)
 
 Input fromLine(const Dataset& lines)
 {
-    auto amount = [&](const QString& f) {
-        return shownAmount(f, Money::fromVariant(lines.field(f)));
-    };
+    auto amount = [&](const QString& f) { return shownAmount(f, Money::fromVariant(lines.field(f))); };
     Input in;
     in.ck = lines.text(QStringLiteral("ck"));
     in.pp = lines.text(QStringLiteral("pp"));

@@ -13,7 +13,7 @@ struct Input {
 struct Problem {
     enum class Field { Ck, Pp, Txm };
     QString text;
-    bool warning;   // a warning box, else an information box
+    bool warning;  // a warning box, else an information box
     Field field;
 };
 

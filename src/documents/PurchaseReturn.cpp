@@ -17,8 +17,9 @@ const QString kOnLine = QStringLiteral(
 
 QString candidates()
 {
-    return QStringLiteral("select c.*, case when %1 then 1 else 0 end as instock, case when %2 then 1 else 0 end as online"
-                          " from cgfx c where c.ghs = :ghs")
+    return QStringLiteral(
+               "select c.*, case when %1 then 1 else 0 end as instock, case when %2 then 1 else 0 end as online"
+               " from cgfx c where c.ghs = :ghs")
         .arg(kInStock, kOnLine);
 }
 
@@ -29,9 +30,10 @@ QString returnable() { return QStringLiteral("%1 and not %2").arg(kInStock, kOnL
 // latest. Only these rows' flags are worked out.
 QString inStock()
 {
-    return QStringLiteral("select c.*, 1 as instock, case when %1 then 1 else 0 end as online"
-                          " from kcfx k join cgfx c on c.txm = k.txm"
-                          " where c.ghs = :ghs and c.cgsl > 0 and c.id = (select max(x.id) from cgfx x where x.txm = c.txm)")
+    return QStringLiteral(
+               "select c.*, 1 as instock, case when %1 then 1 else 0 end as online"
+               " from kcfx k join cgfx c on c.txm = k.txm"
+               " where c.ghs = :ghs and c.cgsl > 0 and c.id = (select max(x.id) from cgfx x where x.txm = c.txm)")
         .arg(kOnLine);
 }
 
@@ -41,9 +43,9 @@ QString lookupSQL() { return candidates() + QStringLiteral(" and c.txm = :t and 
 
 std::optional<QVariantMap> lookup(Database& db, const QString& txm, const QString& supplier, const QString& dh)
 {
-    const RowSet rs = db.query(lookupSQL(), States::withStates({{QStringLiteral("t"), txm},
-                                                                {QStringLiteral("ghs"), supplier},
-                                                                {QStringLiteral("dh"), dh}}));
+    const RowSet rs = db.query(
+        lookupSQL(), States::withStates(
+                         {{QStringLiteral("t"), txm}, {QStringLiteral("ghs"), supplier}, {QStringLiteral("dh"), dh}}));
     if (rs.rows.size() != 1) return std::nullopt;
     QVariantMap row;
     for (int i = 0; i < rs.fields.size(); ++i) row[rs.fields[i]] = rs.rows[0][i];
@@ -59,7 +61,8 @@ QString pickerSQL(Filter filter)
     case Filter::Search: break;
     }
     return candidates() +
-           QStringLiteral(" and (c.txm like :s escape '\\' or (c.pp like :s escape '\\' and %1))").arg(kInStock) + order;
+           QStringLiteral(" and (c.txm like :s escape '\\' or (c.pp like :s escape '\\' and %1))").arg(kInStock) +
+           order;
 }
 
 QString pickerRowSQL() { return candidates() + QStringLiteral(" and c.id = :id"); }
@@ -73,7 +76,8 @@ std::optional<Refusal> refusalOf(const QVariantMap& row)
     };
     if (row.value(QStringLiteral("cgsl")).toDouble() < 0) return no(QStringLiteral("该商品已退货，请重新选择！"));
     if (row.value(QStringLiteral("instock")).toInt() != 1) return no(QStringLiteral("该商品已不在库存，请重新选择！"));
-    if (row.value(QStringLiteral("online")).toInt() == 1) return no(QStringLiteral("该商品已在退货明细中，请重新选择！"));
+    if (row.value(QStringLiteral("online")).toInt() == 1)
+        return no(QStringLiteral("该商品已在退货明细中，请重新选择！"));
     return std::nullopt;
 }
 

@@ -22,10 +22,10 @@ QString lookupSQL();
 // The picker's lists of the supplier's purchase rows (parameters :ghs, :dh and, by
 // filter, :pp or :s), ordered by pp, then the latest purchase first.
 enum class Filter {
-    All,      // the rows whose handset can go back through them (instock)
-    Brand,    // those whose pp contains :pp
-    Search,   // every row whose txm contains :s (history, returns too), and the
-              // instock rows whose pp contains :s
+    All,     // the rows whose handset can go back through them (instock)
+    Brand,   // those whose pp contains :pp
+    Search,  // every row whose txm contains :s (history, returns too), and the
+             // instock rows whose pp contains :s
 };
 QString pickerSQL(Filter filter);
 // One row of the picker's lists by its id (parameters :ghs, :dh, :id), its flags anew.

@@ -33,7 +33,7 @@ void build(Report& r)
 void fill(Report& r, const DocumentKind& kind, const DocumentHeader& h, Dataset* lines)
 {
     DocumentLayout::fill(r, kind, h, lines);
-    DM1->printHeading();   // opens the shop's row
+    DM1->printHeading();  // opens the shop's row
     r.setText(QStringLiteral("xx1"), DM1->ATdanwei1->text(QStringLiteral("bz3")));
     r.setText(QStringLiteral("xx2"), DM1->ATdanwei1->text(QStringLiteral("bz4")));
     r.setText(QStringLiteral("QRLys2"), QStringLiteral("￥") + h.due.toString());

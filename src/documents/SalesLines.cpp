@@ -21,7 +21,8 @@ std::optional<Money> priceFor(const QString& type, const QVariantMap& item)
 
 std::optional<QVariantMap> stockItem(Database& db, const QString& txm)
 {
-    const RowSet rs = db.query(QStringLiteral("select * from kcfx where txm = :t limit 2"), {{QStringLiteral("t"), txm}});
+    const RowSet rs =
+        db.query(QStringLiteral("select * from kcfx where txm = :t limit 2"), {{QStringLiteral("t"), txm}});
     if (rs.rows.size() != 1) return std::nullopt;
     return rowAt(rs, 0);
 }

@@ -21,7 +21,8 @@ QVariantMap rowAt(const RowSet& rs, int r)
 
 Found lookUp(Database& db, const QString& txm)
 {
-    const RowSet rs = db.query(QStringLiteral("select * from xsfx where txm = :t limit 2"), {{QStringLiteral("t"), txm}});
+    const RowSet rs =
+        db.query(QStringLiteral("select * from xsfx where txm = :t limit 2"), {{QStringLiteral("t"), txm}});
     if (rs.rows.size() != 1) return {};
     const QVariantMap row = rowAt(rs, 0);
     if (auto why = refusalOf(db, row)) return {std::nullopt, why};
@@ -30,9 +31,9 @@ Found lookUp(Database& db, const QString& txm)
 
 std::optional<QString> refusalOf(Database& db, const QVariantMap& row)
 {
-    const auto why = Ledger::saleRefusal(db, row.value(QStringLiteral("txm")).toString(),
-                                         isReturnRow(row.value(QStringLiteral("xssl"))) ? QVariant()
-                                                                                         : row.value(QStringLiteral("id")));
+    const auto why = Ledger::saleRefusal(
+        db, row.value(QStringLiteral("txm")).toString(),
+        isReturnRow(row.value(QStringLiteral("xssl"))) ? QVariant() : row.value(QStringLiteral("id")));
     if (why) return why->text;
     return std::nullopt;
 }
@@ -44,14 +45,16 @@ Query customerSales(const QString& kh)
 
 Query brandSales(const QString& kh, const QString& brand)
 {
-    return {QStringLiteral("select * from xsfx where kh = :kh and coalesce(pp, '') like :pp escape '\\' and xssl > 0") + kOrder,
+    return {QStringLiteral("select * from xsfx where kh = :kh and coalesce(pp, '') like :pp escape '\\' and xssl > 0") +
+                kOrder,
             {{QStringLiteral("kh"), kh}, {QStringLiteral("pp"), likeContains(brand)}}};
 }
 
 Query search(const QString& kh, const QString& text)
 {
     return {QStringLiteral("select * from xsfx where kh = :kh and (coalesce(txm, '') like :t escape '\\'"
-                           " or (coalesce(pp, '') like :t escape '\\' and xssl > 0))") + kOrder,
+                           " or (coalesce(pp, '') like :t escape '\\' and xssl > 0))") +
+                kOrder,
             {{QStringLiteral("kh"), kh}, {QStringLiteral("t"), likeContains(text)}}};
 }
 

@@ -42,9 +42,9 @@ TFcgmx1::TFcgmx1(QWidget* parent) : TLineDialog(parent)
         const char* caption;
         const char* name;
         QLineEdit** edit;
-    } rows[] = {{"仓库仓位", "ck", &ck},   {"品牌型号", "pp", &pp},     {"IMEI串码", "txm", &txm},
-                {"计量单位", "dw", &dw},   {"采购单价", "jj", &jj},     {"批发单价", "xjpf", &xjpf},
-                {"零售单价", "xjls", &xjls}, {"数量提成", "slt", &slt}, {"金额提成", "jet", &jet},
+    } rows[] = {{"仓库仓位", "ck", &ck},     {"品牌型号", "pp", &pp},    {"IMEI串码", "txm", &txm},
+                {"计量单位", "dw", &dw},     {"采购单价", "jj", &jj},    {"批发单价", "xjpf", &xjpf},
+                {"零售单价", "xjls", &xjls}, {"数量提成", "slt", &slt},  {"金额提成", "jet", &jet},
                 {"颜色配置", "yspz", &yspz}, {"备注说明", "bzsm", &bzsm}};
     SpeedButton1 = choiceButton(QStringLiteral("SpeedButton1"), this, QStringLiteral("选择仓库"));
     SpeedButton2 = choiceButton(QStringLiteral("SpeedButton2"), this, QStringLiteral("选择品牌"));
@@ -121,8 +121,10 @@ void TFcgmx1::showEvent(QShowEvent* e)
 bool TFcgmx1::refuse(const std::optional<PurchaseLines::Problem>& p)
 {
     if (!p) return false;
-    if (p->warning) Msg::warn(p->text);
-    else Msg::info(p->text);
+    if (p->warning)
+        Msg::warn(p->text);
+    else
+        Msg::info(p->text);
     QLineEdit* field[] = {ck, pp, txm};
     field[int(p->field)]->setFocus();
     return true;

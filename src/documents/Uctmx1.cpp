@@ -32,8 +32,8 @@ TFctmx1::TFctmx1(QWidget* parent)
                                  {QStringLiteral("ghs"), QStringLiteral("厂商"), 90}});
     // Rows that cannot be chosen (returns, handsets gone or already on a line) in red.
     rows->setRowLook([](const Dataset& ds, int r) {
-        const bool closed = ds.value(r, QStringLiteral("instock")).toInt() != 1
-                            || ds.value(r, QStringLiteral("online")).toInt() == 1;
+        const bool closed =
+            ds.value(r, QStringLiteral("instock")).toInt() != 1 || ds.value(r, QStringLiteral("online")).toInt() == 1;
         return RowLook{closed ? QColor(Qt::red) : QColor(), {}};
     });
     DBGrid1->horizontalHeader()->setSectionsClickable(false);
@@ -59,8 +59,10 @@ void TFctmx1::openRows(PurchaseReturn::Filter filter, const QString& param, cons
 
 void TFctmx1::showBrand(const QString& brand)
 {
-    if (brand.isEmpty()) openRows(PurchaseReturn::Filter::All);
-    else openRows(PurchaseReturn::Filter::Brand, QStringLiteral("pp"), brand);
+    if (brand.isEmpty())
+        openRows(PurchaseReturn::Filter::All);
+    else
+        openRows(PurchaseReturn::Filter::Brand, QStringLiteral("pp"), brand);
 }
 
 void TFctmx1::search(const QString& text) { openRows(PurchaseReturn::Filter::Search, QStringLiteral("s"), text); }

@@ -20,8 +20,10 @@ TFtjcgd1::TFtjcgd1(QWidget* parent) : TFdocument(DocKind::Purchase, parent)
     connect(changePrice, &QAction::triggered, this, [this] { SB3->click(); });
 
     Keys::enterRuns(party, [this] {
-        if (party->text().trimmed().isEmpty()) SpeedButton2->click();
-        else SB1->click();
+        if (party->text().trimmed().isEmpty())
+            SpeedButton2->click();
+        else
+            SB1->click();
     });
     Keys::enterClicks(bz, BB4);
 }

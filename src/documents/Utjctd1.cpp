@@ -23,7 +23,8 @@ TFtjctd1::TFtjctd1(QWidget* parent) : TReturnDocument(DocKind::PurchaseReturn, Q
     Keys::enterRuns(bz, [this] { BB4->setFocus(); });
     for (QPushButton* b : {BB1, BB2, BB3, BB4, BB5, BB6}) Keys::enterClicks(b, b);
 
-    QWidget* order[] = {dh, DateTimePicker1, jsr, party, bz, txm, pp, price, BB2, BB5, BB3, BB4, BB6, BB1, DBGrid1, yhe, due, paid};
+    QWidget* order[] = {dh,  DateTimePicker1, jsr, party, bz,  txm, pp, price, BB2, BB5, BB3, BB4, BB6,
+                        BB1, DBGrid1,         yhe, due,   paid};
     for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 }
 

@@ -30,12 +30,13 @@ TFtjxsd1::TFtjxsd1(QWidget* parent) : TFdocument(DocKind::Sales, parent)
     type->setEditable(true);
     type->setInsertPolicy(QComboBox::NoInsert);
     type->addItems({kRetail, kWholesale});
-    replaceRemark(type, [this] { return type->currentText(); },
-                  [this](const QString& t) {
-                      settingType_ = true;
-                      type->setEditText(t);
-                      settingType_ = false;
-                  });
+    replaceRemark(
+        type, [this] { return type->currentText(); },
+        [this](const QString& t) {
+            settingType_ = true;
+            type->setEditText(t);
+            settingType_ = false;
+        });
     connect(type, &QComboBox::editTextChanged, this, [this](const QString& t) {
         if (!settingType_) typeChange(t);
     });
@@ -48,14 +49,18 @@ TFtjxsd1::TFtjxsd1(QWidget* parent) : TFdocument(DocKind::Sales, parent)
     Guard::onClick(SpeedButton3, this, [this] { pickFromStock(); });
 
     Keys::enterRuns(party, [this] {
-        if (party->text().trimmed().isEmpty()) SpeedButton2->click();
-        else type->setFocus();
+        if (party->text().trimmed().isEmpty())
+            SpeedButton2->click();
+        else
+            type->setFocus();
     });
     for (QLineEdit* e : {yhe, due, paid}) Keys::enterRuns(e, [this] { type->setFocus(); });
     Keys::enterRuns(type, [this] { txm->setFocus(); });
     Keys::enterRuns(txm, [this] {
-        if (pp->text().trimmed().isEmpty()) SpeedButton3->click();
-        else price->setFocus();
+        if (pp->text().trimmed().isEmpty())
+            SpeedButton3->click();
+        else
+            price->setFocus();
     });
     Keys::enterRuns(pp, [this] { price->setFocus(); });
     Keys::enterClicks(price, SB1);

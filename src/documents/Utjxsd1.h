@@ -12,7 +12,7 @@ class TFtjxsd1 : public TFdocument {
 public:
     explicit TFtjxsd1(QWidget* parent = nullptr);
 
-    QComboBox* type;   // objectName "bz": the business type
+    QComboBox* type;  // objectName "bz": the business type
 
 protected:
     void addLine() override { addEntryLine(); }

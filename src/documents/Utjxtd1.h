@@ -17,7 +17,7 @@ protected:
     void printDocument() override;
 
 private:
-    mutable std::optional<QString> refusal_;   // of the serial last looked up
+    mutable std::optional<QString> refusal_;  // of the serial last looked up
 };
 
 extern QPointer<TFtjxtd1> Ftjxtd1;

@@ -47,7 +47,7 @@ void TFxtmx1::setCaller(TFdocument* caller)
 void TFxtmx1::showEvent(QShowEvent* e)
 {
     TLinePicker::showEvent(e);
-    DBGrid1->setFocus();   // where Enter chooses
+    DBGrid1->setFocus();  // where Enter chooses
 }
 
 void TFxtmx1::openOn(const QString& sql, const QVariantMap& params)
@@ -60,8 +60,8 @@ void TFxtmx1::openOn(const QString& sql, const QVariantMap& params)
 
 void TFxtmx1::showBrand(const QString& brand)
 {
-    const SalesReturn::Query q = brand.isEmpty() ? SalesReturn::customerSales(Edit1->text())
-                                                 : SalesReturn::brandSales(Edit1->text(), brand);
+    const SalesReturn::Query q =
+        brand.isEmpty() ? SalesReturn::customerSales(Edit1->text()) : SalesReturn::brandSales(Edit1->text(), brand);
     openOn(q.sql, q.params);
 }
 

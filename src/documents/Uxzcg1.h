@@ -5,7 +5,10 @@
 class TFxzcg1 : public TFxzdoc {
     Q_OBJECT
 public:
-    explicit TFxzcg1(QWidget* parent = nullptr) : TFxzdoc(DocKind::Purchase, parent) { setObjectName(QStringLiteral("Fxzcg1")); }
+    explicit TFxzcg1(QWidget* parent = nullptr) : TFxzdoc(DocKind::Purchase, parent)
+    {
+        setObjectName(QStringLiteral("Fxzcg1"));
+    }
 };
 
 extern QPointer<TFxzcg1> Fxzcg1;

@@ -5,7 +5,10 @@
 class TFxzct1 : public TFxzdoc {
     Q_OBJECT
 public:
-    explicit TFxzct1(QWidget* parent = nullptr) : TFxzdoc(DocKind::PurchaseReturn, parent) { setObjectName(QStringLiteral("Fxzct1")); }
+    explicit TFxzct1(QWidget* parent = nullptr) : TFxzdoc(DocKind::PurchaseReturn, parent)
+    {
+        setObjectName(QStringLiteral("Fxzct1"));
+    }
 };
 
 extern QPointer<TFxzct1> Fxzct1;

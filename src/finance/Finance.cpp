@@ -133,8 +133,8 @@ QVector<Money> sumsOver(Database& db, const QString& table, const QStringList& e
 {
     QStringList sums;
     for (const QString& e : expressions) sums << QStringLiteral("sum(%1)").arg(e);
-    const RowSet rs = db.query(where.sql(QStringLiteral("SELECT %1 FROM %2").arg(sums.join(u','), table)),
-                               where.params());
+    const RowSet rs =
+        db.query(where.sql(QStringLiteral("SELECT %1 FROM %2").arg(sums.join(u','), table)), where.params());
     QVector<Money> out;
     for (int i = 0; i < expressions.size(); ++i)
         out << (rs.rows.isEmpty() ? Money() : Money::fromVariant(rs.rows[0].value(i)));
@@ -186,12 +186,18 @@ struct Header {
 std::optional<Header> findHeader(Database& db, Side side, const QString& dh, bool returnsToo)
 {
     for (const DocumentKind* k : payableKinds(side, returnsToo)) {
-        const RowSet rs = db.query(QStringLiteral("SELECT rowid, shbj, %1, %2, %3, qk FROM %4 where dh = :dh order by id limit 1")
-                                       .arg(k->party, k->due, k->paid, k->headerTable),
-                                   {{QStringLiteral("dh"), dh}});
+        const RowSet rs =
+            db.query(QStringLiteral("SELECT rowid, shbj, %1, %2, %3, qk FROM %4 where dh = :dh order by id limit 1")
+                         .arg(k->party, k->due, k->paid, k->headerTable),
+                     {{QStringLiteral("dh"), dh}});
         if (rs.rows.isEmpty()) continue;
         const auto& r = rs.rows[0];
-        return Header{k, r[0], r[1].toString(), r[2].toString(), Money::fromVariant(r[3]), Money::fromVariant(r[4]),
+        return Header{k,
+                      r[0],
+                      r[1].toString(),
+                      r[2].toString(),
+                      Money::fromVariant(r[3]),
+                      Money::fromVariant(r[4]),
                       Money::fromVariant(r[5])};
     }
     return std::nullopt;
@@ -235,7 +241,8 @@ bool applyToDocument(Database& db, Side side, const QString& dh, Money amount)
     const Money change = amount.roundedToCents();
     const Money paid = h->paid.roundedToCents() + (h->kind->sign < 0 ? -change : change);
     const Money owed = h->due.roundedToCents() - paid;
-    db.exec(QStringLiteral("update %1 set %2 = :paid, qk = :qk where rowid = :rid").arg(h->kind->headerTable, h->kind->paid),
+    db.exec(QStringLiteral("update %1 set %2 = :paid, qk = :qk where rowid = :rid")
+                .arg(h->kind->headerTable, h->kind->paid),
             {{QStringLiteral("paid"), paid.toVariant()},
              {QStringLiteral("qk"), owed.toVariant()},
              {QStringLiteral("rid"), h->rowid}});
@@ -298,16 +305,20 @@ std::optional<QString> savePayment(Side side, Dataset& payments, const Payment& 
     inTransaction(payments, [&] {
         if (!adding) {
             const auto state = stateNow(side, payments);
-            if (!state) refusal = goneRow();
-            else if (*state == kApproved) refusal = QStringLiteral("审核数据不可修改，请先反审核！");
+            if (!state)
+                refusal = goneRow();
+            else if (*state == kApproved)
+                refusal = QStringLiteral("审核数据不可修改，请先反审核！");
             if (refusal) return;
         }
         refusal = paymentRefusal(*payments.database(), side, p.dh, !adding);
         if (!refusal) refusal = paidPastLimit(*payments.database(), side, p.dh, amount);
         if (refusal) return;
         applyToDocument(*payments.database(), side, p.dh, amount);
-        if (adding) payments.append();
-        else payments.edit();
+        if (adding)
+            payments.append();
+        else
+            payments.edit();
         payments.setField(QStringLiteral("shbj"), kApproved);
         payments.setField(QStringLiteral("rq"), dateText(p.date));
         payments.setField(QStringLiteral("dh"), p.dh);
@@ -325,8 +336,10 @@ std::optional<QString> unapprovePayment(Side side, Dataset& payments)
     std::optional<QString> refusal;
     inTransaction(payments, [&] {
         const auto state = stateNow(side, payments);
-        if (!state) refusal = goneRow();
-        else if (*state != kApproved) refusal = QStringLiteral("数据已经反审！");
+        if (!state)
+            refusal = goneRow();
+        else if (*state != kApproved)
+            refusal = QStringLiteral("数据已经反审！");
         if (refusal) return;
         const Money amount = Money::fromVariant(payments.field(QStringLiteral("je")));
         applyToDocument(*payments.database(), side, payments.text(QStringLiteral("dh")), -amount);

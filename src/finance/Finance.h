@@ -21,23 +21,23 @@ enum class Side { Purchase, Sales };
 // (its tables, columns and captions) are copied from its DocumentKind.
 struct Twin {
     Side side = Side::Purchase;
-    QString headerTable;    // cgglz
-    QString headerQuery;    // AQcgz1
-    QString lineTable;      // cgglc
-    QString party;          // ghs
-    QString due;            // yfe
-    QString paid;           // sfe
-    QString paymentTable;   // fkfx
-    QString paymentQuery;   // AQfkfx1
-    QString partyWord;      // 厂商
-    QString dueTitle;       // 应付额
-    QString paidTitle;      // 实付额
+    QString headerTable;   // cgglz
+    QString headerQuery;   // AQcgz1
+    QString lineTable;     // cgglc
+    QString party;         // ghs
+    QString due;           // yfe
+    QString paid;          // sfe
+    QString paymentTable;  // fkfx
+    QString paymentQuery;  // AQfkfx1
+    QString partyWord;     // 厂商
+    QString dueTitle;      // 应付额
+    QString paidTitle;     // 实付额
 
-    QString payablesCaption;   // 采购应付明细表
+    QString payablesCaption;  // 采购应付明细表
     QString payablesLegend;
     QStringList payableTypes;  // 全部, 采购应付, 采购应退
     QString nothingToBrowse;
-    QString payablesPrint;     // after the print heading
+    QString payablesPrint;  // after the print heading
 
     QString word;              // 付款
     QString paymentsCaption;   // 采购付款明细表
@@ -45,15 +45,15 @@ struct Twin {
     QStringList paymentTypes;  // 全部, 采购付款, 采购退款
     QString paymentsPrint;
 
-    QString amountEdit;        // fk
-    QString emptyAmount;       // what an emptied amount edit shows
+    QString amountEdit;   // fk
+    QString emptyAmount;  // what an emptied amount edit shows
     QString pickerCaption;
-    QString voucherTitle;      // 付款单
-    QString voucherParty;      // 厂商名称
+    QString voucherTitle;  // 付款单
+    QString voucherParty;  // 厂商名称
 
     QString amountTitle() const { return word + QStringLiteral("金额"); }
     QString amountLabel() const { return QStringLiteral("本次") + word; }
-    QString dialogCaption(const QString& mode) const { return mode + word; }   // 新增付款
+    QString dialogCaption(const QString& mode) const { return mode + word; }  // 新增付款
     QString zeroAmount() const { return QStringLiteral("本次") + word + QStringLiteral("不可为零！"); }
 };
 
@@ -82,10 +82,9 @@ struct PayableFilter {
     QString jsr = {};
     QString dh = {};
     std::optional<DateSpan> dates = {};
-    Sign sign = Sign::All;   // All still means an amount owed other than zero
+    Sign sign = Sign::All;  // All still means an amount owed other than zero
 };
 Conditions payableConditions(Side side, const PayableFilter& f);
-
 
 // --- Payments and receipts ----------------------------------------------------
 

@@ -11,7 +11,7 @@ class QLineEdit;
 class TEntryDialog : public TFormDialog {
     Q_OBJECT
 public:
-    QPushButton* BitBtn3;   // 打印
+    QPushButton* BitBtn3;  // 打印
     QDateEdit* DateTimePicker1 = nullptr;
 
 protected:

@@ -65,6 +65,6 @@ TPayablesCond::TPayablesCond(Side side, QWidget* parent) : TFinanceCond(side, pa
 
 Conditions TPayablesCond::conditions() const
 {
-    return payableConditions(side(), {Edit1->text(), Edit2->text(), Edit3->text(), chosenDates(*this),
-                                      Sign(ComboBox1->currentIndex())});
+    return payableConditions(
+        side(), {Edit1->text(), Edit2->text(), Edit3->text(), chosenDates(*this), Sign(ComboBox1->currentIndex())});
 }

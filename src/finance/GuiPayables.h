@@ -27,7 +27,7 @@ class TPayablesCond : public TFinanceCond {
 public:
     TPayablesCond(Finance::Side side, QWidget* parent);
 
-    QComboBox* ComboBox1;   // 类型
+    QComboBox* ComboBox1;  // 类型
 
 protected:
     Conditions conditions() const override;

@@ -57,14 +57,18 @@ TPaymentDialog::TPaymentDialog(Side side, QWidget* parent) : TEntryDialog(parent
 
     Keys::enterMovesNext({DateTimePicker1, dh});
     Keys::enterRuns(dh, [this] {
-        if (party->text().isEmpty()) runPicker();
-        else party->setFocus();
+        if (party->text().isEmpty())
+            runPicker();
+        else
+            party->setFocus();
     });
     for (QLineEdit* e : {party, qk}) Keys::enterRuns(e, [this] { amount->setFocus(); });
     Keys::enterMovesNext({amount, jsr});
     Keys::enterRuns(jsr, [this] {
-        if (jsr->text().isEmpty()) runEmployeeChooser();
-        else bz->setFocus();
+        if (jsr->text().isEmpty())
+            runEmployeeChooser();
+        else
+            bz->setFocus();
     });
     Keys::enterClicks(bz, BitBtn1);
     Keys::onDoubleClick(dh, [this] { runPicker(); });
@@ -118,8 +122,8 @@ void TPaymentDialog::BitBtn1Click()
         return;
     }
     if (!payments_) return;
-    const Payment p{DateTimePicker1->date(), dh->text(), party->text(), *Money::parse(amount->text()),
-                    jsr->text(), bz->text()};
+    const Payment p{DateTimePicker1->date(),       dh->text(),  party->text(),
+                    *Money::parse(amount->text()), jsr->text(), bz->text()};
     if (const auto why = savePayment(twin_.side, *payments_, p, adding())) {
         Msg::warn(*why);
         return;

@@ -16,12 +16,12 @@ public:
     const Finance::Twin& twin() const { return twin_; }
 
     QLineEdit* dh;
-    QToolButton* SpeedButton1;   // the document picker
-    QLineEdit* party;            // ghs / kh
+    QToolButton* SpeedButton1;  // the document picker
+    QLineEdit* party;           // ghs / kh
     QLineEdit* qk;
-    QLineEdit* amount;           // fk / sk
+    QLineEdit* amount;  // fk / sk
     QLineEdit* jsr;
-    QToolButton* SpeedButton2;   // the employee chooser
+    QToolButton* SpeedButton2;  // the employee chooser
     QLineEdit* bz;
 
     // Fills the dialog for the mode; edit and browse show the current row of `payments`.
@@ -29,8 +29,8 @@ public:
     // What the picker hands back.
     void takeDocument(const QString& number, const QString& partyName, const QString& owed);
 
-    void BitBtn1Click();   // 保存
-    void BitBtn3Click();   // 打印
+    void BitBtn1Click();  // 保存
+    void BitBtn3Click();  // 打印
 
 protected:
     TPaymentDialog(Finance::Side side, QWidget* parent);

@@ -16,12 +16,12 @@ public:
     QToolButton* SB55;
     QToolButton* SB66;
 
-    void SB33Click();   // 反审
-    void SB44Click();   // 新增
-    void SB55Click();   // 修改
-    void SB66Click();   // 删除
+    void SB33Click();  // 反审
+    void SB44Click();  // 新增
+    void SB55Click();  // 修改
+    void SB66Click();  // 删除
     void SB88Click() override;
-    void browse();      // double click
+    void browse();  // double click
 
 protected:
     // The entry dialog on this list's rows in mode "新增", "修改" or "浏览".
@@ -39,8 +39,8 @@ class TPaymentsCond : public TFinanceCond {
 public:
     TPaymentsCond(Finance::Side side, QWidget* parent);
 
-    QComboBox* ComboBox1;   // 审核
-    QComboBox* ComboBox2;   // 类型
+    QComboBox* ComboBox1;  // 审核
+    QComboBox* ComboBox2;  // 类型
 
 protected:
     Conditions conditions() const override;

@@ -58,8 +58,10 @@ void writeEntry(Dataset& entries, const Entry& e, bool adding)
 {
     const QString lb = e.category.trimmed();
     try {
-        if (adding) entries.append();
-        else entries.edit();
+        if (adding)
+            entries.append();
+        else
+            entries.edit();
         entries.setField(QStringLiteral("rq"), Finance::dateText(e.date));
         entries.setField(QStringLiteral("lb"), lb);
         entries.setField(QStringLiteral("xm"), e.item);

@@ -21,7 +21,7 @@ Conditions entriesOn(const QDate& day);
 struct Filter {
     QString item = {};
     QString jsr = {};
-    QString category = {};   // 全部, 收入 or 支出
+    QString category = {};  // 全部, 收入 or 支出
     std::optional<Finance::DateSpan> dates = {};
 };
 Conditions conditions(const Filter& f);

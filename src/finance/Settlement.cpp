@@ -36,14 +36,15 @@ void checkKind(Database& db, const DocumentKind& kind, QMap<QString, Money>& app
         if (r[1].toString() == States::kPosted) {
             const Money counted = kind.sign < 0 ? -rows : rows;
             if (paid != counted)
-                faults << QStringLiteral("%1：%2%3，已审核付款合计%4").arg(name, kind.paidCaption, paid.toString(),
-                                                                     counted.toString());
+                faults << QStringLiteral("%1：%2%3，已审核付款合计%4")
+                              .arg(name, kind.paidCaption, paid.toString(), counted.toString());
         } else if (counts) {
             faults << QStringLiteral("%1：未审核的单据有已审核付款%2").arg(name, rows.toString());
         }
         if (owed != due - paid)
-            faults << QStringLiteral("%1：欠款%2，%3%4－%5%6").arg(name, owed.toString(), kind.dueCaption, due.toString(),
-                                                                kind.paidCaption, paid.toString());
+            faults << QStringLiteral("%1：欠款%2，%3%4－%5%6")
+                          .arg(name, owed.toString(), kind.dueCaption, due.toString(), kind.paidCaption,
+                               paid.toString());
     }
 }
 
@@ -53,14 +54,15 @@ QStringList settlementFaults(Database& db)
 {
     QStringList faults;
     // Each payment table serves a kind and its return.
-    for (const auto& [kind, ret] : {std::pair{DocKind::Purchase, DocKind::PurchaseReturn},
-                                    std::pair{DocKind::Sales, DocKind::SalesReturn}}) {
+    for (const auto& [kind, ret] :
+         {std::pair{DocKind::Purchase, DocKind::PurchaseReturn}, std::pair{DocKind::Sales, DocKind::SalesReturn}}) {
         const QString& table = documentKind(kind).paymentTable;
         QMap<QString, Money> approved = approvedByNumber(db, table);
         checkKind(db, documentKind(kind), approved, faults);
         checkKind(db, documentKind(ret), approved, faults);
         for (auto it = approved.cbegin(); it != approved.cend(); ++it)
-            faults << QStringLiteral("%1单号%2：已审核付款%3不属于任何单据").arg(table, it.key(), it.value().toString());
+            faults
+                << QStringLiteral("%1单号%2：已审核付款%3不属于任何单据").arg(table, it.key(), it.value().toString());
     }
     return faults;
 }

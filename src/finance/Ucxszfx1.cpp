@@ -29,5 +29,6 @@ void TFcxszfx1::keyPressEvent(QKeyEvent* e)
 void TFcxszfx1::query()
 {
     if (!Fszfx1) return;
-    Fszfx1->openOn(OtherIncome::conditions({Edit1->text(), Edit2->text(), ComboBox1->currentText(), chosenDates(*this)}));
+    Fszfx1->openOn(
+        OtherIncome::conditions({Edit1->text(), Edit2->text(), ComboBox1->currentText(), chosenDates(*this)}));
 }

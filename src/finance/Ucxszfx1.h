@@ -9,9 +9,9 @@ class TFcxszfx1 : public TCondDialog {
 public:
     explicit TFcxszfx1(QWidget* parent = nullptr);
 
-    QComboBox* ComboBox1;   // 类别
-    QLineEdit* Edit1;       // 收支项目
-    QLineEdit* Edit2;       // 员工
+    QComboBox* ComboBox1;  // 类别
+    QLineEdit* Edit1;      // 收支项目
+    QLineEdit* Edit2;      // 员工
 
 protected:
     void query() override;

@@ -51,13 +51,17 @@ TFtjszfx1::TFtjszfx1(QWidget* parent) : TEntryDialog(parent)
 
     Keys::enterMovesNext({DateTimePicker1, ComboBox1, xm});
     Keys::enterRuns(xm, [this] {
-        if (xm->text().isEmpty()) runItemList();
-        else je->setFocus();
+        if (xm->text().isEmpty())
+            runItemList();
+        else
+            je->setFocus();
     });
     Keys::enterMovesNext({je, jsr});
     Keys::enterRuns(jsr, [this] {
-        if (jsr->text().isEmpty()) runEmployeeChooser();
-        else bz->setFocus();
+        if (jsr->text().isEmpty())
+            runEmployeeChooser();
+        else
+            bz->setFocus();
     });
     Keys::enterClicks(bz, BitBtn1);
     Keys::onDoubleClick(xm, [this] { runItemList(); });
@@ -100,10 +104,14 @@ void TFtjszfx1::BitBtn1Click()
         refuse(*r);
         return;
     }
-    if (!AmountEdit::read(je, QStringLiteral("金额"))) return;   // a minus, or past the limit
+    if (!AmountEdit::read(je, QStringLiteral("金额"))) return;  // a minus, or past the limit
     if (!entries_) return;
-    const Entry e{DateTimePicker1->date(), ComboBox1->currentText(), xm->text(), *Money::parse(je->text()),
-                  jsr->text(), bz->text()};
+    const Entry e{DateTimePicker1->date(),
+                  ComboBox1->currentText(),
+                  xm->text(),
+                  *Money::parse(je->text()),
+                  jsr->text(),
+                  bz->text()};
     writeEntry(*entries_, e, adding());
     DM1->notifyChanged({QStringLiteral("szfx")});
     if (Fszfx1) Fszfx1->showTotals();

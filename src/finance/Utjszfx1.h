@@ -13,18 +13,18 @@ class TFtjszfx1 : public TEntryDialog {
 public:
     explicit TFtjszfx1(QWidget* parent = nullptr);
 
-    QComboBox* ComboBox1;        // 类别
+    QComboBox* ComboBox1;  // 类别
     QLineEdit* xm;
-    QToolButton* SpeedButton1;   // the item list
+    QToolButton* SpeedButton1;  // the item list
     QLineEdit* je;
     QLineEdit* jsr;
-    QToolButton* SpeedButton2;   // the employee chooser
+    QToolButton* SpeedButton2;  // the employee chooser
     QLineEdit* bz;
 
     void openOn(Dataset* entries, const QString& mode);
 
-    void BitBtn1Click();   // 保存
-    void BitBtn3Click();   // 打印
+    void BitBtn1Click();  // 保存
+    void BitBtn3Click();  // 打印
 
 private:
     void runItemList();

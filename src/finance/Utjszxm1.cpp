@@ -18,7 +18,8 @@ TFtjszxm1::TFtjszxm1(QWidget* parent) : TEditDialog(parent)
     require(ComboBox1, QStringLiteral("类别不可为空！"));
     require(Edit1, QStringLiteral("项目不可为空！"));
     unique(
-        Edit1, [this](const QString& name) { return OtherIncome::itemTaken(DM1->ADOC1, ComboBox1->currentText(), name); },
+        Edit1,
+        [this](const QString& name) { return OtherIncome::itemTaken(DM1->ADOC1, ComboBox1->currentText(), name); },
         QStringLiteral("项目不可重复！"));
     finish();
 }

@@ -9,8 +9,8 @@ class TFtjszxm1 : public TEditDialog {
 public:
     explicit TFtjszxm1(QWidget* parent = nullptr);
 
-    QComboBox* ComboBox1;   // 类别
-    QLineEdit* Edit1;       // 项目
+    QComboBox* ComboBox1;  // 类别
+    QLineEdit* Edit1;      // 项目
 
 protected:
     QWidget* startField() const override;

@@ -10,10 +10,10 @@ class Report;
 namespace Vouchers {
 
 struct Row {
-    QString captionName;   // QRLghs1
-    QString caption;       // empty: set by the window before printing
-    QString valueName;     // QRLghs2
-    QString figuresName;   // the amount row only: QRLje2, right-aligned
+    QString captionName;  // QRLghs1
+    QString caption;      // empty: set by the window before printing
+    QString valueName;    // QRLghs2
+    QString figuresName;  // the amount row only: QRLje2, right-aligned
 };
 
 void addBody(Report& report, const QVector<Row>& rows);

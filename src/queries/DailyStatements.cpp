@@ -39,9 +39,11 @@ QVector<DailyStatement> dailyStatements()
     }
     out.push_back({QStringLiteral("stock of a serial"), Documents::stockOfSerialSQL()});
     out.push_back({QStringLiteral("purchase return lookup"), PurchaseReturn::lookupSQL()});
-    for (auto [name, filter] : {std::pair{"all", PurchaseReturn::Filter::All}, {"brand", PurchaseReturn::Filter::Brand},
+    for (auto [name, filter] : {std::pair{"all", PurchaseReturn::Filter::All},
+                                {"brand", PurchaseReturn::Filter::Brand},
                                 {"search", PurchaseReturn::Filter::Search}})
-        out.push_back({QStringLiteral("purchase return picker, ") + QLatin1String(name), PurchaseReturn::pickerSQL(filter)});
+        out.push_back(
+            {QStringLiteral("purchase return picker, ") + QLatin1String(name), PurchaseReturn::pickerSQL(filter)});
     out.push_back({QStringLiteral("sales return picker, all"), SalesReturn::customerSales({}).sql});
     out.push_back({QStringLiteral("sales return picker, brand"), SalesReturn::brandSales({}, {}).sql});
     out.push_back({QStringLiteral("sales return picker, search"), SalesReturn::search({}, {}).sql});
@@ -50,7 +52,7 @@ QVector<DailyStatement> dailyStatements()
 
 const QStringList& growingTables()
 {
-    static const QStringList t = {"cgglz", "ctglz", "xsglz", "xtglz", "cgglc", "ctglc", "xsglc", "xtglc",
-                                  "kcfx",  "cgfx",  "xsfx",  "fkfx",  "skfx",  "szfx"};
+    static const QStringList t = {"cgglz", "ctglz", "xsglz", "xtglz", "cgglc", "ctglc", "xsglc",
+                                  "xtglc", "kcfx",  "cgfx",  "xsfx",  "fkfx",  "skfx",  "szfx"};
     return t;
 }

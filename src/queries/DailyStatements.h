@@ -8,7 +8,7 @@
 // Each is listed here by the function that its path takes its text from, so that a
 // check can ask the planner how each one finds its rows.
 struct DailyStatement {
-    QString name;   // "abandon cgglc 1"
+    QString name;  // "abandon cgglc 1"
     QString sql;
 };
 QVector<DailyStatement> dailyStatements();

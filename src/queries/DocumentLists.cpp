@@ -53,8 +53,8 @@ QVector<Money> sums(Database& db, const DocumentKind& kind, const Conditions& wh
 {
     QStringList exprs;
     for (const QString& f : totalFields(kind)) exprs << QStringLiteral("sum(%1)").arg(f);
-    const RowSet rs =
-        db.query(where.sql(QStringLiteral("SELECT %1 FROM %2").arg(exprs.join(u','), kind.headerTable)), where.params());
+    const RowSet rs = db.query(where.sql(QStringLiteral("SELECT %1 FROM %2").arg(exprs.join(u','), kind.headerTable)),
+                               where.params());
     QVector<Money> out;
     for (int i = 0; i < exprs.size(); ++i) out << Money::fromVariant(rs.rows.value(0).value(i));
     return out;

@@ -14,15 +14,15 @@ class Dataset;
 // What a kind's document list, condition dialog and browser show beside the kind itself.
 struct DocumentListInfo {
     DocKind kind;
-    QString caption;          // "采购单据"
-    QString dateTitle;        // "采购日期"
-    QString printTitle;       // "采购入库单据"
-    bool remarkBeforeMaker;   // the sales lists put 备注 before 制单
-    QStringList noPopup;      // fields whose columns have no pop-up menu
-    bool escapeDeletes;       // Escape clicks "删除" (else "关闭")
-    bool cream;               // window colour cream (else the button face)
-    bool businessType;        // the condition dialog has "类　型"
-    QString browserCaption;   // "浏览采购入库单"
+    QString caption;         // "采购单据"
+    QString dateTitle;       // "采购日期"
+    QString printTitle;      // "采购入库单据"
+    bool remarkBeforeMaker;  // the sales lists put 备注 before 制单
+    QStringList noPopup;     // fields whose columns have no pop-up menu
+    bool escapeDeletes;      // Escape clicks "删除" (else "关闭")
+    bool cream;              // window colour cream (else the button face)
+    bool businessType;       // the condition dialog has "类　型"
+    QString browserCaption;  // "浏览采购入库单"
 };
 const DocumentListInfo& documentList(DocKind kind);
 
@@ -56,8 +56,8 @@ inline const QString kQueryOrder = QStringLiteral("order by id");
 // taken literally); an empty text matches every non-empty value.
 struct Filter {
     QString party, jsr, dh;
-    QString approval = QStringLiteral("全部");   // "全部", "未审核", "已审核"
-    QString type = QStringLiteral("全部");       // sales: "全部", "零售", "批发"
+    QString approval = QStringLiteral("全部");  // "全部", "未审核", "已审核"
+    QString type = QStringLiteral("全部");      // sales: "全部", "零售", "批发"
     std::optional<QDate> from, to;
     bool owingOnly = false;
 };

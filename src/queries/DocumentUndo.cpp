@@ -23,8 +23,9 @@ bool inStock(Database& db, const QVariant& txm)
 // where the item columns stand in the lines.
 void restock(Database& db, const QVector<QVariant>& line, const QVector<int>& item)
 {
-    static const QString sql = QStringLiteral("insert into kcfx (%1, kcsl, kcje) values (?%2, 1, ?)")
-                                   .arg(itemColumns().join(u','), QStringLiteral(",?").repeated(itemColumns().size() - 1));
+    static const QString sql =
+        QStringLiteral("insert into kcfx (%1, kcsl, kcje) values (?%2, 1, ?)")
+            .arg(itemColumns().join(u','), QStringLiteral(",?").repeated(itemColumns().size() - 1));
     QVector<QVariant> values;
     for (int i : item) values << line[i];
     values << line[item[itemColumns().indexOf(QStringLiteral("jj"))]];
@@ -75,7 +76,8 @@ std::optional<Refusal> unapprovalRefusal(Database& db, const DocumentKind& kind,
 {
     const QVariant state = stateOf(db, kind, dh);
     if (!state.isValid()) return gone(dh);
-    if (state.toString() != DocumentLists::kPosted) return Refusal(QStringLiteral("本单据已经反审！"), {}, Refusal::Box::Warning);
+    if (state.toString() != DocumentLists::kPosted)
+        return Refusal(QStringLiteral("本单据已经反审！"), {}, Refusal::Box::Warning);
     return Ledger::undoRefusal(db, kind, dh, Ledger::Undo::Unapprove);
 }
 

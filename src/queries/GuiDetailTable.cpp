@@ -25,7 +25,9 @@ QVector<GridColumn> detailColumns(const DetailTable& t, const QString& partyTitl
         {t.price, "单价", 70, true, 2},
         {t.amount, "金额", 80, true, 2, {}, kTint},
     };
-    if (withCost) c << GridColumn{"cbje", "成本额", 75, true, 2, {}, kTint} << GridColumn{"maoli", "毛利润", 75, true, 2, {}, kTint};
+    if (withCost)
+        c << GridColumn{"cbje", "成本额", 75, true, 2, {}, kTint}
+          << GridColumn{"maoli", "毛利润", 75, true, 2, {}, kTint};
     c << GridColumn{t.party, partyTitle, 120} << GridColumn{"jsr", "经办人", 60, true, -1, kCentre}
       << GridColumn{"dh", "单号", 130, true, -1, kCentre} << GridColumn{"ck", "仓库", 70};
     return c;
@@ -34,17 +36,29 @@ QVector<GridColumn> detailColumns(const DetailTable& t, const QString& partyTitl
 
 const DetailView& DetailView::purchase()
 {
-    static const DetailView v{purchaseDetail(), "采购明细表", "数量＜0：采购退货", "AQcgfx1", "厂　商",
-                              {"全部", "采购入库", "采购退货"}, detailColumns(purchaseDetail(), "厂商", false),
-                              {"", "", "cgsl", "", "cgje", ""}, false};
+    static const DetailView v{purchaseDetail(),
+                              "采购明细表",
+                              "数量＜0：采购退货",
+                              "AQcgfx1",
+                              "厂　商",
+                              {"全部", "采购入库", "采购退货"},
+                              detailColumns(purchaseDetail(), "厂商", false),
+                              {"", "", "cgsl", "", "cgje", ""},
+                              false};
     return v;
 }
 
 const DetailView& DetailView::sales()
 {
-    static const DetailView v{salesDetail(), "销售明细表", "数量＜0：销售退货", "AQxsfx1", "客　户",
-                              {"全部", "销售出库", "销售退货"}, detailColumns(salesDetail(), "客户", true),
-                              {"", "", "xssl", "", "xsje", "cbje", "maoli", ""}, true};
+    static const DetailView v{salesDetail(),
+                              "销售明细表",
+                              "数量＜0：销售退货",
+                              "AQxsfx1",
+                              "客　户",
+                              {"全部", "销售出库", "销售退货"},
+                              detailColumns(salesDetail(), "客户", true),
+                              {"", "", "xssl", "", "xsje", "cbje", "maoli", ""},
+                              true};
     return v;
 }
 
@@ -127,12 +141,12 @@ void TDetailFieldsDialog::addDetailFields(const QStringList& types, const QStrin
 
 DetailFilter TDetailFieldsDialog::detailFilter() const
 {
-    return {Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text(),
-            signOf(ComboBox1->currentIndex()), dateFrom(), dateTo()};
+    return {Edit1->text(), Edit2->text(), Edit3->text(),
+            Edit4->text(), Edit5->text(), signOf(ComboBox1->currentIndex()),
+            dateFrom(),    dateTo()};
 }
 
-TDetailCondDialog::TDetailCondDialog(TDetailTable* table, QWidget* parent)
-    : TDetailFieldsDialog(parent), table_(table)
+TDetailCondDialog::TDetailCondDialog(TDetailTable* table, QWidget* parent) : TDetailFieldsDialog(parent), table_(table)
 {
     addDetailFields(table->view().types, table->view().partyLabel);
     setStartField(Edit1);

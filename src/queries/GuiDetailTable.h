@@ -11,14 +11,14 @@ class QToolButton;
 // How one detail table shows: its grid, totals and printed form.
 struct DetailView {
     const DetailTable& table;
-    QString caption;    // "采购明细表"; also the printed title
-    QString legend;     // "数量＜0：采购退货"
-    QString query;      // AQcgfx1
-    QString partyLabel; // "厂　商"
-    QStringList types;  // "全部", then the positive and the negative kind
+    QString caption;     // "采购明细表"; also the printed title
+    QString legend;      // "数量＜0：采购退货"
+    QString query;       // AQcgfx1
+    QString partyLabel;  // "厂　商"
+    QStringList types;   // "全部", then the positive and the negative kind
     QVector<GridColumn> columns;
-    QStringList panels; // the field under each status panel
-    bool profit;        // cost and profit only for operators who may see them
+    QStringList panels;  // the field under each status panel
+    bool profit;         // cost and profit only for operators who may see them
 
     static const DetailView& purchase();
     static const DetailView& sales();
@@ -42,7 +42,7 @@ public:
     // The rows a statistics row stands for (after the opening view of a new window).
     void drillDown(const Conditions& where);
 
-    virtual void SB77Click() = 0;   // the condition dialog
+    virtual void SB77Click() = 0;  // the condition dialog
     void SB88Click();
     void SB99Click();
     void SB100Click();

@@ -126,8 +126,7 @@ QLineEdit* TDocumentBrowser::addEdit(const QString& name, const QString& caption
     return e;
 }
 
-QPushButton* TDocumentBrowser::addButton(const QString& name, const QString& caption,
-                                         void (TDocumentBrowser::*click)())
+QPushButton* TDocumentBrowser::addButton(const QString& name, const QString& caption, void (TDocumentBrowser::*click)())
 {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(name);
@@ -137,7 +136,10 @@ QPushButton* TDocumentBrowser::addButton(const QString& name, const QString& cap
     return b;
 }
 
-QString TDocumentBrowser::statusPanelText(int panel) const { return panels_.value(panel) ? panels_[panel]->text() : QString(); }
+QString TDocumentBrowser::statusPanelText(int panel) const
+{
+    return panels_.value(panel) ? panels_[panel]->text() : QString();
+}
 
 void TDocumentBrowser::showDocument(Dataset* headers)
 {
@@ -207,13 +209,17 @@ void TDocumentBrowser::step(Move move)
         bof_ = rows == 0;
         break;
     case Move::Next:
-        if (at + 1 >= rows) eof_ = true;
-        else h.setRecNo(at + 1), eof_ = false;
+        if (at + 1 >= rows)
+            eof_ = true;
+        else
+            h.setRecNo(at + 1), eof_ = false;
         bof_ = rows == 0;
         break;
     case Move::Prior:
-        if (at <= 0) bof_ = true;
-        else h.setRecNo(at - 1), bof_ = false;
+        if (at <= 0)
+            bof_ = true;
+        else
+            h.setRecNo(at - 1), bof_ = false;
         eof_ = rows == 0;
         break;
     }

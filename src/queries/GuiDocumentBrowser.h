@@ -28,21 +28,21 @@ public:
     QLineEdit* dh;
     QLineEdit* rq;
     QLineEdit* jsr;
-    QLineEdit* party;   // ghs or kh
+    QLineEdit* party;  // ghs or kh
     QLineEdit* yhe;
-    QLineEdit* due;     // yfe, yte or yse
-    QLineEdit* paid;    // sfe, ste or sse
+    QLineEdit* due;   // yfe, yte or yse
+    QLineEdit* paid;  // sfe, ste or sse
     QLineEdit* bz;
     QLabel* ztbj;
     QLabel* Label1;
     QLabel* shbj;
     TDBGrid* DBGrid1;
-    QPushButton* BB1;   // 首单
-    QPushButton* BB2;   // 前单
-    QPushButton* BB3;   // 后单
-    QPushButton* BB4;   // 尾单
-    QPushButton* BB5;   // 打印
-    QPushButton* BB6;   // 关闭
+    QPushButton* BB1;  // 首单
+    QPushButton* BB2;  // 前单
+    QPushButton* BB3;  // 后单
+    QPushButton* BB4;  // 尾单
+    QPushButton* BB5;  // 打印
+    QPushButton* BB6;  // 关闭
     QStatusBar* StatusBar1;
     QString statusPanelText(int panel) const;
 
@@ -56,7 +56,7 @@ public:
 private:
     enum class Move { First, Prior, Next, Last };
     void step(Move move);
-    DocumentHeader shown_;   // the header of the document shown, for its print
+    DocumentHeader shown_;  // the header of the document shown, for its print
     // The header fields and lines of the header dataset's current row.
     void load();
     // False, after the warning and closing the browser, while a dataset is closed.

@@ -18,7 +18,8 @@ TDocumentCond::TDocumentCond(DocKind kind, QWidget* parent) : TCondDialog(parent
     if (documentList(kind).businessType)
         ComboBox2 = addChoice(QStringLiteral("ComboBox2"), QStringLiteral("类　型"),
                               {all, QStringLiteral("零售"), QStringLiteral("批发")});
-    Edit1 = addEdit(QStringLiteral("Edit1"), kind_.partyCaption.left(1) + QStringLiteral("　　") + kind_.partyCaption.mid(1));
+    Edit1 = addEdit(QStringLiteral("Edit1"),
+                    kind_.partyCaption.left(1) + QStringLiteral("　　") + kind_.partyCaption.mid(1));
     Edit2 = addEdit(QStringLiteral("Edit2"), QStringLiteral("员　　工"));
     Edit3 = addEdit(QStringLiteral("Edit3"), QStringLiteral("单　　号"));
     CheckBox2 = new QCheckBox(QStringLiteral("只显示欠款单据"), this);

@@ -12,12 +12,12 @@ class TDocumentCond : public TCondDialog {
 public:
     TDocumentCond(DocKind kind, QWidget* parent);
 
-    QComboBox* ComboBox1;             // 审核
-    QComboBox* ComboBox2 = nullptr;   // 类型, sales only
-    QLineEdit* Edit1;                 // party
-    QLineEdit* Edit2;                 // employee
-    QLineEdit* Edit3;                 // number
-    QCheckBox* CheckBox2;             // 只显示欠款单据
+    QComboBox* ComboBox1;            // 审核
+    QComboBox* ComboBox2 = nullptr;  // 类型, sales only
+    QLineEdit* Edit1;                // party
+    QLineEdit* Edit2;                // employee
+    QLineEdit* Edit3;                // number
+    QCheckBox* CheckBox2;            // 只显示欠款单据
 
     DocumentLists::Filter filter() const;
 

@@ -37,7 +37,7 @@ TDocumentList::TDocumentList(DocKind kind, QWidget* parent)
     SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), [this] { SB99Click(); });
     SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), [this] { SB100Click(); });
     const std::pair<QToolButton*, const char*> pictures[] = {
-        {SB44, "edit-undo"},      {SB55, "document-open"}, {SB66, "edit-delete"},  {SB77, "system-search"},
+        {SB44, "edit-undo"},      {SB55, "document-open"},    {SB66, "edit-delete"},  {SB77, "system-search"},
         {SB88, "document-print"}, {SB99, "document-save-as"}, {SB100, "window-close"}};
     for (const auto& [button, name] : pictures) Icons::pictureAbove(button, QString::fromLatin1(name));
     addPopup();
@@ -120,10 +120,7 @@ void TDocumentList::addStatusBar()
                      {QString(), 0}});
 }
 
-bool TDocumentList::popupOn(int column) const
-{
-    return !info_.noPopup.contains(dataSource()->fieldAt(column));
-}
+bool TDocumentList::popupOn(int column) const { return !info_.noPopup.contains(dataSource()->fieldAt(column)); }
 
 void TDocumentList::addPopup()
 {
@@ -249,7 +246,8 @@ void TDocumentList::SB66Click()
         Guard::show(this, *refusal);
         return;
     }
-    if (!Msg::okCancelDestructive(QStringLiteral("确定要删除此单据么？\n特别提醒：\n同时删除与本单对应的明细和欠款！"))) return;
+    if (!Msg::okCancelDestructive(QStringLiteral("确定要删除此单据么？\n特别提醒：\n同时删除与本单对应的明细和欠款！")))
+        return;
     ownChange([&] {
         if (auto refusal = Documents::deleteDocument(DM1->ADOC1, kind_, *rows)) {
             Guard::show(this, *refusal);

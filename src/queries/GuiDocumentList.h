@@ -14,13 +14,13 @@ public:
     const DocumentKind& kind() const { return kind_; }
     const DocumentListInfo& info() const { return info_; }
 
-    QToolButton* SB44;    // 反审
-    QToolButton* SB55;    // 查单
-    QToolButton* SB66;    // 删除
-    QToolButton* SB77;    // 查询
-    QToolButton* SB88;    // 打印
-    QToolButton* SB99;    // 导出
-    QToolButton* SB100;   // 关闭
+    QToolButton* SB44;   // 反审
+    QToolButton* SB55;   // 查单
+    QToolButton* SB66;   // 删除
+    QToolButton* SB77;   // 查询
+    QToolButton* SB88;   // 打印
+    QToolButton* SB99;   // 导出
+    QToolButton* SB100;  // 关闭
 
     void SB44Click();
     void SB55Click();

@@ -27,7 +27,9 @@ QVector<GridColumn> statColumns(bool profit)
         {"zsl", "数量", 60, true, -1, Qt::AlignRight, kTint},
         {"zje", "金额", 90, true, 2, {}, kTint},
     };
-    if (profit) c << GridColumn{"zcb", "成本额", 90, true, 2, {}, kTint} << GridColumn{"zmaoli", "毛利润", 90, true, 2, {}, kTint};
+    if (profit)
+        c << GridColumn{"zcb", "成本额", 90, true, 2, {}, kTint}
+          << GridColumn{"zmaoli", "毛利润", 90, true, 2, {}, kTint};
     c << GridColumn{"fenzu", "分组", 150};
     return c;
 }
@@ -35,21 +37,42 @@ QVector<GridColumn> statColumns(bool profit)
 
 const StatView& StatView::purchase()
 {
-    static const StatView v{purchaseStats(), "采购统计表", "采购统计表", "数量＜0：采购退货", "AQcghz1", "厂商", "厂　商",
-                            "厂商分组统计", {"全部", "采购入库", "采购退货"}, false, true, false};
+    static const StatView v{purchaseStats(),
+                            "采购统计表",
+                            "采购统计表",
+                            "数量＜0：采购退货",
+                            "AQcghz1",
+                            "厂商",
+                            "厂　商",
+                            "厂商分组统计",
+                            {"全部", "采购入库", "采购退货"},
+                            false,
+                            true,
+                            false};
     return v;
 }
 
 const StatView& StatView::sales()
 {
-    static const StatView v{salesStats(), "销售统计表", "销售统计表", "数量＜0：销售退货", "AQxshz1", "客户", "客　户",
-                            "客户分组统计", {"全部", "销售出库", "销售退货"}, true, true, false};
+    static const StatView v{salesStats(),
+                            "销售统计表",
+                            "销售统计表",
+                            "数量＜0：销售退货",
+                            "AQxshz1",
+                            "客户",
+                            "客　户",
+                            "客户分组统计",
+                            {"全部", "销售出库", "销售退货"},
+                            true,
+                            true,
+                            false};
     return v;
 }
 
 const StatView& StatView::stock()
 {
-    static const StatView v{stockStats(), "手机库存统计表", "库存统计表", {}, "AQkchz1", {}, {}, {}, {}, false, false, true};
+    static const StatView v{stockStats(), "手机库存统计表", "库存统计表", {}, "AQkchz1", {}, {}, {}, {}, false, false,
+                            true};
     return v;
 }
 
@@ -76,7 +99,9 @@ TStatWindow::TStatWindow(const StatView& view, QWidget* parent) : TListWindow(pa
     SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), [this] { SB99Click(); });
     SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), [this] { SB100Click(); });
     QStringList panels{"", "", "zsl", "zje"};
-    if (view.profitColumns) panels << "zcb" << "zmaoli";
+    if (view.profitColumns)
+        panels << "zcb"
+               << "zmaoli";
     addStatusPanels(totalsUnder(panels << ""));
     dataSource()->setRedWhenNegative(QStringLiteral("zsl"));
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { SB66Click(); });
@@ -90,7 +115,7 @@ TStatWindow::TStatWindow(const StatView& view, QWidget* parent) : TListWindow(pa
     grey.setColor(QPalette::Base, QColor(236, 236, 236));
     grey.setColor(QPalette::AlternateBase, QColor(244, 244, 244));
     DBGrid1->setPalette(grey);
-    fitToColumns();   // with room for the group column
+    fitToColumns();  // with room for the group column
     setGrouping(Grouping::None);
 }
 
@@ -118,8 +143,9 @@ void TStatWindow::setGrouping(Grouping g)
     QVector<GridColumn> columns = dataSource()->columns();
     GridColumn& group = columns.last();
     group.visible = g != Grouping::None;
-    group.title = g == Grouping::Party ? view_.partyTitle : g == Grouping::Warehouse ? QStringLiteral("仓库")
-                                                                                    : QStringLiteral("分组");
+    group.title = g == Grouping::Party       ? view_.partyTitle
+                  : g == Grouping::Warehouse ? QStringLiteral("仓库")
+                                             : QStringLiteral("分组");
     dataSource()->setColumns(columns);
 }
 
@@ -146,8 +172,8 @@ void TStatWindow::SB66Click()
     const Dataset& row = *dataset();
     const QString column = view_.table.groupColumn(grouping_);
     openDetail(view_.table.drillDown(row.text("pp"), row.text("dw"), column,
-                                     column.isEmpty() ? QString() : row.text("fenzu"),
-                                     rq1 ? rq1->text() : QString(), rq2 ? rq2->text() : QString()));
+                                     column.isEmpty() ? QString() : row.text("fenzu"), rq1 ? rq1->text() : QString(),
+                                     rq2 ? rq2->text() : QString()));
 }
 
 void TStatWindow::SB88Click()
@@ -165,15 +191,11 @@ void TStatWindow::SB88Click()
               statusPanelTexts({2, 3}));
 }
 
-void TStatWindow::SB99Click()
-{
-    exportGrid(kNotRun);
-}
+void TStatWindow::SB99Click() { exportGrid(kNotRun); }
 
 void TStatWindow::SB100Click() { Child::close(this); }
 
-TStatCondDialog::TStatCondDialog(TStatWindow* window, QWidget* parent)
-    : TDetailFieldsDialog(parent), window_(window)
+TStatCondDialog::TStatCondDialog(TStatWindow* window, QWidget* parent) : TDetailFieldsDialog(parent), window_(window)
 {
     const StatView& v = window->view();
     setWindowTitle(QStringLiteral("按条件统计"));

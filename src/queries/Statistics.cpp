@@ -56,9 +56,8 @@ const DetailTable& purchaseDetail()
 
 const DetailTable& salesDetail()
 {
-    static const DetailTable t{"xsfx", "xssl", "xsjg", "xsje", "kh",
-                               {{"xssl", 2}, {"xsje", 4},
-                                {"cbje", 5, true}, {"maoli", 6, true}}};
+    static const DetailTable t{"xsfx", "xssl", "xsjg",
+                               "xsje", "kh",   {{"xssl", 2}, {"xsje", 4}, {"cbje", 5, true}, {"maoli", 6, true}}};
     return t;
 }
 
@@ -90,8 +89,8 @@ QString StatTable::groupOrder(Grouping g) const
     return QStringLiteral("group by +%1,pp,dw\norder by +%1").arg(c);
 }
 
-Conditions StatTable::drillDown(const QString& pp, const QString& dw, const QString& column,
-                                const QString& group, const QString& from, const QString& to) const
+Conditions StatTable::drillDown(const QString& pp, const QString& dw, const QString& column, const QString& group,
+                                const QString& from, const QString& to) const
 {
     Conditions where;
     where.equals(QStringLiteral("pp"), pp).equals(QStringLiteral("dw"), dw);
@@ -102,14 +101,17 @@ Conditions StatTable::drillDown(const QString& pp, const QString& dw, const QStr
 
 const StatTable& purchaseStats()
 {
-    static const StatTable t{&purchaseDetail(), "cgfx", "cgsl", "cgje", "ghs", {},
-                             {{"zsl", 2}, {"zje", 3}}};
+    static const StatTable t{&purchaseDetail(), "cgfx", "cgsl", "cgje", "ghs", {}, {{"zsl", 2}, {"zje", 3}}};
     return t;
 }
 
 const StatTable& salesStats()
 {
-    static const StatTable t{&salesDetail(), "xsfx", "xssl", "xsje", "kh",
+    static const StatTable t{&salesDetail(),
+                             "xsfx",
+                             "xssl",
+                             "xsje",
+                             "kh",
                              {"sum(cbje)as zcb", "sum(maoli)as zmaoli"},
                              {{"zsl", 2}, {"zje", 3}, {"zcb", 4, true}, {"zmaoli", 5, true}}};
     return t;
@@ -117,8 +119,7 @@ const StatTable& salesStats()
 
 const StatTable& stockStats()
 {
-    static const StatTable t{nullptr, "kcfx", "kcsl", "kcje", {}, {},
-                             {{"zsl", 2}, {"zje", 3, true}}};
+    static const StatTable t{nullptr, "kcfx", "kcsl", "kcje", {}, {}, {{"zsl", 2}, {"zje", 3, true}}};
     return t;
 }
 

@@ -13,23 +13,23 @@ QString dateText(const QDate& d);
 
 // Which rows of a detail table by the sign of their quantity.
 enum class Sign { All, Positive, Negative };
-Sign signOf(int typeIndex);   // the type lists: "全部", then the positive kind, then the negative
+Sign signOf(int typeIndex);  // the type lists: "全部", then the positive kind, then the negative
 
 // The typed conditions of the detail and statistics dialogs. Texts always take part
 // (an empty text matches every row whose column holds text).
 struct DetailFilter {
     QString party = {}, ck = {}, txm = {}, pp = {}, dh = {};
     Sign sign = Sign::All;
-    QString from = {}, to = {};   // both set: the date range
+    QString from = {}, to = {};  // both set: the date range
 };
 
 // The purchase detail (cgfx) and the sales detail (xsfx): one description serves both.
 struct DetailTable {
-    QString table;      // cgfx
-    QString quantity;   // cgsl
-    QString price;      // cgjg
-    QString amount;     // cgje
-    QString party;      // ghs
+    QString table;     // cgfx
+    QString quantity;  // cgsl
+    QString price;     // cgjg
+    QString amount;    // cgje
+    QString party;     // ghs
     QVector<TotalSpec> totals;
 
     // The typed conditions in the dialogs' order: party, ck, txm, pp, dh, type, dates.
@@ -47,13 +47,13 @@ const DetailTable& salesDetail();
 enum class Grouping { None, Party, Warehouse };
 
 struct StatTable {
-    const DetailTable* detail;   // the summed detail table; null for the stock
-    QString table;      // cgfx, xsfx, kcfx
+    const DetailTable* detail;  // the summed detail table; null for the stock
+    QString table;              // cgfx, xsfx, kcfx
     QString quantity;
     QString amount;
-    QString party;      // ghs, kh; empty for the stock
-    QStringList extraSums;   // sales: "sum(cbje)as zcb", "sum(maoli)as zmaoli"
-    QVector<TotalSpec> totals;   // over the result: zsl, zje (, zcb, zmaoli)
+    QString party;              // ghs, kh; empty for the stock
+    QStringList extraSums;      // sales: "sum(cbje)as zcb", "sum(maoli)as zmaoli"
+    QVector<TotalSpec> totals;  // over the result: zsl, zje (, zcb, zmaoli)
 
     QString groupColumn(Grouping g) const;
     // The grouped query's select, group and order lines.
@@ -63,8 +63,8 @@ struct StatTable {
     // The grouped query of a run with these conditions.
     QString sql(Grouping g, const Conditions& where) const { return where.sql(select(g), groupOrder(g)); }
     // The detail rows behind one result row: model, unit, group and dates.
-    Conditions drillDown(const QString& pp, const QString& dw, const QString& groupColumn,
-                         const QString& group, const QString& from, const QString& to) const;
+    Conditions drillDown(const QString& pp, const QString& dw, const QString& groupColumn, const QString& group,
+                         const QString& from, const QString& to) const;
 };
 
 const StatTable& purchaseStats();

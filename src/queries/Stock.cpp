@@ -17,8 +17,10 @@ QVector<ListColumn> printColumns(bool withCost)
                           {"品牌型号", "pp", 0},
                           {"单位", "dw", 14, Qt::AlignCenter},
                           {"库存数量", "kcsl", 20, Qt::AlignRight, -1, true}};
-    if (withCost) c += {{"库存单价", "jj", 24, Qt::AlignRight, 2}, {"库存金额", "kcje", 26, Qt::AlignRight, 2, true}};
-    else c += {{"批发单价", "xjpf", 24, Qt::AlignRight, 2}, {"零售单价", "xjls", 24, Qt::AlignRight, 2}};
+    if (withCost)
+        c += {{"库存单价", "jj", 24, Qt::AlignRight, 2}, {"库存金额", "kcje", 26, Qt::AlignRight, 2, true}};
+    else
+        c += {{"批发单价", "xjpf", 24, Qt::AlignRight, 2}, {"零售单价", "xjls", 24, Qt::AlignRight, 2}};
     return c;
 }
 

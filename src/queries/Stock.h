@@ -31,7 +31,7 @@ Conditions filter(const QString& ck, const QString& pp, const QString& txm, cons
 // What the row editor saves: the texts of its edits.
 struct RowEdit {
     QString ck;
-    std::optional<Money> jj;   // nothing: the purchase price is not the editor's to change
+    std::optional<Money> jj;  // nothing: the purchase price is not the editor's to change
     Money xjpf, xjls, slt;
     QString jet, yspz, bzsm;
 };

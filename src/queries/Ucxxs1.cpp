@@ -2,7 +2,4 @@
 
 QPointer<TFcxxs1> Fcxxs1;
 
-TFcxxs1::TFcxxs1(QWidget* parent) : TDocumentCond(DocKind::Sales, parent)
-{
-    setObjectName(QStringLiteral("Fcxxs1"));
-}
+TFcxxs1::TFcxxs1(QWidget* parent) : TDocumentCond(DocKind::Sales, parent) { setObjectName(QStringLiteral("Fcxxs1")); }

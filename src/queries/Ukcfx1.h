@@ -23,9 +23,9 @@ public:
     QToolButton* SB88;
     QToolButton* SB99;
     QToolButton* SB100;
-    QMenu* PopupMenu2;   // the print menu of SB88
-    QAction* N3;         // "1、带库存价格打印"
-    QAction* N4;         // "2、不带库存价格打印"
+    QMenu* PopupMenu2;  // the print menu of SB88
+    QAction* N3;        // "1、带库存价格打印"
+    QAction* N4;        // "2、不带库存价格打印"
 
     // Replaces the rows by those that meet the conditions, with their totals.
     void showRows(const Conditions& where);

@@ -6,10 +6,7 @@
 
 QPointer<TFkchz1> Fkchz1;
 
-TFkchz1::TFkchz1(QWidget* parent) : TStatWindow(StatView::stock(), parent)
-{
-    setObjectName(QStringLiteral("Fkchz1"));
-}
+TFkchz1::TFkchz1(QWidget* parent) : TStatWindow(StatView::stock(), parent) { setObjectName(QStringLiteral("Fkchz1")); }
 
 void TFkchz1::SB77Click()
 {

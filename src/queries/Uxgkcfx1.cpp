@@ -74,8 +74,10 @@ TFxgkcfx1::TFxgkcfx1(QWidget* parent) : QDialog(parent), withCost_(Rights::shows
     Keys::enterChoosesWhenEmpty(ck, SpeedButton1, firstPrice());
     Keys::onDoubleClick(ck, [this] { SpeedButton1Click(); });
     Keys::enterMovesNext({txm, firstPrice()});
-    if (withCost_) Keys::enterMovesNext({pp, jj, xjpf, xjls, slt, jet, yspz});
-    else Keys::enterMovesNext({pp, xjpf, xjls, slt, jet, yspz});
+    if (withCost_)
+        Keys::enterMovesNext({pp, jj, xjpf, xjls, slt, jet, yspz});
+    else
+        Keys::enterMovesNext({pp, xjpf, xjls, slt, jet, yspz});
     Keys::enterChoosesWhenEmpty(yspz, SpeedButton3, bzsm);
     Keys::enterClicks(bzsm, BitBtn1);
     Keys::escClicks(this, BitBtn2);
@@ -104,8 +106,8 @@ void TFxgkcfx1::BitBtn1Click()
     if (!AmountEdit::readAll({xjpf, xjls, slt, jet})) return;
     const auto amount = [](QLineEdit* e) { return *Money::parse(e->text()); };
     const auto cost = withCost_ ? std::optional(amount(jj)) : std::nullopt;
-    Stock::saveRow(*rows_, {ck->text(), cost, amount(xjpf), amount(xjls), amount(slt), jet->text(), yspz->text(),
-                            bzsm->text()});
+    Stock::saveRow(
+        *rows_, {ck->text(), cost, amount(xjpf), amount(xjls), amount(slt), jet->text(), yspz->text(), bzsm->text()});
     if (DM1) DM1->notifyChanged({QStringLiteral("kcfx")});
     accept();
 }

@@ -27,11 +27,11 @@ public:
     QLineEdit* jet;
     QLineEdit* yspz;
     QLineEdit* bzsm;
-    QToolButton* SpeedButton1;   // warehouse
-    QToolButton* SpeedButton4;   // colour
-    QToolButton* SpeedButton3;   // configuration
-    QPushButton* BitBtn1;        // 保存
-    QPushButton* BitBtn2;        // 关闭
+    QToolButton* SpeedButton1;  // warehouse
+    QToolButton* SpeedButton4;  // colour
+    QToolButton* SpeedButton3;  // configuration
+    QPushButton* BitBtn1;       // 保存
+    QPushButton* BitBtn2;       // 关闭
 
     void SpeedButton1Click();
     void SpeedButton3Click();
@@ -39,10 +39,10 @@ public:
     void BitBtn1Click();
 
 private:
-    QLineEdit* firstPrice() const;   // where the focus starts: jj, or xjpf when jj is hidden
+    QLineEdit* firstPrice() const;  // where the focus starts: jj, or xjpf when jj is hidden
 
     QPointer<Dataset> rows_;
-    bool withCost_;   // the operator may see and change the purchase price
+    bool withCost_;  // the operator may see and change the purchase price
 };
 
 extern QPointer<TFxgkcfx1> Fxgkcfx1;

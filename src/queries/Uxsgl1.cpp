@@ -5,9 +5,6 @@
 
 QPointer<TFxsgl1> Fxsgl1;
 
-TFxsgl1::TFxsgl1(QWidget* parent) : TDocumentList(DocKind::Sales, parent)
-{
-    setObjectName(QStringLiteral("Fxsgl1"));
-}
+TFxsgl1::TFxsgl1(QWidget* parent) : TDocumentList(DocKind::Sales, parent) { setObjectName(QStringLiteral("Fxsgl1")); }
 
 void TFxsgl1::openConditions() { showModal(Fcxxs1, this); }

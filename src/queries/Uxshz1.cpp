@@ -6,10 +6,7 @@
 
 QPointer<TFxshz1> Fxshz1;
 
-TFxshz1::TFxshz1(QWidget* parent) : TStatWindow(StatView::sales(), parent)
-{
-    setObjectName(QStringLiteral("Fxshz1"));
-}
+TFxshz1::TFxshz1(QWidget* parent) : TStatWindow(StatView::sales(), parent) { setObjectName(QStringLiteral("Fxshz1")); }
 
 void TFxshz1::SB77Click()
 {

@@ -39,8 +39,8 @@ TFxstj3::TFxstj3(QWidget* parent) : TListWindow(parent)
     DateTimePicker1 = DatePicker::create(QStringLiteral("DateTimePicker1"), Panel1);
     DateTimePicker2 = DatePicker::create(QStringLiteral("DateTimePicker2"), Panel1);
     DatePicker::link(DateTimePicker1, DateTimePicker2);
-    for (QWidget* w : QList<QWidget*>{label, Edit1, CheckBox1, DateTimePicker1, new QLabel(QStringLiteral("至"), Panel1),
-                                      DateTimePicker2})
+    for (QWidget* w : QList<QWidget*>{label, Edit1, CheckBox1, DateTimePicker1,
+                                      new QLabel(QStringLiteral("至"), Panel1), DateTimePicker2})
         panelLeft()->addWidget(w);
     BB1 = addButton(QStringLiteral("BB1"), QStringLiteral("统计"), [this] { BB1Click(); });
     BB2 = addButton(QStringLiteral("BB2"), QStringLiteral("打印"), [this] { BB2Click(); });
@@ -86,9 +86,6 @@ void TFxstj3::BB2Click()
               statusPanelTexts({2, 3, 4}));
 }
 
-void TFxstj3::BB3Click()
-{
-    exportGrid(kNotRun);
-}
+void TFxstj3::BB3Click() { exportGrid(kNotRun); }
 
 void TFxstj3::BB4Click() { Child::close(this); }

@@ -15,9 +15,9 @@ public:
     explicit TFxstj3(QWidget* parent = nullptr);
 
     QLineEdit* Edit1;
-    QCheckBox* CheckBox1;         // 日期范围
-    QDateEdit* DateTimePicker1;   // from
-    QDateEdit* DateTimePicker2;   // to
+    QCheckBox* CheckBox1;        // 日期范围
+    QDateEdit* DateTimePicker1;  // from
+    QDateEdit* DateTimePicker2;  // to
     QToolButton* BB1;
     QToolButton* BB2;
     QToolButton* BB3;

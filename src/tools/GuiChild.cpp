@@ -29,8 +29,10 @@ void show(QWidget* window)
 void close(QWidget* window)
 {
     if (!window) return;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) sub->close();
-    else window->close();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        sub->close();
+    else
+        window->close();
 }
 }  // namespace Child
 

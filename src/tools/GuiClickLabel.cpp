@@ -19,8 +19,9 @@ void TClickLabel::setHovered(bool on)
 {
     hovered_ = on;
     QPalette pal = palette();
-    const QColor rest = normal_.isValid() ? normal_ : parentWidget() ? parentWidget()->palette().color(QPalette::WindowText)
-                                                                     : QPalette().color(QPalette::WindowText);
+    const QColor rest = normal_.isValid() ? normal_
+                        : parentWidget()  ? parentWidget()->palette().color(QPalette::WindowText)
+                                          : QPalette().color(QPalette::WindowText);
     pal.setColor(QPalette::WindowText, on ? hover_ : rest);
     setPalette(pal);
     update();

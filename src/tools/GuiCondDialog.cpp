@@ -99,8 +99,10 @@ void TCondDialog::finish(bool escapeCloses)
 void TCondDialog::clearFields()
 {
     for (QWidget* f : fields_) {
-        if (auto* e = qobject_cast<QLineEdit*>(f)) e->clear();
-        else if (auto* c = qobject_cast<QComboBox*>(f)) c->setCurrentIndex(0);
+        if (auto* e = qobject_cast<QLineEdit*>(f))
+            e->clear();
+        else if (auto* c = qobject_cast<QComboBox*>(f))
+            c->setCurrentIndex(0);
     }
     if (CheckBox1) {
         CheckBox1->setChecked(false);
@@ -112,8 +114,10 @@ void TCondDialog::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     clearFields();
-    if (start_) start_->setFocus();
-    else if (!fields_.isEmpty()) fields_.first()->setFocus();
+    if (start_)
+        start_->setFocus();
+    else if (!fields_.isEmpty())
+        fields_.first()->setFocus();
 }
 
 bool TCondDialog::event(QEvent* e)

@@ -18,15 +18,15 @@ class TCondDialog : public QDialog {
 public:
     explicit TCondDialog(QWidget* parent = nullptr);
 
-    QPushButton* BitBtn1;   // 查询
-    QPushButton* BitBtn2;   // 关闭
+    QPushButton* BitBtn1;  // 查询
+    QPushButton* BitBtn2;  // 关闭
 
     void BitBtn1Click();
 
     // The date range, after addDateRange().
-    QCheckBox* CheckBox1 = nullptr;         // 日期从: the range applies while ticked
-    QDateEdit* DateTimePicker1 = nullptr;   // first day
-    QDateEdit* DateTimePicker2 = nullptr;   // last day
+    QCheckBox* CheckBox1 = nullptr;        // 日期从: the range applies while ticked
+    QDateEdit* DateTimePicker1 = nullptr;  // first day
+    QDateEdit* DateTimePicker2 = nullptr;  // last day
     bool datesOn() const;
     // The range as "yyyy-mm-dd" while ticked; empty otherwise.
     QString dateFrom() const;

@@ -25,8 +25,8 @@ bool opensCalendar(QDateEdit* picker, QEvent* e)
 {
     if (e->type() != QEvent::KeyPress) return false;
     const auto* ke = static_cast<QKeyEvent*>(e);
-    const bool opens = (ke->key() == Qt::Key_F4 && ke->modifiers() == Qt::NoModifier)
-                       || (ke->key() == Qt::Key_Down && ke->modifiers() == Qt::AltModifier);
+    const bool opens = (ke->key() == Qt::Key_F4 && ke->modifiers() == Qt::NoModifier) ||
+                       (ke->key() == Qt::Key_Down && ke->modifiers() == Qt::AltModifier);
     if (!opens) return false;
     QStyleOptionComboBox opt;
     opt.initFrom(picker);

@@ -60,8 +60,10 @@ TDocPicker::TDocPicker(const QString& queryName, const QString& partyWord, const
         DBGrid1->setFocus();
     });
     Guard::onClick(xuan, this, [this] {
-        if (!AQ->active() || AQ->isEmpty()) Msg::warn(noRows_);
-        else take();
+        if (!AQ->active() || AQ->isEmpty())
+            Msg::warn(noRows_);
+        else
+            take();
     });
     connect(guan, &QPushButton::clicked, this, &QDialog::reject);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, xuan, &QPushButton::click);

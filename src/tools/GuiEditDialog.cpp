@@ -16,7 +16,8 @@ namespace {
 class RuleValidator : public QValidator {
 public:
     RuleValidator(std::function<bool(const QString&)> accepts, QObject* parent)
-        : QValidator(parent), accepts_(std::move(accepts)) {}
+        : QValidator(parent), accepts_(std::move(accepts))
+    {}
     State validate(QString& input, int&) const override { return accepts_(input) ? Acceptable : Invalid; }
 
 private:
@@ -87,8 +88,10 @@ QString TEditDialog::textOf(QWidget* field)
 
 void TEditDialog::setTextOf(QWidget* field, const QString& text)
 {
-    if (auto* e = qobject_cast<QLineEdit*>(field)) e->setText(text);
-    else if (auto* c = qobject_cast<QComboBox*>(field)) c->setEditText(text);
+    if (auto* e = qobject_cast<QLineEdit*>(field))
+        e->setText(text);
+    else if (auto* c = qobject_cast<QComboBox*>(field))
+        c->setEditText(text);
 }
 
 QVariant TEditDialog::valueOf(const QString&, QWidget* field) const { return textOf(field).trimmed(); }
@@ -128,8 +131,10 @@ bool TEditDialog::event(QEvent* e)
 
 void TEditDialog::write()
 {
-    if (adding()) target_->append();
-    else target_->edit();
+    if (adding())
+        target_->append();
+    else
+        target_->edit();
     for (const auto& f : fields_) target_->setField(f.column, valueOf(f.column, f.field));
     target_->post();
 }

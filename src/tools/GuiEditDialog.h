@@ -29,8 +29,7 @@ public:
 
 protected:
     QLineEdit* addEdit(const QString& name, const QString& label, const QString& column);
-    QComboBox* addCombo(const QString& name, const QString& label, const QString& column,
-                        const QStringList& items);
+    QComboBox* addCombo(const QString& name, const QString& label, const QString& column, const QStringList& items);
     // After the fields: the buttons, Enter from field to field (the last saves), Escape.
     void finish();
 

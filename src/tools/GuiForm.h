@@ -34,8 +34,8 @@ class TFormDialog : public QDialog {
     Q_OBJECT
 public:
     QLabel* ST1;
-    QPushButton* BitBtn1;   // 保存
-    QPushButton* BitBtn2;   // 关闭
+    QPushButton* BitBtn1;  // 保存
+    QPushButton* BitBtn2;  // 关闭
 
     bool adding() const;
 

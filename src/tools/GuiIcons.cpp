@@ -10,8 +10,8 @@ QIcon picture(const QString& name)
     static const bool themed = [] {
         // Without a desktop's platform theme Qt looks only in its resources.
         QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() +
-                                   QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
-                                                             QStandardPaths::LocateDirectory));
+                                   QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+                                                             QStringLiteral("icons"), QStandardPaths::LocateDirectory));
         QIcon::setThemeName(QStringLiteral("Adwaita"));
         return true;
     }();

@@ -29,8 +29,8 @@ QVector<StatusPanel> totalsUnder(const QStringList& fields)
 {
     QVector<StatusPanel> out;
     for (const QString& f : fields)
-        out.push_back({out.isEmpty() ? QStringLiteral("总计") : QString(), 0,
-                       f.isEmpty() ? Qt::AlignLeft : Qt::AlignRight, f});
+        out.push_back(
+            {out.isEmpty() ? QStringLiteral("总计") : QString(), 0, f.isEmpty() ? Qt::AlignLeft : Qt::AlignRight, f});
     return out;
 }
 
@@ -115,7 +115,8 @@ void TListWindow::addStatusPanels(const QVector<StatusPanel>& panels)
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
-    const bool follow = std::any_of(panels.begin(), panels.end(), [](const StatusPanel& p) { return !p.under.isEmpty(); });
+    const bool follow =
+        std::any_of(panels.begin(), panels.end(), [](const StatusPanel& p) { return !p.under.isEmpty(); });
     for (const StatusPanel& sp : panels) {
         auto* l = new QLabel(sp.text, StatusBar1);
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -202,8 +203,7 @@ void TListWindow::showTotals(const QVector<TotalSpec>& totals, bool full)
 {
     const QVector<Money> sums = sumRows(*query_, fieldsOf(totals));
     for (int i = 0; i < totals.size(); ++i)
-        setStatusPanelText(totals[i].panel,
-                           totals[i].restricted && !full ? QString() : sums[i].toPlainString());
+        setStatusPanelText(totals[i].panel, totals[i].restricted && !full ? QString() : sums[i].toPlainString());
 }
 
 void TListWindow::clearTotals(const QVector<TotalSpec>& totals)

@@ -42,7 +42,7 @@ public:
     DataSource* dataSource() const { return source_; }
     QFrame* Panel1;
     TDBGrid* DBGrid1;
-    QLabel* HJ = nullptr;   // the row counter, in lists that have one
+    QLabel* HJ = nullptr;  // the row counter, in lists that have one
 
     // Gives the dataset a new text and opens it; the counter follows.
     void openQuery(const QString& sql, const QVariantMap& params = {});
@@ -75,7 +75,7 @@ protected:
     void setUp(const QString& caption, const QString& queryName, const QVector<GridColumn>& columns,
                const QString& table = {});
     QToolButton* addButton(const QString& name, const QString& caption, std::function<void()> action);
-    void addCounter();   // HJ at the left of the tool panel
+    void addCounter();  // HJ at the left of the tool panel
     // A coloured square (Shape1) and its explanation at the left of the tool panel.
     void addLegend(const QColor& colour, const QString& text);
     // A status bar under the grid.
@@ -113,7 +113,7 @@ private:
     DataSource* source_ = nullptr;
     QHBoxLayout* left_;
     QHBoxLayout* body_;
-    QStringList panelFields_;   // the fields the panels stand under, when they follow columns
+    QStringList panelFields_;  // the fields the panels stand under, when they follow columns
     QHBoxLayout* buttons_;
     QMenu* popup_ = nullptr;
     QList<QLabel*> panels_;

@@ -3,8 +3,8 @@
 namespace {
 // Digits 0-9, an unused mark, the decimal units and the units of integer places 1-13.
 const QString kTable = QStringLiteral("零壹贰叁肆伍陆柒捌玖◇分角圆拾佰仟万拾佰仟亿拾佰仟万");
-constexpr int kDecimalUnit = 11;   // 分, then 角
-constexpr int kPlaceUnit = 12;     // place p has its unit at kPlaceUnit + p
+constexpr int kDecimalUnit = 11;  // 分, then 角
+constexpr int kPlaceUnit = 12;    // place p has its unit at kPlaceUnit + p
 constexpr int kPlaces = 13;
 
 QString digit(int d) { return kTable.at(d); }
@@ -33,8 +33,10 @@ QString decimalText(int jiao, int fen, bool belowOne)
 {
     const QString fenText = fen > 0 ? digit(fen) + kTable.at(kDecimalUnit) : QStringLiteral("整");
     QString jiaoText;
-    if (jiao > 0) jiaoText = digit(jiao) + kTable.at(kDecimalUnit + 1);
-    else if (fen > 0 && !belowOne) jiaoText = digit(0);
+    if (jiao > 0)
+        jiaoText = digit(jiao) + kTable.at(kDecimalUnit + 1);
+    else if (fen > 0 && !belowOne)
+        jiaoText = digit(0);
     return jiaoText + fenText;
 }
 }  // namespace

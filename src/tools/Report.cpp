@@ -14,8 +14,7 @@ QFont defaultFont() { return Report::printFont(10.5); }
 }
 }  // namespace
 
-ReportItem& ReportBand::addLabel(const QString& name, const QString& text, const QRectF& rect,
-                                 Qt::Alignment align)
+ReportItem& ReportBand::addLabel(const QString& name, const QString& text, const QRectF& rect, Qt::Alignment align)
 {
     ReportItem it;
     it.kind = ReportItem::Kind::Label;
@@ -27,8 +26,7 @@ ReportItem& ReportBand::addLabel(const QString& name, const QString& text, const
     return items.last();
 }
 
-ReportItem& ReportBand::addField(const QString& name, const QString& field, const QRectF& rect,
-                                 Qt::Alignment align)
+ReportItem& ReportBand::addField(const QString& name, const QString& field, const QRectF& rect, Qt::Alignment align)
 {
     ReportItem& it = addLabel(name, QString(), rect, align);
     it.kind = ReportItem::Kind::Field;
@@ -51,10 +49,7 @@ ReportItem* ReportBand::item(const QString& name)
     return nullptr;
 }
 
-const ReportItem* ReportBand::item(const QString& name) const
-{
-    return const_cast<ReportBand*>(this)->item(name);
-}
+const ReportItem* ReportBand::item(const QString& name) const { return const_cast<ReportBand*>(this)->item(name); }
 
 Report::Report(const QString& name, QObject* parent)
     : QObject(parent),
@@ -69,18 +64,15 @@ QFont Report::printFont(double pointSize, bool bold, const QString& family)
     QFont f;
     QStringList families;
     if (!family.isEmpty()) families << family;
-    families << QStringLiteral("SimSun") << QStringLiteral("WenQuanYi Micro Hei")
-             << QStringLiteral("Noto Sans CJK SC") << QStringLiteral("Noto Serif CJK SC");
+    families << QStringLiteral("SimSun") << QStringLiteral("WenQuanYi Micro Hei") << QStringLiteral("Noto Sans CJK SC")
+             << QStringLiteral("Noto Serif CJK SC");
     f.setFamilies(families);
     f.setPointSizeF(pointSize);
     f.setBold(bold);
     return f;
 }
 
-double Report::contentWidth() const
-{
-    return page_.paintRect(QPageLayout::Millimeter).width();
-}
+double Report::contentWidth() const { return page_.paintRect(QPageLayout::Millimeter).width(); }
 
 ReportBand& Report::band(BandType type)
 {
@@ -112,10 +104,7 @@ ReportItem* Report::item(const QString& name)
     return nullptr;
 }
 
-const ReportItem* Report::item(const QString& name) const
-{
-    return const_cast<Report*>(this)->item(name);
-}
+const ReportItem* Report::item(const QString& name) const { return const_cast<Report*>(this)->item(name); }
 
 void Report::setText(const QString& name, const QString& text)
 {
@@ -137,10 +126,7 @@ void Report::setField(const QString& name, const QString& field)
     it->field = field;
 }
 
-void Report::setHeading(const QString& title)
-{
-    setText(QStringLiteral("QRLdw"), DM1->printHeading() + title);
-}
+void Report::setHeading(const QString& title) { setText(QStringLiteral("QRLdw"), DM1->printHeading() + title); }
 
 ReportItem& Report::addHeading(BandType type, double top, double height, const QFont& font)
 {

@@ -16,13 +16,13 @@ enum class BandType { Title, PageHeader, ColumnHeader, Detail, Summary, PageFoot
 struct ReportItem {
     enum class Kind { Label, Field, PageNumber };
     Kind kind = Kind::Label;
-    QString name;          // QRLdw, QRL1, QRD1, e1 ...
-    QString text;          // a label's text; the text before a page number
-    QString field;         // a data field's column
-    int decimals = -1;     // >= 0: numbers printed fixed with this many decimals
+    QString name;       // QRLdw, QRL1, QRD1, e1 ...
+    QString text;       // a label's text; the text before a page number
+    QString field;      // a data field's column
+    int decimals = -1;  // >= 0: numbers printed fixed with this many decimals
     QRectF rect;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
-    QFont font;            // empty family: the report's font
+    QFont font;  // empty family: the report's font
     bool hasFont = false;
 };
 
@@ -58,7 +58,7 @@ public:
     QPageLayout pageLayout() const { return page_; }
     void setPrinterPaper(bool on) { printerPaper_ = on; }
     bool printerPaper() const { return printerPaper_; }
-    double contentWidth() const;   // mm between the margins
+    double contentWidth() const;  // mm between the margins
 
     // The page header prints on the first page only, the page footer on the last only
     // (both on every page when false).
@@ -81,9 +81,9 @@ public:
     // Items by name, across all bands.
     ReportItem* item(const QString& name);
     const ReportItem* item(const QString& name) const;
-    void setText(const QString& name, const QString& text);     // a label; throws on an unknown name
+    void setText(const QString& name, const QString& text);  // a label; throws on an unknown name
     QString text(const QString& name) const;
-    void setField(const QString& name, const QString& field);   // a data field; throws on an unknown name
+    void setField(const QString& name, const QString& field);  // a data field; throws on an unknown name
 
     // The detail band runs once per row of this dataset (none: no detail rows).
     void setDataSet(Dataset* dataset) { dataset_ = dataset; }

@@ -30,7 +30,8 @@ QVector<double> roomsOf(const ReportBand& band, const QStringList& texts)
         double bottom = band.height;
         for (int j = 0; j < band.items.size(); ++j) {
             const QRectF& o = band.items[j].rect;
-            if (!texts.value(j).isEmpty() && o.top() > r.top() + kEpsilon && overlapX(r.left(), r.right(), o.left(), o.right()))
+            if (!texts.value(j).isEmpty() && o.top() > r.top() + kEpsilon &&
+                overlapX(r.left(), r.right(), o.left(), o.right()))
                 bottom = std::min(bottom, o.top());
         }
         for (const QLineF& l : band.rules)
@@ -75,7 +76,8 @@ FittedText fitHeading(const QString& text, int title, const QFont& font, double 
         const QFont large = ReportFit::scaled(font, s);
         if (ReportFit::widthMm(end, large) <= width) {
             for (double t = s; t >= kSmallest - 1e-9; t -= kStep)
-                if (ReportFit::widthMm(head.trimmed(), ReportFit::scaled(font, t)) <= width) return {{head, end}, t, false};
+                if (ReportFit::widthMm(head.trimmed(), ReportFit::scaled(font, t)) <= width)
+                    return {{head, end}, t, false};
             return {{cutTo(head, large, width), end}, s, true};
         }
     }
@@ -164,9 +166,9 @@ QVector<PaintedText> ReportDocument::paintedTexts(int index, const QPaintDevice&
             }
             const Qt::Alignment align = n == 1 ? it.align : (it.align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
             for (int k = 0; k < n; ++k) {
-                PaintedText t{it.name, n == 1 ? c.lines[k] : c.lines[k].trimmed(), f,
-                              px(QRectF(cell.left(), top + k * lineHeight, cell.width(), lineHeight)), px(cell),
-                              align};
+                PaintedText t{it.name,  n == 1 ? c.lines[k] : c.lines[k].trimmed(),
+                              f,        px(QRectF(cell.left(), top + k * lineHeight, cell.width(), lineHeight)),
+                              px(cell), align};
                 const double w = fm.horizontalAdvance(t.text);
                 if (w > t.box.width()) t.squeeze = t.box.width() / w;
                 out.append(t);
@@ -303,7 +305,7 @@ void ReportRun::nextPage()
 {
     if (done_) return;
     if (rowCount_ > 0 && (!dataset_ || dataset_->recordCount() != rowCount_)) {
-        rowCount_ = row_;   // the rows went away under us: stop at what was laid out
+        rowCount_ = row_;  // the rows went away under us: stop at what was laid out
     }
     const int pageNo = doc_.pages.size() + 1;
     const QRectF area = doc_.page.paintRect(QPageLayout::Millimeter);

@@ -16,8 +16,8 @@ struct PlacedBand {
     int band = 0;
     double top = 0;
     int row = -1;
-    QStringList texts;           // parallel to the band's items
-    QVector<FittedText> cells;   // parallel to the band's items
+    QStringList texts;          // parallel to the band's items
+    QVector<FittedText> cells;  // parallel to the band's items
 };
 
 // One line of text as a page paints it on a device: its font for that device, the box
@@ -83,8 +83,8 @@ public:
     explicit ReportRun(const Report& report, const QPageLayout* page = nullptr);
 
     bool done() const { return done_; }
-    void nextPage();      // lays out one more page (nothing when done)
-    void finish();        // lays out the rest
+    void nextPage();  // lays out one more page (nothing when done)
+    void finish();    // lays out the rest
     int rowsDone() const { return row_; }
     int rowCount() const { return rowCount_; }
     const ReportDocument& document() const { return doc_; }
@@ -97,7 +97,7 @@ private:
 
     ReportDocument doc_;
     QPointer<Dataset> dataset_;
-    QVector<int> fieldIndex_;   // per detail item: its dataset field, -1 when none
+    QVector<int> fieldIndex_;  // per detail item: its dataset field, -1 when none
     int rowCount_ = 0;
     int row_ = 0;
     bool summaryDone_ = false;

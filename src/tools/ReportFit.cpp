@@ -82,8 +82,7 @@ QStringList wrap(const QString& text, const QFont& font, double width, int most)
     layout.beginLayout();
     QStringList lines;
     int end = 0;
-    for (QTextLine line = layout.createLine(); line.isValid() && lines.size() < most - 1;
-         line = layout.createLine()) {
+    for (QTextLine line = layout.createLine(); line.isValid() && lines.size() < most - 1; line = layout.createLine()) {
         line.setLineWidth(width / kMmPerPx);
         lines << text.mid(line.textStart(), line.textLength());
         end = line.textStart() + line.textLength();
@@ -140,7 +139,8 @@ double boundMm(const QString& text, const QFont& font)
     Measures& m = measures(font);
     double sum = 0;
     for (const QChar c : text) {
-        if (c.isSurrogate() || c.isMark() || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+        if (c.isSurrogate() || c.isMark() || c.category() == QChar::Other_Control ||
+            c.category() == QChar::Other_Format)
             return 0;
         auto it = m.advances.constFind(c.unicode());
         if (it == m.advances.cend()) it = m.advances.insert(c.unicode(), m.metrics.horizontalAdvance(c) * kMmPerPx);

@@ -17,8 +17,8 @@ void tradeDocument(Report& report, double summaryHeight)
                                      QMarginsF(40, 10, 0, 10), QPageLayout::Millimeter));
     report.setFont(Report::printFont(kBodyPoints));
     report.band(BandType::Title).height = 15.9;
-    report.addHeading(BandType::Title, 0, 7, Report::printFont(kHeadingPoints, true, QStringLiteral("SimHei")))
-        .rect = QRectF(0, 0, 160, 7);
+    report.addHeading(BandType::Title, 0, 7, Report::printFont(kHeadingPoints, true, QStringLiteral("SimHei"))).rect =
+        QRectF(0, 0, 160, 7);
     report.band(BandType::ColumnHeader).height = 7.9;
     report.band(BandType::Detail).height = 6.1;
     ReportBand& summary = report.band(BandType::Summary);

@@ -14,9 +14,9 @@ constexpr double kColumnHeaderHeight = 8;
 constexpr double kDetailHeight = 6.5;
 constexpr double kSummaryHeight = 8;
 constexpr double kFooterHeight = 8;
-constexpr double kPad = 1;            // text inset inside a cell
-constexpr double kMinColumn = 10;     // narrowest open column
-constexpr double kSlack = 0.5;        // spare width of a column sized to its content
+constexpr double kPad = 1;         // text inset inside a cell
+constexpr double kMinColumn = 10;  // narrowest open column
+constexpr double kSlack = 0.5;     // spare width of a column sized to its content
 
 // The width an open column's content asks for: its title or its widest text, with the
 // cell's insets; 0 for a column of fixed width.
@@ -31,7 +31,7 @@ QVector<double> contentWidths(const QVector<ListColumn>& columns, const Dataset*
             for (int r = 0; f >= 0 && r < rows->recordCount(); ++r) {
                 const QString text = DataSource::display(rows->value(r, f), c.decimals);
                 const double bound = ReportFit::boundMm(text, font);
-                if (bound > 0 && bound <= w) continue;   // cannot be the widest
+                if (bound > 0 && bound <= w) continue;  // cannot be the widest
                 w = std::max(w, ReportFit::widthMm(text, font));
             }
             w = std::max(kMinColumn, w + 2 * kPad + kSlack);
@@ -119,8 +119,9 @@ void ListReport::setColumns(const QVector<ListColumn>& columns)
         detail.addField(QStringLiteral("QRD") + n, c.field, QRectF(x + kPad, 0, w - 2 * kPad, detail.height), align)
             .decimals = c.decimals;
         if (summary && c.total)
-            summary->addLabel(QStringLiteral("e") + QString::number(++totals), QString(),
-                              QRectF(x + kPad, 0, w - 2 * kPad, summary->height), align)
+            summary
+                ->addLabel(QStringLiteral("e") + QString::number(++totals), QString(),
+                           QRectF(x + kPad, 0, w - 2 * kPad, summary->height), align)
                 .decimals = c.decimals;
         head.addRule(x, 0, x, head.height);
         detail.addRule(x, 0, x, detail.height);

@@ -38,8 +38,7 @@ public:
 
     // Everything a printing list window sets, in one call: heading (print heading
     // + title), rows, columns, totals, report title.
-    void fill(const QString& title, Dataset* rows, const QVector<ListColumn>& columns,
-              const QStringList& totals = {});
+    void fill(const QString& title, Dataset* rows, const QVector<ListColumn>& columns, const QStringList& totals = {});
 
     // The visible columns of a grid's data source with their titles, fields, number
     // formats and widths (pixels scaled onto the page); numbers right-aligned.

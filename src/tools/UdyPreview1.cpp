@@ -120,7 +120,8 @@ TFdyPreview1::TFdyPreview1(const Report& report, QWidget* parent)
         const Zoom zoom = z;
         PopupMenu1->addAction(caption, this, [this, zoom] { setZoom(zoom); });
     }
-    connect(SB5, &QToolButton::clicked, this, [this, SB5] { PopupMenu1->popup(SB5->mapToGlobal(QPoint(0, SB5->height()))); });
+    connect(SB5, &QToolButton::clicked, this,
+            [this, SB5] { PopupMenu1->popup(SB5->mapToGlobal(QPoint(0, SB5->height()))); });
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
@@ -184,10 +185,7 @@ bool TFdyPreview1::layoutDone() const { return run_->done(); }
 const ReportDocument& TFdyPreview1::document() const { return run_->document(); }
 int TFdyPreview1::pageCount() const { return run_->document().pageCount(); }
 
-QString TFdyPreview1::pageLabel() const
-{
-    return QStringLiteral(" 第 %1 页 共 %2 页").arg(page_).arg(pageCount());
-}
+QString TFdyPreview1::pageLabel() const { return QStringLiteral(" 第 %1 页 共 %2 页").arg(page_).arg(pageCount()); }
 
 void TFdyPreview1::layOutSome()
 {
@@ -229,11 +227,10 @@ void TFdyPreview1::SB4Click() { goToPage(pageCount()); }
 double TFdyPreview1::zoomFactor() const
 {
     const QSizeF mm = run_->document().pageSizeMm();
-    const double atFull = logicalDpiX() / 25.4;   // pixels per mm at 100%
+    const double atFull = logicalDpiX() / 25.4;  // pixels per mm at 100%
     const QSize view = scroll_->maximumViewportSize() - QSize(24, 24);
     switch (zoom_) {
-    case Zoom::WholePage:
-        return std::min(view.width() / (mm.width() * atFull), view.height() / (mm.height() * atFull));
+    case Zoom::WholePage: return std::min(view.width() / (mm.width() * atFull), view.height() / (mm.height() * atFull));
     case Zoom::PageWidth: return view.width() / (mm.width() * atFull);
     case Zoom::Percent100: return 1.0;
     case Zoom::Percent50: return 0.5;
@@ -284,7 +281,7 @@ void TFdyPreview1::keyPressEvent(QKeyEvent* event)
 void TFdyPreview1::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    goToPage(page_);   // the viewport has its size now
+    goToPage(page_);  // the viewport has its size now
 }
 
 void TFdyPreview1::resizeEvent(QResizeEvent* event)

@@ -29,11 +29,11 @@ public:
     void finishLayout();
     bool layoutDone() const;
     const ReportDocument& document() const;
-    int currentPage() const { return page_; }   // 1-based
+    int currentPage() const { return page_; }  // 1-based
     int pageCount() const;
-    QString pageLabel() const;                  // status bar panel 1
+    QString pageLabel() const;  // status bar panel 1
     Zoom zoom() const { return zoom_; }
-    double zoomFactor() const;                  // 1.0 at 100%
+    double zoomFactor() const;  // 1.0 at 100%
     void setZoom(Zoom zoom);
     void goToPage(int page);
     QPrinter& printer() { return *printer_; }

@@ -19,7 +19,7 @@ QPointer<TFntoc1> Fntoc1;
 namespace {
 // Beyond the 13 places that have a unit the capitals would be wrong.
 const Money kLimit = Money::fromUnits(10000000000000LL * 10000);
-}
+}  // namespace
 
 TFntoc1::TFntoc1(QWidget* parent) : QWidget(parent)
 {
@@ -42,9 +42,8 @@ TFntoc1::TFntoc1(QWidget* parent) : QWidget(parent)
     Form::stack(this, form, {BitBtn1, BitBtn2}, Form::Buttons::Right);
 
     AmountEdit::filterKeys(Edit1);
-    AmountEdit::onLeave(Edit1, [](const QString& t) {
-        return t.trimmed().isEmpty() ? QStringLiteral("0.00") : formatAmount(t);
-    });
+    AmountEdit::onLeave(
+        Edit1, [](const QString& t) { return t.trimmed().isEmpty() ? QStringLiteral("0.00") : formatAmount(t); });
     Guard::onClick(BitBtn1, this, [this] { BitBtn1Click(); });
     Guard::onClick(BitBtn2, this, [this] { Child::close(this); });
     Keys::enterClicks(Edit1, BitBtn1);

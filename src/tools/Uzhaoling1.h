@@ -11,9 +11,9 @@ class TFzhaoling1 : public QWidget {
 public:
     explicit TFzhaoling1(QWidget* parent = nullptr);
 
-    QLineEdit* Edit1;   // amount due
-    QLineEdit* Edit2;   // amount tendered
-    QLineEdit* Edit3;   // change
+    QLineEdit* Edit1;  // amount due
+    QLineEdit* Edit2;  // amount tendered
+    QLineEdit* Edit3;  // change
     QPushButton* BitBtn1;
 
 protected:

@@ -45,7 +45,7 @@ Sheet Cells::sheet() const
     Sheet out;
     if (rows_.empty()) return out;
     // The first row holds the headings: only the first column of each one wanted is kept.
-    QVector<int> kept;   // sheet columns, left to right
+    QVector<int> kept;  // sheet columns, left to right
     if (!limits_.headings.isEmpty()) {
         QStringList seen;
         for (const auto& [col, text] : rows_.begin()->second) {
@@ -105,8 +105,10 @@ QStringList sections(const QString& code)
             out.last() += code[++i];
             continue;
         }
-        if (!quoted && c == u';') out.append(QString());
-        else out.last() += c;
+        if (!quoted && c == u';')
+            out.append(QString());
+        else
+            out.last() += c;
     }
     return out;
 }
@@ -134,7 +136,7 @@ QString bare(const QString& section, bool* literals)
                 lower == QLatin1String("mm") || lower == QLatin1String("s") || lower == QLatin1String("ss"))
                 out += u'[' + lower + u']';
             else if (inside.startsWith(u'$') && !inside.startsWith(QLatin1String("$-")))
-                out += QStringLiteral("[$]");   // a currency sign
+                out += QStringLiteral("[$]");  // a currency sign
             i = end < 0 ? section.size() : end;
         } else {
             out += c;
@@ -156,8 +158,10 @@ QString roundDigits(const QString& digits, int places)
             QString all = whole + fraction;
             qsizetype i = all.size() - 1;
             for (; i >= 0 && all[i] == u'9'; --i) all[i] = u'0';
-            if (i < 0) all.prepend(u'1');
-            else all[i] = QChar(all[i].unicode() + 1);
+            if (i < 0)
+                all.prepend(u'1');
+            else
+                all[i] = QChar(all[i].unicode() + 1);
             whole = all.left(all.size() - places);
             fraction = all.right(places);
         }
@@ -226,9 +230,25 @@ QString builtinFormat(int id)
     case 48: return QStringLiteral("##0.0E+0");
     case 49: return QStringLiteral("@");
     // The ids that Chinese (PRC) installations give their own dates and times.
-    case 27: case 28: case 29: case 30: case 31: case 36:
-    case 50: case 51: case 52: case 53: case 54: case 57: case 58: return QStringLiteral("yyyy-mm-dd");
-    case 32: case 33: case 34: case 35: case 55: case 56: return QStringLiteral("h:mm:ss");
+    case 27:
+    case 28:
+    case 29:
+    case 30:
+    case 31:
+    case 36:
+    case 50:
+    case 51:
+    case 52:
+    case 53:
+    case 54:
+    case 57:
+    case 58: return QStringLiteral("yyyy-mm-dd");
+    case 32:
+    case 33:
+    case 34:
+    case 35:
+    case 55:
+    case 56: return QStringLiteral("h:mm:ss");
     default: return {};
     }
 }
@@ -251,8 +271,10 @@ QString formattedNumber(double value, const QString& code, bool date1904)
     for (qsizetype i = 0; i < lower.size(); ++i) {
         const QChar c = lower[i];
         const bool exponent = c == u'e' && i + 1 < lower.size() && (lower[i + 1] == u'+' || lower[i + 1] == u'-');
-        if (c == u'y' || c == u'd' || (c == u'e' && !exponent) || c == u'b' || c == u'g') hasDate = true;
-        else if (c == u'h' || c == u's') hasTime = true;
+        if (c == u'y' || c == u'd' || (c == u'e' && !exponent) || c == u'b' || c == u'g')
+            hasDate = true;
+        else if (c == u'h' || c == u's')
+            hasTime = true;
         else if (c == u'a' && (lower.mid(i, 5) == QLatin1String("am/pm") || lower.mid(i, 3) == QLatin1String("a/p")))
             hasTime = true;
     }
@@ -270,7 +292,7 @@ QString formattedNumber(double value, const QString& code, bool date1904)
         if (hasDate) {
             if (days < 1 && !date1904) return numberText(value);
             if (!date1904 && days == 60) {
-                date = QStringLiteral("1900-02-29");   // the day spreadsheets count that never was
+                date = QStringLiteral("1900-02-29");  // the day spreadsheets count that never was
             } else {
                 const QDate base = date1904 ? QDate(1904, 1, 1) : QDate(1899, 12, days < 60 ? 31 : 30);
                 date = base.addDays(days).toString(QStringLiteral("yyyy-MM-dd"));
@@ -310,9 +332,9 @@ QString dateText(int year, int month, int day, int hour, int minute, double seco
 QString isoText(const QString& iso)
 {
     static const QRegularExpression dateTime(
-        QStringLiteral("^(-?\\d{4,})-(\\d\\d)-(\\d\\d)(?:[T ](\\d\\d):(\\d\\d)(?::(\\d\\d)(?:\\.\\d*)?)?)?(?:Z|[+-]\\d\\d:?\\d\\d)?$"));
-    static const QRegularExpression duration(
-        QStringLiteral("^PT(\\d+)H(\\d+)M(\\d+(?:\\.\\d*)?)S$"));
+        QStringLiteral("^(-?\\d{4,})-(\\d\\d)-(\\d\\d)(?:[T "
+                       "](\\d\\d):(\\d\\d)(?::(\\d\\d)(?:\\.\\d*)?)?)?(?:Z|[+-]\\d\\d:?\\d\\d)?$"));
+    static const QRegularExpression duration(QStringLiteral("^PT(\\d+)H(\\d+)M(\\d+(?:\\.\\d*)?)S$"));
     const QString t = iso.trimmed();
     if (const auto m = dateTime.match(t); m.hasMatch()) {
         return dateText(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt(),
@@ -335,13 +357,17 @@ bool cellReference(std::string_view ref, int* row, int* col)
     bool quoted = false;
     size_t start = 0;
     for (size_t i = 0; i < ref.size(); ++i) {
-        if (ref[i] == '\'') quoted = !quoted;
-        else if (!quoted && (ref[i] == '!' || ref[i] == '.')) start = i + 1;
+        if (ref[i] == '\'')
+            quoted = !quoted;
+        else if (!quoted && (ref[i] == '!' || ref[i] == '.'))
+            start = i + 1;
     }
     ref.remove_prefix(start);
     size_t i = 0;
     int c = 0, r = 0;
-    auto skipDollar = [&] { if (i < ref.size() && ref[i] == '$') ++i; };
+    auto skipDollar = [&] {
+        if (i < ref.size() && ref[i] == '$') ++i;
+    };
     skipDollar();
     for (; i < ref.size() && std::isalpha(static_cast<unsigned char>(ref[i])) && c <= kMaxColumns; ++i)
         c = c * 26 + (std::toupper(static_cast<unsigned char>(ref[i])) - 'A' + 1);
@@ -375,7 +401,7 @@ Sheet read(const QString& path, const QString& sheetName, const Limits& limits)
 Rows readSheet(const QString& path, const QString& sheetName) { return read(path, sheetName).rows; }
 
 namespace {
-constexpr quint32 kEncodingTag = 0x57425331;   // "WBS1"
+constexpr quint32 kEncodingTag = 0x57425331;  // "WBS1"
 }
 
 QByteArray encode(const Sheet& sheet)

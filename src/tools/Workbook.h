@@ -17,8 +17,7 @@ class Error : public std::runtime_error {
 public:
     explicit Error(const QString& message, const QString& detail = {})
         : std::runtime_error(message.toStdString()), detail_(detail)
-    {
-    }
+    {}
     QString text() const { return QString::fromStdString(what()); }
     QString detail() const { return detail_; }
 
@@ -49,7 +48,7 @@ struct CellRef {
 
 struct Sheet {
     Rows rows;
-    QVector<int> rowNumbers;   // the sheet row (1-based) of each of rows
+    QVector<int> rowNumbers;  // the sheet row (1-based) of each of rows
     // Number cells whose value has more significant digits than a spreadsheet keeps
     // exactly (over 15): what they show cannot be trusted.
     QVector<CellRef> inexact;

@@ -52,11 +52,10 @@ Sheet readIsolated(const QString& path, const QString& sheetName, const std::fun
             tooLong = true;
             child.kill();
         }
-        child.readAllStandardOutput();   // past the limit: dropped
+        child.readAllStandardOutput();  // past the limit: dropped
     });
-    QObject::connect(&child, &QProcess::readyReadStandardError, &child, [&] {
-        err += child.readAllStandardError().left(std::max<qsizetype>(0, 4096 - err.size()));
-    });
+    QObject::connect(&child, &QProcess::readyReadStandardError, &child,
+                     [&] { err += child.readAllStandardError().left(std::max<qsizetype>(0, 4096 - err.size())); });
     QEventLoop loop;
     QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&child, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError e) {
@@ -66,9 +65,12 @@ Sheet readIsolated(const QString& path, const QString& sheetName, const std::fun
     QElapsedTimer clock;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-        if (cancelled && cancelled()) stopped = true;
-        else if (clock.elapsed() > qint64(timeLimit()) * 1000) timedOut = true;
-        else return;
+        if (cancelled && cancelled())
+            stopped = true;
+        else if (clock.elapsed() > qint64(timeLimit()) * 1000)
+            timedOut = true;
+        else
+            return;
         child.kill();
     });
     clock.start();
@@ -81,11 +83,9 @@ Sheet readIsolated(const QString& path, const QString& sheetName, const std::fun
         child.waitForFinished();
     }
     if (stopped) throw Cancelled();
-    if (child.error() == QProcess::FailedToStart)
-        throw Error(QStringLiteral("找不到读取程序 %1").arg(readerProgram()));
+    if (child.error() == QProcess::FailedToStart) throw Error(QStringLiteral("找不到读取程序 %1").arg(readerProgram()));
     if (timedOut) throw Error(QStringLiteral("读取超时（超过 %1 秒）").arg(timeLimit()));
-    if (tooLong)
-        throw Error(QStringLiteral("工作表的内容超过%1 MB，不像是要导入的资料").arg(kMaxAnswer >> 20));
+    if (tooLong) throw Error(QStringLiteral("工作表的内容超过%1 MB，不像是要导入的资料").arg(kMaxAnswer >> 20));
     out += child.read(std::max<qint64>(0, kMaxAnswer + 1 - out.size()));
     err += child.readAllStandardError().left(std::max<qsizetype>(0, 4096 - err.size()));
     if (out.size() > kMaxAnswer)

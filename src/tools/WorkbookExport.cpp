@@ -82,7 +82,7 @@ bool write(const DataSource& source, const QString& path, const Progress& progre
     if (!book) return fail(QStringLiteral("cannot create the workbook"));
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
     lxw_format* text = workbook_add_format(book);
-    format_set_num_format_index(text, 49);   // the built-in text format "@"
+    format_set_num_format_index(text, 49);  // the built-in text format "@"
 
     // Grid positions with their dataset field; hidden columns are skipped.
     struct Col {

@@ -13,8 +13,7 @@ namespace WorkbookExport {
 using Progress = std::function<bool(int rowsWritten)>;
 
 // Writes the workbook; false with a reason when it could not be written whole.
-bool write(const DataSource& source, const QString& path, const Progress& progress = {},
-           QString* error = nullptr);
+bool write(const DataSource& source, const QString& path, const Progress& progress = {}, QString* error = nullptr);
 
 // Where new workbooks go: the folder set (tests set one), else "VKRSJ导出" under the
 // user's documents, or under the program's folder when the user has none.

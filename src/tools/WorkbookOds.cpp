@@ -37,7 +37,8 @@ QString paragraphText(QXmlStreamReader& xml)
                 text += u'\t';
             } else if (n == QLatin1String("line-break")) {
                 text += u'\n';
-            } else if (n == QLatin1String("note") || n == QLatin1String("annotation") || n == QLatin1String("ruby-text")) {
+            } else if (n == QLatin1String("note") || n == QLatin1String("annotation") ||
+                       n == QLatin1String("ruby-text")) {
                 xml.skipCurrentElement();
                 continue;
             } else {
@@ -79,7 +80,7 @@ QString cellText(QXmlStreamReader& xml)
         value = xmlAttribute(xml, QLatin1String("time-value"));
     else if (type == QLatin1String("boolean"))
         value = xmlAttribute(xml, QLatin1String("boolean-value")) == QLatin1String("true") ? QStringLiteral("TRUE")
-                                                                                        : QStringLiteral("FALSE");
+                                                                                           : QStringLiteral("FALSE");
     else if (type == QLatin1String("string"))
         value = xmlAttribute(xml, QLatin1String("string-value"));
 
@@ -88,8 +89,10 @@ QString cellText(QXmlStreamReader& xml)
         xml.readNext();
         if (xml.isEndElement()) break;
         if (!xml.isStartElement()) continue;
-        if (xml.name() == QLatin1String("p")) paragraphs.append(paragraphText(xml));
-        else xml.skipCurrentElement();   // annotations, drawings
+        if (xml.name() == QLatin1String("p"))
+            paragraphs.append(paragraphText(xml));
+        else
+            xml.skipCurrentElement();  // annotations, drawings
     }
     if (type == QLatin1String("date") || type == QLatin1String("time")) {
         const QString shown = isoText(value);
@@ -112,7 +115,7 @@ struct Cell {
     int col;
     QString text;
     bool number;
-    QString value;   // of a number
+    QString value;  // of a number
 };
 
 // Reads a table row to its end: its non-empty cells.
@@ -161,8 +164,10 @@ void readTable(QXmlStreamReader& xml, Cells& cells)
                 for (const Cell& c : found) {
                     bool ok = false;
                     const double v = c.number ? c.value.toDouble(&ok) : 0;
-                    if (ok) cells.setNumber(row + i, c.col, v, c.text == c.value ? QString() : c.text);
-                    else cells.set(row + i, c.col, c.text);
+                    if (ok)
+                        cells.setNumber(row + i, c.col, v, c.text == c.value ? QString() : c.text);
+                    else
+                        cells.set(row + i, c.col, c.text);
                 }
             }
             row += times;

@@ -14,10 +14,7 @@ namespace Workbook {
 
 namespace {
 
-[[noreturn]] void damaged(const QString& what)
-{
-    throw Error(QStringLiteral("工作簿文件已损坏（%1）").arg(what));
-}
+[[noreturn]] void damaged(const QString& what) { throw Error(QStringLiteral("工作簿文件已损坏（%1）").arg(what)); }
 
 quint16 u16(const char* p) { return qFromLittleEndian<quint16>(p); }
 quint32 u32(const char* p) { return qFromLittleEndian<quint32>(p); }
@@ -37,14 +34,16 @@ public:
         const quint32 fatCount = u32(at(0x2C, 4));
         const qsizetype maxSectors = file.size() / sector_;
         if (fatCount > quint32(maxSectors)) damaged(QStringLiteral("分配表"));
-        for (int i = 0; i < 109 && quint32(fatSectors.size()) < fatCount; ++i) fatSectors.append(u32(at(0x4C + 4 * i, 4)));
+        for (int i = 0; i < 109 && quint32(fatSectors.size()) < fatCount; ++i)
+            fatSectors.append(u32(at(0x4C + 4 * i, 4)));
         quint32 difat = u32(at(0x44, 4));
         QSet<quint32> seen;
         while (quint32(fatSectors.size()) < fatCount && difat < kEndOfChain) {
             if (seen.contains(difat)) damaged(QStringLiteral("分配表"));
             seen.insert(difat);
             const char* s = sectorAt(difat);
-            for (int i = 0; i < sector_ / 4 - 1 && quint32(fatSectors.size()) < fatCount; ++i) fatSectors.append(u32(s + 4 * i));
+            for (int i = 0; i < sector_ / 4 - 1 && quint32(fatSectors.size()) < fatCount; ++i)
+                fatSectors.append(u32(s + 4 * i));
             difat = u32(s + sector_ - 4);
         }
         for (quint32 s : fatSectors) {
@@ -53,11 +52,13 @@ public:
         }
 
         directory_ = chain(fat_, u32(at(0x30, 4)), sector_, [this](quint32 s) { return sectorAt(s); });
-        const QByteArray miniFatBytes = chain(fat_, u32(at(0x3C, 4)), sector_, [this](quint32 s) { return sectorAt(s); });
+        const QByteArray miniFatBytes =
+            chain(fat_, u32(at(0x3C, 4)), sector_, [this](quint32 s) { return sectorAt(s); });
         for (qsizetype i = 0; i + 4 <= miniFatBytes.size(); i += 4) miniFat_.append(u32(miniFatBytes.constData() + i));
         if (directory_.size() < 128) damaged(QStringLiteral("目录"));
         // The root entry holds the mini stream.
-        miniStream_ = chain(fat_, u32(directory_.constData() + 0x74), sector_, [this](quint32 s) { return sectorAt(s); });
+        miniStream_ =
+            chain(fat_, u32(directory_.constData() + 0x74), sector_, [this](quint32 s) { return sectorAt(s); });
     }
 
     // The directory entry of the stream of that name (case ignored), or nullptr.
@@ -142,7 +143,7 @@ private:
 
 struct Record {
     quint16 type;
-    qsizetype offset;   // of the body in the stream
+    qsizetype offset;  // of the body in the stream
     quint16 size;
 };
 
@@ -152,8 +153,7 @@ class Reader {
 public:
     Reader(const QByteArray& stream, const QVector<Record>& records, qsizetype first)
         : stream_(stream), records_(records), index_(first)
-    {
-    }
+    {}
 
     quint8 u8()
     {
@@ -184,14 +184,16 @@ public:
         while (text.size() < count) {
             if (left() == 0) {
                 next();
-                flags = u8();   // the flags byte starts the continued characters
+                flags = u8();  // the flags byte starts the continued characters
             }
             const bool wide = flags & 0x01;
             const qsizetype n = std::min<qsizetype>(count - text.size(), left() / (wide ? 2 : 1));
             if (n == 0) damaged(QStringLiteral("字符串"));
             const char* p = stream_.constData() + records_[index_].offset + pos_;
-            if (wide) text += QString::fromUtf16(reinterpret_cast<const char16_t*>(p), n);
-            else text += QString::fromLatin1(p, n);
+            if (wide)
+                text += QString::fromUtf16(reinterpret_cast<const char16_t*>(p), n);
+            else
+                text += QString::fromLatin1(p, n);
             pos_ += n * (wide ? 2 : 1);
         }
         skip(qint64(runs) * 4 + ext);
@@ -199,10 +201,7 @@ public:
     }
 
     // Nothing left in the record and no CONTINUE after it.
-    bool atEnd() const
-    {
-        return left() == 0 && (index_ + 1 >= records_.size() || records_[index_ + 1].type != 0x003C);
-    }
+    bool atEnd() const { return left() == 0 && (index_ + 1 >= records_.size() || records_[index_ + 1].type != 0x003C); }
 
 private:
     qsizetype left() const { return records_[index_].size - pos_; }
@@ -239,7 +238,7 @@ QVector<Record> records(const QByteArray& stream, qsizetype from)
         if (type == 0x0809 && at != from) ++depth;
         if (depth == 0) out.append({type, at + 4, size});
         at += 4 + size;
-        if (type == 0x000A && depth-- == 0) break;   // EOF of this substream
+        if (type == 0x000A && depth-- == 0) break;  // EOF of this substream
     }
     return out;
 }
@@ -282,9 +281,9 @@ double ieee(const char* p)
 
 struct Globals {
     QStringList strings;
-    QVector<QPair<QString, quint32>> sheets;   // name, offset of its BOF
-    QHash<int, QString> formats;               // number format codes by id
-    QVector<int> cellFormats;                  // the number format id of each XF
+    QVector<QPair<QString, quint32>> sheets;  // name, offset of its BOF
+    QHash<int, QString> formats;              // number format codes by id
+    QVector<int> cellFormats;                 // the number format id of each XF
     bool date1904 = false;
 
     // What a number shows in a cell of the XF ixfe.
@@ -307,24 +306,24 @@ Globals globals(const QByteArray& stream)
     for (qsizetype i = 0; i < recs.size(); ++i) {
         const Record& r = recs[i];
         if (r.type == 0x002F) throw Error(QStringLiteral("工作簿受密码保护，请去掉密码后再导入"));
-        if (r.type == 0x0085) {   // BOUNDSHEET
+        if (r.type == 0x0085) {  // BOUNDSHEET
             Reader rd(stream, recs, i);
             const quint32 offset = rd.u32();
             rd.skip(2);
             g.sheets.append({rd.string(true), offset});
-        } else if (r.type == 0x00FC) {   // SST
+        } else if (r.type == 0x00FC) {  // SST
             Reader rd(stream, recs, i);
             rd.skip(4);
             const quint32 unique = rd.u32();
             // Some writers count more strings than they write: the record's end ends the table.
             for (quint32 n = 0; n < unique && !rd.atEnd(); ++n) g.strings.append(rd.string());
-        } else if (r.type == 0x041E && r.size >= 5) {   // FORMAT
+        } else if (r.type == 0x041E && r.size >= 5) {  // FORMAT
             Reader rd(stream, recs, i);
             const int id = rd.u16();
             g.formats.insert(id, rd.string());
-        } else if (r.type == 0x00E0 && r.size >= 4) {   // XF
+        } else if (r.type == 0x00E0 && r.size >= 4) {  // XF
             g.cellFormats.append(u16(stream.constData() + r.offset + 2));
-        } else if (r.type == 0x0022 && r.size >= 2) {   // DATEMODE
+        } else if (r.type == 0x0022 && r.size >= 2) {  // DATEMODE
             g.date1904 = u16(stream.constData() + r.offset) == 1;
         }
     }
@@ -360,40 +359,42 @@ Sheet readXls(const QByteArray& content, const QString& sheetName, const Limits&
         if (i >= quint32(g.strings.size())) damaged(QStringLiteral("共享字符串"));
         return g.strings[int(i)];
     };
-    int formulaRow = -1, formulaCol = -1;   // a string result follows in a STRING record
+    int formulaRow = -1, formulaCol = -1;  // a string result follows in a STRING record
     for (qsizetype i = 1; i < recs.size(); ++i) {
         const Record& r = recs[i];
         const char* p = stream.constData() + r.offset;
         const int row = r.size >= 4 ? u16(p) : 0;
         const int col = r.size >= 4 ? u16(p + 2) : 0;
         const int ixfe = r.size >= 6 ? u16(p + 4) : 0;
-        auto need = [&](int n) { if (r.size < n) damaged(QStringLiteral("单元格记录")); };
+        auto need = [&](int n) {
+            if (r.size < n) damaged(QStringLiteral("单元格记录"));
+        };
         switch (r.type) {
-        case 0x00FD:   // LABELSST
+        case 0x00FD:  // LABELSST
             need(10);
             cells.set(row, col, sharedString(u32(p + 6)));
             break;
-        case 0x0204:   // LABEL
-        case 0x00D6: { // RSTRING
+        case 0x0204:    // LABEL
+        case 0x00D6: {  // RSTRING
             need(9);
             Reader rd(stream, recs, i);
             rd.skip(6);
             cells.set(row, col, rd.string());
             break;
         }
-        case 0x0203: { // NUMBER
+        case 0x0203: {  // NUMBER
             need(14);
             const double v = ieee(p + 6);
             cells.setNumber(row, col, v, g.shown(v, ixfe));
             break;
         }
-        case 0x027E: { // RK
+        case 0x027E: {  // RK
             need(10);
             const double v = rkValue(u32(p + 6));
             cells.setNumber(row, col, v, g.shown(v, ixfe));
             break;
         }
-        case 0x00BD: { // MULRK
+        case 0x00BD: {  // MULRK
             need(6);
             for (int k = 0; 4 + 6 * k + 6 <= r.size - 2; ++k) {
                 const char* rk = p + 4 + 6 * k;
@@ -402,12 +403,14 @@ Sheet readXls(const QByteArray& content, const QString& sheetName, const Limits&
             }
             break;
         }
-        case 0x0205:   // BOOLERR
+        case 0x0205:  // BOOLERR
             need(8);
-            if (p[7] == 0) cells.set(row, col, p[6] ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
-            else cells.set(row, col, errorText(quint8(p[6])));
+            if (p[7] == 0)
+                cells.set(row, col, p[6] ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+            else
+                cells.set(row, col, errorText(quint8(p[6])));
             break;
-        case 0x0006: { // FORMULA: the result saved with it
+        case 0x0006: {  // FORMULA: the result saved with it
             need(14);
             const char* res = p + 6;
             if (quint8(res[6]) == 0xFF && quint8(res[7]) == 0xFF) {
@@ -425,7 +428,7 @@ Sheet readXls(const QByteArray& content, const QString& sheetName, const Limits&
             }
             break;
         }
-        case 0x0207: { // STRING
+        case 0x0207: {  // STRING
             if (formulaRow < 0) break;
             Reader rd(stream, recs, i);
             cells.set(formulaRow, formulaCol, rd.string());

@@ -65,9 +65,12 @@ QString itemText(QXmlStreamReader& xml)
     while (depth > 0 && !xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
-            if (xml.name() == QLatin1String("rPh")) xml.skipCurrentElement();
-            else if (xml.name() == QLatin1String("t")) text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            else ++depth;
+            if (xml.name() == QLatin1String("rPh"))
+                xml.skipCurrentElement();
+            else if (xml.name() == QLatin1String("t"))
+                text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            else
+                ++depth;
         } else if (xml.isEndElement()) {
             --depth;
         }
@@ -150,7 +153,8 @@ Styles styles(const Zip& zip, const QString& part)
         if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs")) inCellXfs = false;
         if (!xml.isStartElement()) continue;
         if (xml.name() == QLatin1String("numFmt")) {
-            custom.insert(xmlAttribute(xml, QLatin1String("numFmtId")).toInt(), xmlAttribute(xml, QLatin1String("formatCode")));
+            custom.insert(xmlAttribute(xml, QLatin1String("numFmtId")).toInt(),
+                          xmlAttribute(xml, QLatin1String("formatCode")));
         } else if (xml.name() == QLatin1String("cellXfs")) {
             inCellXfs = true;
         } else if (inCellXfs && xml.name() == QLatin1String("xf")) {
@@ -180,8 +184,8 @@ bool date1904(const Zip& zip, const QString& workbook)
 struct CellValue {
     QString type;
     QString style;
-    QString value;     // <v>
-    QString inlined;   // <is>
+    QString value;    // <v>
+    QString inlined;  // <is>
     bool hasInline = false;
 };
 
@@ -224,7 +228,9 @@ void putCell(Cells& cells, int row, int col, const CellValue& c, const QStringLi
     } else if (c.type == QLatin1String("inlineStr") || c.type == QLatin1String("str")) {
         cells.set(row, col, decodeEscapes(c.hasInline ? c.inlined : c.value));
     } else if (c.type == QLatin1String("b")) {
-        if (!c.value.isEmpty()) cells.set(row, col, c.value.trimmed() == QLatin1String("0") ? QStringLiteral("FALSE") : QStringLiteral("TRUE"));
+        if (!c.value.isEmpty())
+            cells.set(row, col,
+                      c.value.trimmed() == QLatin1String("0") ? QStringLiteral("FALSE") : QStringLiteral("TRUE"));
     } else if (c.type == QLatin1String("e")) {
         cells.set(row, col, c.value.trimmed());
     } else if (c.type == QLatin1String("d")) {
@@ -233,8 +239,10 @@ void putCell(Cells& cells, int row, int col, const CellValue& c, const QStringLi
     } else if (!c.value.isEmpty()) {
         bool ok = false;
         const double v = c.value.trimmed().toDouble(&ok);
-        if (ok) cells.setNumber(row, col, v, styles.shown(v, c.style));
-        else cells.set(row, col, c.value);
+        if (ok)
+            cells.setNumber(row, col, v, styles.shown(v, c.style));
+        else
+            cells.set(row, col, c.value);
     } else if (c.hasInline) {
         cells.set(row, col, decodeEscapes(c.inlined));
     }
@@ -267,7 +275,8 @@ Sheet readXlsx(const Zip& zip, const QString& sheetName, const Limits& limits)
         } else if (xml.name() == QLatin1String("c")) {
             const QByteArray ref = xmlAttribute(xml, QLatin1String("r")).toLatin1();
             int refRow = row, refCol = col + 1;
-            if (!ref.isEmpty() && !cellReference(std::string_view(ref.constData(), size_t(ref.size())), &refRow, &refCol))
+            if (!ref.isEmpty() &&
+                !cellReference(std::string_view(ref.constData(), size_t(ref.size())), &refRow, &refCol))
                 throw Error(QStringLiteral("工作簿文件已损坏（单元格位置无效）"),
                             QStringLiteral("%1: cell %2").arg(part, QString::fromLatin1(ref)));
             row = std::max(refRow, 0);

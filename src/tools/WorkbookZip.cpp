@@ -96,7 +96,8 @@ Zip::Zip(const QByteArray& content) : content_(content)
         // Two entries whose names differ only in case: which one a writer meant is unknown.
         const QString name = key(QString::fromUtf8(content.constData() + at + 46, nameLength));
         if (entries_.contains(name))
-            throw Error(QStringLiteral("工作簿文件已损坏（压缩包中有重名的条目）"), QStringLiteral("zip entry %1 twice").arg(name));
+            throw Error(QStringLiteral("工作簿文件已损坏（压缩包中有重名的条目）"),
+                        QStringLiteral("zip entry %1 twice").arg(name));
         entries_.insert(name, e);
         at = next;
     }
@@ -128,7 +129,8 @@ QByteArray Zip::entry(const QString& name) const
     default: damaged("不支持的压缩方式");
     }
     if (quint32(crc32(0, reinterpret_cast<const Bytef*>(out.constData()), uInt(out.size()))) != e->crc)
-        throw Error(QStringLiteral("工作簿文件已损坏（校验和不符）"), QStringLiteral("zip entry %1: CRC differs").arg(name));
+        throw Error(QStringLiteral("工作簿文件已损坏（校验和不符）"),
+                    QStringLiteral("zip entry %1: CRC differs").arg(name));
     return out;
 }
 

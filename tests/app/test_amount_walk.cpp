@@ -31,8 +31,9 @@ protected:
         db().exec("insert into yg (xm, xb) values ('张三', '男')");
         db().exec("insert into ghs (mc) values ('甲厂')");
         db().exec("insert into kh (mc) values ('乙店')");
-        db().exec("insert into cgglz (dh, kdrq, rq, ghs, jsr, hjsl, hjje, yhe, yfe, sfe, qk, bz, shbj, zhidan) values "
-                  "('CGD20240301001', '2024-03-01', '2024-03-01', '甲厂', '张三', 1, 500, 0, 500, 0, 500, '', '已审核', '')");
+        db().exec(
+            "insert into cgglz (dh, kdrq, rq, ghs, jsr, hjsl, hjje, yhe, yfe, sfe, qk, bz, shbj, zhidan) values "
+            "('CGD20240301001', '2024-03-01', '2024-03-01', '甲厂', '张三', 1, 500, 0, 500, 0, 500, '', '已审核', '')");
     }
 
     // What the menu must not start in a walk: it ends the program, replaces or empties
@@ -40,7 +41,7 @@ protected:
     static bool leftOut(const QString& item)
     {
         static const std::set<QString> items = {"N104", "N105", "N106", "N107", "N109", "N110", "N111", "N801",
-                                                "N804", "N805", "N807", "N808", "N809", "N810", "N9", "N7"};
+                                                "N804", "N805", "N807", "N808", "N809", "N810", "N9",   "N7"};
         return items.count(item) > 0;
     }
 
@@ -78,7 +79,7 @@ protected:
             const char* what;
             bool paste;
             const char* input;
-            const char* read;   // the amount read, or the refusal
+            const char* read;  // the amount read, or the refusal
         } cases[] = {
             {"typed", false, "1500", "1500.00"},
             {"full-width typing", false, "１２３．５", "123.50"},
@@ -127,15 +128,16 @@ protected:
         ASSERT_TRUE(comeBack(e));
         QTest::keyClick(e, Qt::Key_Backspace);
         if (e->text().isEmpty()) {
-            EXPECT_FALSE(AmountEdit::read(e));   // an edit without the rule: empty is no amount
+            EXPECT_FALSE(AmountEdit::read(e));  // an edit without the rule: empty is no amount
             EXPECT_EQ(msgs->lastText(), refused);
             ASSERT_TRUE(Keyboard::focused(e));
         } else {
-            EXPECT_EQ(Money::parse(e->text()), Money()) << e->text().toStdString();   // "0", or "0.00" for receipts
+            EXPECT_EQ(Money::parse(e->text()), Money()) << e->text().toStdString();  // "0", or "0.00" for receipts
             EXPECT_EQ(e->selectedText(), e->text());
         }
         ASSERT_TRUE(Keyboard::type(e, minus ? QStringLiteral("-50") : QStringLiteral("50")));
-        EXPECT_EQ(AmountEdit::read(e).value_or(Money()).toString(), minus ? QStringLiteral("-50.00") : QStringLiteral("50.00"));
+        EXPECT_EQ(AmountEdit::read(e).value_or(Money()).toString(),
+                  minus ? QStringLiteral("-50.00") : QStringLiteral("50.00"));
         ++walked_;
     }
 
@@ -163,7 +165,7 @@ protected:
 
 TEST_F(AmountWalk, EveryAmountEditReadsWhatWasTypedOrRefusesIt)
 {
-    const QList<QAction*> items = main()->findChildren<QAction*>();   // the menu's, before any window opens
+    const QList<QAction*> items = main()->findChildren<QAction*>();  // the menu's, before any window opens
     for (QAction* item : items) {
         const QString name = item->objectName();
         if (!name.startsWith(u'N') || item->menu() || leftOut(name) || item->isSeparator()) continue;
@@ -173,7 +175,7 @@ TEST_F(AmountWalk, EveryAmountEditReadsWhatWasTypedOrRefusesIt)
         ASSERT_TRUE(Keyboard::trigger(item));
         settle();
         readBoxes();
-        if (dialogs->modal.size() > queued) dialogs->modal.pop_back();   // no modal dialog: a child window
+        if (dialogs->modal.size() > queued) dialogs->modal.pop_back();  // no modal dialog: a child window
         QMdiSubWindow* sub = main()->mdiArea()->activeSubWindow();
         if (!sub) continue;
         QWidget* window = sub->widget();
@@ -192,9 +194,9 @@ TEST_F(AmountWalk, EveryAmountEditReadsWhatWasTypedOrRefusesIt)
         readBoxes();
     }
     // The windows the walk must at least have found (a new one is walked without a line here).
-    for (const char* edit : {"N301/yhe", "N301/sfe", "N302/xsjg", "N302/sse", "N303/ctjg", "N303/ste", "N304/xtjg",
-                             "N304/ste", "N603>Ftjfkfx1/fk", "N604>Ftjskfx1/sk", "N606>Ftjszfx1/je", "N208>Ftjyg1/Edit6",
-                             "N802/Edit1"})
+    for (const char* edit :
+         {"N301/yhe", "N301/sfe", "N302/xsjg", "N302/sse", "N303/ctjg", "N303/ste", "N304/xtjg", "N304/ste",
+          "N603>Ftjfkfx1/fk", "N604>Ftjskfx1/sk", "N606>Ftjszfx1/je", "N208>Ftjyg1/Edit6", "N802/Edit1"})
         EXPECT_TRUE(seen_.contains(QString::fromUtf8(edit))) << edit << " in " << seen_.join(u' ').toStdString();
 }
 

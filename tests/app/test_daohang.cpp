@@ -24,9 +24,9 @@ struct Target {
 };
 // Every captioned label and picture area of the map and the item it clicks.
 const Target kTargets[] = {
-    {"cg", "N301"},  {"xs", "N302"},   {"ct", "N303"},  {"xt", "N304"},  {"kc", "N412"},  {"ghs", "N206"},
-    {"kh", "N207"},  {"sp", "N208"},   {"wz", "N808"},  {"help", "N804"}, {"wd", "N805"}, {"cg2", "N301"},
-    {"xs2", "N302"}, {"pf2", "N303"},  {"bd2", "N304"}, {"kc2", "N412"},
+    {"cg", "N301"},  {"xs", "N302"},  {"ct", "N303"},  {"xt", "N304"},   {"kc", "N412"}, {"ghs", "N206"},
+    {"kh", "N207"},  {"sp", "N208"},  {"wz", "N808"},  {"help", "N804"}, {"wd", "N805"}, {"cg2", "N301"},
+    {"xs2", "N302"}, {"pf2", "N303"}, {"bd2", "N304"}, {"kc2", "N412"},
 };
 const char* kCaptioned[] = {"cg", "xs", "ct", "xt", "kc", "ghs", "kh", "sp", "wz", "help", "wd"};
 

@@ -100,7 +100,10 @@ public:
 
 class LinePicker : public TLinePicker {
 public:
-    LinePicker() : TLinePicker({}, QStringLiteral("没有商品！"), nullptr) { Edit1->setObjectName(QStringLiteral("Edit9")); }
+    LinePicker() : TLinePicker({}, QStringLiteral("没有商品！"), nullptr)
+    {
+        Edit1->setObjectName(QStringLiteral("Edit9"));
+    }
     void showBrand(const QString&) override {}
     void search(const QString&) override { throw kNo; }
     void take(const QVariantMap&) override {}
@@ -216,12 +219,14 @@ TEST_F(GuardTest, SavingADocumentDeletedElsewhereSaysSoFromEachSaveButton)
     };
     for (const auto& [dh, save] : saves) {
         SCOPED_TRACE(dh.toStdString());
-        db().exec("insert into cgglz (dh, kdrq, rq, ghs, jsr, hjsl, hjje, yhe, yfe, sfe, qk, bz, shbj, zhidan) values "
-                  "(:dh, '2024-03-01', '2024-03-01', '甲厂', '李四', 1, 600, 0, 600, 600, 0, '', '未审核', '旧')",
-                  {{"dh", dh}});
-        db().exec("insert into cgglc (dh, bj, txm, pp, ck, cgsl, cgjg, cgje, jj) values "
-                  "(:dh, 'yz', 'H1', '华星', '一号库', 1, 600, 600, 600)",
-                  {{"dh", dh}});
+        db().exec(
+            "insert into cgglz (dh, kdrq, rq, ghs, jsr, hjsl, hjje, yhe, yfe, sfe, qk, bz, shbj, zhidan) values "
+            "(:dh, '2024-03-01', '2024-03-01', '甲厂', '李四', 1, 600, 0, 600, 600, 0, '', '未审核', '旧')",
+            {{"dh", dh}});
+        db().exec(
+            "insert into cgglc (dh, bj, txm, pp, ck, cgsl, cgjg, cgje, jj) values "
+            "(:dh, 'yz', 'H1', '华星', '一号库', 1, 600, 600, 600)",
+            {{"dh", dh}});
         w->jsr->setFocus();
         dialogs->modal.push_back([](QDialog* d) { static_cast<TFxzcg1*>(d)->xuan->click(); });
         Keyboard::key(Qt::Key_F6);
@@ -243,7 +248,8 @@ TEST_F(GuardTest, ReachingTheLastResortFailsTheTest)
     QPushButton unguarded;
     QObject::connect(&unguarded, &QPushButton::clicked, [] { throw DbError("select 1: no such table"); });
     unguarded.show();
-    EXPECT_NONFATAL_FAILURE(QTest::mouseClick(&unguarded, Qt::LeftButton), "an exception reached the last resort: select 1: no such table");
+    EXPECT_NONFATAL_FAILURE(QTest::mouseClick(&unguarded, Qt::LeftButton),
+                            "an exception reached the last resort: select 1: no such table");
     EXPECT_EQ(msgs->lastText(), "数据库操作失败！");
 }
 

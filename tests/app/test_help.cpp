@@ -14,8 +14,8 @@ bool installHelp(const QString& folder, QString* output)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(VKRSJ_CMAKE), {"--install", QStringLiteral(VKRSJ_BUILD_DIR), "--component", "help",
-                                          "--prefix", folder});
+    p.start(QStringLiteral(VKRSJ_CMAKE),
+            {"--install", QStringLiteral(VKRSJ_BUILD_DIR), "--component", "help", "--prefix", folder});
     const bool ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     *output = QString::fromLocal8Bit(p.readAll());
     return ok;

@@ -33,12 +33,15 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(AppFixture::SetUp());
         db().exec("insert into yg (xm, xb) values ('张三', '男')");
-        for (const char* mc : {"甲厂", "乙厂"}) db().exec("insert into ghs (mc) values (:m)", {{"m", QString::fromUtf8(mc)}});
+        for (const char* mc : {"甲厂", "乙厂"})
+            db().exec("insert into ghs (mc) values (:m)", {{"m", QString::fromUtf8(mc)}});
         db().exec("insert into ck (ck) values ('一号库')");
-        for (const char* pp : {"华星 X1", "云帆 A5"}) db().exec("insert into pp (pp) values (:p)", {{"p", QString::fromUtf8(pp)}});
+        for (const char* pp : {"华星 X1", "云帆 A5"})
+            db().exec("insert into pp (pp) values (:p)", {{"p", QString::fromUtf8(pp)}});
         // An earlier purchase from the other supplier, for the query to leave out.
-        db().exec("insert into cgglz (dh, kdrq, rq, ghs, jsr, hjsl, hjje, yhe, yfe, sfe, qk, bz, shbj, zhidan) values "
-                  "('CGD20240301001', '2024-03-01', '2024-03-01', '乙厂', '张三', 1, 500, 0, 500, 500, 0, '', '已审核', '')");
+        db().exec(
+            "insert into cgglz (dh, kdrq, rq, ghs, jsr, hjsl, hjje, yhe, yfe, sfe, qk, bz, shbj, zhidan) values "
+            "('CGD20240301001', '2024-03-01', '2024-03-01', '乙厂', '张三', 1, 500, 0, 500, 500, 0, '', '已审核', '')");
     }
     QStringList rows(const QString& sql) { return rowTexts(sql); }
     // In a choice dialog, which opens on its grid: the row `down` steps below the first, Enter.
@@ -86,7 +89,7 @@ protected:
 // window's business type stands in its place) and on into the lines, Shift+Tab back.
 TEST_F(KeyboardWalk, DocumentWindowsTabFromPaidThroughTheRemarkIntoTheLines)
 {
-    for (const char* item : {"N301", "N302", "N304"}) {   // 采购退货 has its own order, remark to serial
+    for (const char* item : {"N301", "N302", "N304"}) {  // 采购退货 has its own order, remark to serial
         SCOPED_TRACE(item);
         ASSERT_TRUE(Keyboard::trigger(main()->item(item)));
         settle();
@@ -137,13 +140,13 @@ TEST_F(KeyboardWalk, PurchaseSaleStockPaymentAndQuery)
         Keyboard::key(Qt::Key_Escape);
         EXPECT_FALSE(m->isVisible());
     });
-    ASSERT_TRUE(Keyboard::press(p->party, Qt::Key_Return, p->party));   // a party: the line dialog
+    ASSERT_TRUE(Keyboard::press(p->party, Qt::Key_Return, p->party));  // a party: the line dialog
     EXPECT_EQ(p->hjje->text(), "1800.00");
     ASSERT_TRUE(Keyboard::tabTo(p->paid));
     ASSERT_TRUE(Keyboard::type(p->paid, "1000"));
     ASSERT_TRUE(Keyboard::enter(p->paid, p->bz));
     ASSERT_TRUE(Keyboard::type(p->bz, "首批"));
-    Keyboard::key(Qt::Key_Return);   // Enter in the remark posts
+    Keyboard::key(Qt::Key_Return);  // Enter in the remark posts
     EXPECT_EQ(rows("select dh, rq, ghs, jsr, hjsl, hjje, yhe, yfe, sfe, qk, bz, shbj from cgglz where ghs = '甲厂'"),
               QStringList{"CGD20240315001|2024-03-15|甲厂|张三|2|1800|0|1800|1000|800|首批|已审核"});
     EXPECT_EQ(rows("select txm, ck, pp, dw, yspz, cgjg, cgje, bj from cgglc order by id"),
@@ -168,7 +171,7 @@ TEST_F(KeyboardWalk, PurchaseSaleStockPaymentAndQuery)
     ASSERT_TRUE(Keyboard::type(s->txm, "W2"));
     EXPECT_EQ(s->pp->text(), "云帆 A5");
     ASSERT_TRUE(Keyboard::fill(s->txm, s->price, "1200"));
-    ASSERT_TRUE(Keyboard::press(s->price, Qt::Key_Return, s->txm));   // adds the line
+    ASSERT_TRUE(Keyboard::press(s->price, Qt::Key_Return, s->txm));  // adds the line
     Keyboard::key(Qt::Key_F8);
     EXPECT_EQ(rows("select dh, kh, jsr, bz, hjsl, hjje, yse, sse, qk, shbj from xsglz"),
               QStringList{"XSD20240315001|路人甲|张三|零售|1|1200|1200|1200|0|已审核"});
@@ -196,7 +199,7 @@ TEST_F(KeyboardWalk, PurchaseSaleStockPaymentAndQuery)
         chooseRow(0);
         ASSERT_TRUE(Keyboard::press(e->jsr, Qt::Key_Return, e->jsr));
         ASSERT_TRUE(Keyboard::enter(e->jsr, e->bz));
-        ASSERT_TRUE(Keyboard::press(e->bz, Qt::Key_Return, e->dh));   // saved, ready for the next
+        ASSERT_TRUE(Keyboard::press(e->bz, Qt::Key_Return, e->dh));  // saved, ready for the next
         Keyboard::key(Qt::Key_Escape);
         EXPECT_FALSE(e->isVisible());
     });
@@ -222,7 +225,7 @@ TEST_F(KeyboardWalk, PurchaseSaleStockPaymentAndQuery)
         ASSERT_TRUE(Keyboard::tabTo(c->CheckBox2));
         Keyboard::key(Qt::Key_Space);
         ASSERT_TRUE(Keyboard::tabTo(c->Edit3, true));
-        Keyboard::key(Qt::Key_Return);   // queries
+        Keyboard::key(Qt::Key_Return);  // queries
         EXPECT_FALSE(c->isVisible());
     });
     Keyboard::key(Qt::Key_Return);

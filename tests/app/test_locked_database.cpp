@@ -162,8 +162,7 @@ TEST_F(ReadOnlyDatabaseTest, ReportedAtStart)
     DM1->disconnect();
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
     bool immutable = false;
-    if (QFileInfo(path).isWritable())
-        immutable = QProcess::execute("chattr", {"+i", path}) == 0;
+    if (QFileInfo(path).isWritable()) immutable = QProcess::execute("chattr", {"+i", path}) == 0;
     if (QFileInfo(path).isWritable() && !immutable) GTEST_SKIP() << "the file stays writable here";
     const bool opened = DM1->reconnect();
     const bool reported = opened && reportReadOnlyDatabase();

@@ -22,11 +22,15 @@ TEST_F(Login, ComparesPasswordsAsTypedAndAcceptsADeliveredClearTextOne)
     struct Attempt {
         int index;
         const char* password;
-        const char* refusal;   // nullptr: logged in
+        const char* refusal;  // nullptr: logged in
     };
     const Attempt attempts[] = {
-        {-1, "888", "请选择用户名称！"}, {1, "abc", "用户密码不正确！"}, {1, "Abc ", "用户密码不正确！"},
-        {0, "8888", "用户密码不正确！"}, {1, "Abc", nullptr},        {0, "888", nullptr},
+        {-1, "888", "请选择用户名称！"},
+        {1, "abc", "用户密码不正确！"},
+        {1, "Abc ", "用户密码不正确！"},
+        {0, "8888", "用户密码不正确！"},
+        {1, "Abc", nullptr},
+        {0, "888", nullptr},
     };
     for (const Attempt& a : attempts) {
         msgs->clear();
@@ -59,7 +63,7 @@ TEST_F(Login, CancelEndsTheProgramAndTheWindowCannotBeClosedOtherwise)
     Quit::setHandler([&] { ++quits; });
     TFdl1 dlg;
     dialogs->modal.push_back([&](QDialog*) {
-        EXPECT_FALSE(dlg.close());   // Alt+F4
+        EXPECT_FALSE(dlg.close());  // Alt+F4
         EXPECT_EQ(quits, 0);
         QTest::keyClick(dlg.Edit1, Qt::Key_Escape);
     });
@@ -132,5 +136,5 @@ TEST_F(LockScreen, CancelEndsAtOnceAfterOpenDocumentsAbandonTheirLines)
     dialogs->modal.push_back([&](QDialog* d) { qobject_cast<TFlikai1*>(d)->BitBtn2->click(); });
     EXPECT_TRUE(Keyboard::trigger(main()->item("N109")));
     EXPECT_EQ(steps, (QStringList{"exiting", "quit"}));
-    EXPECT_TRUE(msgs->records().isEmpty());   // no exit questions
+    EXPECT_TRUE(msgs->records().isEmpty());  // no exit questions
 }

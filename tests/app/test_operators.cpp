@@ -55,29 +55,28 @@ TEST_F(OperatorRules, AddTrimsTheNameBeforeTheDuplicateTestAndHashesThePassword)
     const Case cases[] = {
         {"   ", "1", "1", AddResult::EmptyName},
         {"张三", "abc", "abd", AddResult::PasswordsDiffer},
-        {" 张三 ", " abc", "abc ", AddResult::Added},   // both trimmed
+        {" 张三 ", " abc", "abc ", AddResult::Added},  // both trimmed
         {"张三", "x", "x", AddResult::Duplicate},
         {"  张三\t", "x", "x", AddResult::Duplicate},
         {" 系统管理员", "", "", AddResult::Duplicate},
         {"李四", "", "", AddResult::Added},
         {" Tom ", "", "", AddResult::Added},
-        {"TOM", "", "", AddResult::Duplicate},   // letter case does not make another name
+        {"TOM", "", "", AddResult::Duplicate},  // letter case does not make another name
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Operators::add(db(), c.name, c.password, c.confirm), c.expected) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(Operators::add(db(), c.name, c.password, c.confirm), c.expected) << c.name;
 
     EXPECT_EQ(Operators::names(db()), (QStringList{Schema::kAdmin, "张三", "李四", "Tom"}));
     const QString stored = storedPassword(db(), "张三");
     EXPECT_TRUE(Password::isHashed(stored));
     EXPECT_EQ(Operators::checkPassword(db(), "张三", "abc"), true);
-    EXPECT_EQ(Operators::checkPassword(db(), "张三", " abc"), false);   // typed text is not trimmed
+    EXPECT_EQ(Operators::checkPassword(db(), "张三", " abc"), false);  // typed text is not trimmed
     EXPECT_EQ(Operators::checkPassword(db(), "李四", ""), true);
     EXPECT_EQ(Operators::checkPassword(db(), "王五", ""), std::nullopt);
 }
 
 TEST_F(OperatorRules, ChangePasswordNeedsTheOldOneAndReplacesAClearTextValue)
 {
-    ASSERT_EQ(storedPassword(db(), Schema::kAdmin), kAdminPassword);   // delivered in the clear
+    ASSERT_EQ(storedPassword(db(), Schema::kAdmin), kAdminPassword);  // delivered in the clear
 
     EXPECT_EQ(Operators::changePassword(db(), Schema::kAdmin, "999", "Neu 1"), ChangeResult::WrongPassword);
     EXPECT_EQ(storedPassword(db(), Schema::kAdmin), kAdminPassword);
@@ -145,7 +144,7 @@ TEST_F(OperatorWindows, AddRefusesEachBadInputKeepingItAndStaysOpenForTheNext)
     openList([&](TFyhsz1* w) {
         ASSERT_TRUE(w);
         EXPECT_EQ(w->windowTitle(), "操作员设置");
-        EXPECT_EQ(w->DSyhsz1->columnCount(), 1);   // passwords are never shown
+        EXPECT_EQ(w->DSyhsz1->columnCount(), 1);  // passwords are never shown
         inDialog([&](TFtjyh1* d) {
             ASSERT_TRUE(d);
             EXPECT_EQ(d->windowTitle(), "新增操作员");
@@ -277,7 +276,7 @@ TEST_F(OperatorWindows, EnterOnTheDeleteQuestionKeepsTheOperator)
     openList([&](TFyhsz1* w) {
         w->DBGrid1->selectRow(1);
         ASSERT_EQ(w->AQyhsz1->text("yhmc"), "张三");
-        msgs.reset();   // no script: the box itself is shown
+        msgs.reset();  // no script: the box itself is shown
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;

@@ -55,8 +55,9 @@ TEST_F(PermissionRules, SaveReplacesTheRowsWholeAndRefusesTheAdministrator)
     EXPECT_EQ(rowsOf(db(), "张三"), (QStringList{"基本资料", "财务管理", "显示库存价格"}));
 
     // A failing insert leaves the rows as they were.
-    db().exec("create trigger refuse before insert on quanxian when new.qx = '财务管理' "
-              "begin select raise(abort, 'refused'); end");
+    db().exec(
+        "create trigger refuse before insert on quanxian when new.qx = '财务管理' "
+        "begin select raise(abort, 'refused'); end");
     EXPECT_THROW(Permissions::save(db(), "张三", {"采购查询", "财务管理"}), DbError);
     EXPECT_EQ(rowsOf(db(), "张三"), (QStringList{"基本资料", "财务管理", "显示库存价格"}));
     db().exec("drop trigger refuse");
@@ -123,9 +124,7 @@ protected:
         const QMap<QString, bool> states = itemStates();
         EXPECT_TRUE(states.contains("N109") && states.contains("N809"));
         for (auto [name, enabled] : states.asKeyValueRange()) {
-            if (!governedItems.contains(name)) {
-                EXPECT_TRUE(enabled) << name.toStdString();
-            }
+            if (!governedItems.contains(name)) { EXPECT_TRUE(enabled) << name.toStdString(); }
         }
         EXPECT_EQ(main()->STmaoli(), keys.contains("显示销售利润") ? "毛利润" : "不");
         EXPECT_EQ(main()->STkcjg(), keys.contains("显示库存价格") ? "库存价" : "不");
@@ -157,7 +156,7 @@ TEST_F(PermissionWindow, ShowsAndGrantsTheChosenOperatorsKeysButNeverTheAdminist
         w->BitBtn1->click();
         EXPECT_EQ(msgs->last().kind, Msg::Kind::Warning);
         EXPECT_EQ(msgs->lastText(), "不可更改系统管理员权限！");
-        EXPECT_TRUE(ticked(w).isEmpty());   // the boxes keep their state
+        EXPECT_TRUE(ticked(w).isEmpty());  // the boxes keep their state
 
         choose(w, "张三");
         EXPECT_EQ(ticked(w), QStringList{"销售查询"});

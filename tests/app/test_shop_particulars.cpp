@@ -39,8 +39,9 @@ protected:
 
 TEST_F(ShopParticularsTest, ShowsTheRowAndEnterWalksTheEditsToSave)
 {
-    db().exec("update danwei set lxr = '张三', dh = '0571-1', cz = '0571-2', dz = '某路1号', "
-              "bz1 = 'a', bz2 = 'b', bz3 = 'c', bz4 = 'd'");
+    db().exec(
+        "update danwei set lxr = '张三', dh = '0571-1', cz = '0571-2', dz = '某路1号', "
+        "bz1 = 'a', bz2 = 'b', bz3 = 'c', bz4 = 'd'");
     run([this](TFdanwei1* d) {
         ASSERT_TRUE(d);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("填写店铺信息"));
@@ -51,7 +52,7 @@ TEST_F(ShopParticularsTest, ShowsTheRowAndEnterWalksTheEditsToSave)
             ASSERT_TRUE(retype(d->edit(i), QStringLiteral(" v%1 ").arg(i)));
             QTest::keyClick(d->edit(i), Qt::Key_Return);
         }
-        EXPECT_FALSE(d->isVisible());   // Enter in the last edit saved
+        EXPECT_FALSE(d->isVisible());  // Enter in the last edit saved
     });
     for (int i = 1; i <= 10; ++i) EXPECT_EQ(stored(kColumns[i - 1]), QStringLiteral(" v%1 ").arg(i)) << i;
     EXPECT_TRUE(msgs->records().isEmpty());
@@ -85,12 +86,14 @@ TEST_F(ShopParticularsTest, RefusesABlankNameOrHeading)
 // Closing without saving still rebuilds the caption, from what is stored.
 TEST_F(ShopParticularsTest, CancelAndEscapeLeaveTheStoredName)
 {
-    db().exec("update danwei set mczc = '新名字'");   // changed behind the main window
+    db().exec("update danwei set mczc = '新名字'");  // changed behind the main window
     for (bool escape : {false, true}) {
         run([&](TFdanwei1* d) {
             d->edit(1)->setText(QStringLiteral("未保存的名字"));
-            if (escape) QTest::keyClick(d->edit(1), Qt::Key_Escape);
-            else d->BitBtn2->click();
+            if (escape)
+                QTest::keyClick(d->edit(1), Qt::Key_Escape);
+            else
+                d->BitBtn2->click();
             EXPECT_FALSE(d->isVisible()) << escape;
         });
         EXPECT_EQ(stored("mczc"), QStringLiteral("新名字"));

@@ -66,9 +66,9 @@ protected:
                 return;
             }
             dl->ComboBox1->setCurrentIndex(dl->ComboBox1->findText(name));
-            QTest::keyClick(dl->ComboBox1, Qt::Key_Return);   // Enter moves to the password
+            QTest::keyClick(dl->ComboBox1, Qt::Key_Return);  // Enter moves to the password
             QTest::keyClicks(dl->Edit1, password);
-            QTest::keyClick(dl->Edit1, Qt::Key_Return);        // Enter clicks 确定
+            QTest::keyClick(dl->Edit1, Qt::Key_Return);  // Enter clicks 确定
         });
     }
 };
@@ -97,22 +97,24 @@ TEST_F(StartupTest, CannotOpenTheDatabaseSaysWhy)
     const struct Case {
         const char* what;
         std::function<void(const QString& dbPath, const QString& home)> spoil;
-        QString first;    // the message's first line
-        QString reason;   // its second line begins so and names the file
+        QString first;   // the message's first line
+        QString reason;  // its second line begins so and names the file
     } cases[] = {
         {"missing file", [](const QString& p, const QString&) { QFile::remove(p); },
          "数据库文件丢失，软件无法运行，请重新复制本软件！", "找不到文件："},
-        {"wrong password", [](const QString&, const QString& h) { writeSettings(h, "otherpw1"); },
-         cannot, "数据库密码不对，打不开："},
-        {"not a database", [](const QString& p, const QString&) { writeBytes(p, QByteArray(5000, 'x')); },
-         cannot, "不是本软件的数据库文件："},
-        {"damaged", [](const QString& p, const QString&) { writeBytes(p, readBytes(p).left(8192)); },
-         cannot, "数据库文件已损坏："},
-        {"newer version", [](const QString& p, const QString&) {
+        {"wrong password", [](const QString&, const QString& h) { writeSettings(h, "otherpw1"); }, cannot,
+         "数据库密码不对，打不开："},
+        {"not a database", [](const QString& p, const QString&) { writeBytes(p, QByteArray(5000, 'x')); }, cannot,
+         "不是本软件的数据库文件："},
+        {"damaged", [](const QString& p, const QString&) { writeBytes(p, readBytes(p).left(8192)); }, cannot,
+         "数据库文件已损坏："},
+        {"newer version",
+         [](const QString& p, const QString&) {
              Database newer;
              ASSERT_TRUE(newer.open(p, kDbPassword.toUtf8()));
              newer.exec(QString("pragma user_version = %1").arg(Schema::currentVersion() + 1));
-         }, cannot, "数据库文件来自更新版本的本软件，请使用新版本打开："},
+         },
+         cannot, "数据库文件来自更新版本的本软件，请使用新版本打开："},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,7 +137,7 @@ TEST_F(StartupTest, CannotOpenTheDatabaseSaysWhy)
         EXPECT_EQ(lines[0], c.first);
         EXPECT_TRUE(lines[1].startsWith(c.reason + Settings::databasePath())) << lines[1].toStdString();
         EXPECT_TRUE(QString::fromUtf8(readBytes(home() + "/VKRSJ.log")).contains(lines[1]));
-        EXPECT_TRUE(dialogs->shown.isEmpty());   // no login
+        EXPECT_TRUE(dialogs->shown.isEmpty());  // no login
         EXPECT_FALSE(Fmain1);
         QFile::remove(Settings::databasePath());
         ASSERT_TRUE(QFile::copy(saved, Settings::databasePath()));
@@ -163,8 +165,8 @@ TEST_F(StartupTest, AFileOfEachOlderVersionIsUpgradedAndKeepsEveryRow)
         delete DM1.data();
         QFile::remove(Settings::databasePath());
         QString error;
-        ASSERT_TRUE(Schema::createDatabaseAt(Settings::databasePath(), kDbPassword.toUtf8(), kAdminPassword, version,
-                                             &error))
+        ASSERT_TRUE(
+            Schema::createDatabaseAt(Settings::databasePath(), kDbPassword.toUtf8(), kAdminPassword, version, &error))
             << error.toStdString();
         QStringList rows;
         {
@@ -235,8 +237,8 @@ TEST_F(StartupTest, WaitsForAnotherProgramsWriteAndTellsWhenItLastsTooLong)
             EXPECT_TRUE(msgs->records().isEmpty());
             EXPECT_EQ(db().scalar("select ck from ck").toString(), "另一个程序写的");
         } else {
-            EXPECT_EQ(msgs->lastText(), "数据库文件无法打开，软件无法运行！\n文件正被另一个程序使用：" +
-                                            Settings::databasePath());
+            EXPECT_EQ(msgs->lastText(),
+                      "数据库文件无法打开，软件无法运行！\n文件正被另一个程序使用：" + Settings::databasePath());
         }
         delete Fmain1.data();
         delete DM1.data();
@@ -256,8 +258,9 @@ TEST_F(StartupTest, ASecondStartOnTheSameFolderEndsAndTheFirstKeepsItsLines)
     int second = 0;
     EXPECT_FALSE(start(&second));
     EXPECT_NE(second, 0);
-    EXPECT_EQ(msgs->texts(), QStringList{"本软件已经在运行！\n程序文件夹 " + home() + " 中运行的本软件正在使用数据库文件 " +
-                                         QFileInfo(Settings::databasePath()).canonicalFilePath() + "。"});
+    EXPECT_EQ(msgs->texts(),
+              QStringList{"本软件已经在运行！\n程序文件夹 " + home() + " 中运行的本软件正在使用数据库文件 " +
+                          QFileInfo(Settings::databasePath()).canonicalFilePath() + "。"});
     EXPECT_EQ(dialogs->shown, QStringList{"TFdl1"}) << "no second login";
     EXPECT_EQ(DM1, first);
     EXPECT_EQ(Fmain1, firstMain);
@@ -297,7 +300,8 @@ TEST_F(StartupTest, ASecondFolderReachingTheSameFileByALinkIsRefused)
     ASSERT_TRUE(QFile::link(Settings::databasePath(), fileLink + "/VKRSJData1.mdb"));
     ASSERT_TRUE(QFile::link(fileLink + "/VKRSJData1.mdb", chain + "/VKRSJData1.mdb"));
     ASSERT_TRUE(QFile::link(first, folderLink));
-    const QString refused = "本软件已经在运行！\n程序文件夹 " + first + " 中运行的本软件正在使用数据库文件 " + real + "。";
+    const QString refused =
+        "本软件已经在运行！\n程序文件夹 " + first + " 中运行的本软件正在使用数据库文件 " + real + "。";
 
     auto refusedFrom = [&](const QString& folder) {
         const QByteArray before = readBytes(real);
@@ -381,11 +385,11 @@ TEST_F(StartupTest, LoginRefusalsAndCancel)
     msgs->clear();
     dialogs->modal.push_back([&](QDialog* d) {
         auto* dl = qobject_cast<TFdl1*>(d);
-        EXPECT_EQ(dl->ComboBox1->currentIndex(), -1);   // nothing preselected
+        EXPECT_EQ(dl->ComboBox1->currentIndex(), -1);  // nothing preselected
         dl->SpeedButton1->click();
         EXPECT_EQ(msgs->lastText(), "请选择用户名称！");
         dl->ComboBox1->setCurrentIndex(0);
-        QTest::keyClicks(dl->Edit1, "888 ");   // not trimmed
+        QTest::keyClicks(dl->Edit1, "888 ");  // not trimmed
         dl->SpeedButton1->click();
         EXPECT_EQ(msgs->lastText(), "用户密码不正确！");
         EXPECT_TRUE(dl->isVisible());
@@ -404,7 +408,7 @@ TEST_F(StartupTest, HashedAndClearPasswordsAndCase)
         login("张三", typed);
         int code = 0;
         msgs->clear();
-        EXPECT_FALSE(start(&code));   // the dialog was left unfinished: rejected
+        EXPECT_FALSE(start(&code));  // the dialog was left unfinished: rejected
         EXPECT_EQ(msgs->lastText(), "用户密码不正确！") << typed;
         delete Fmain1.data();
         delete DM1.data();
@@ -451,7 +455,7 @@ TEST_F(MainWindowTest, ActivateIfOpenKeepsOneInstance)
 
 TEST_F(MainWindowTest, ExitAsksTwiceAndCancelKeepsRunning)
 {
-    msgs->answer(false);   // Cancel
+    msgs->answer(false);  // Cancel
     EXPECT_FALSE(main()->close());
     EXPECT_TRUE(main()->isVisible());
     EXPECT_TRUE(DM1->connected());
@@ -461,8 +465,8 @@ TEST_F(MainWindowTest, ExitAsksTwiceAndCancelKeepsRunning)
     EXPECT_EQ(msgs->records()[0].text, "确定要退出本系统吗？");
 
     msgs->clear();
-    msgs->answer(true);    // OK
-    msgs->answer(false);   // no backup
+    msgs->answer(true);   // OK
+    msgs->answer(false);  // no backup
     EXPECT_TRUE(main()->close());
     EXPECT_EQ(msgs->texts(), QStringList({"确定要退出本系统吗？", "退出时需要备份数据吗？"}));
     EXPECT_EQ(msgs->records()[1].kind, Msg::Kind::YesNo);
@@ -478,7 +482,10 @@ TEST_F(MainWindowTest, MenusToolBarAndShellItems)
     EXPECT_EQ(main()->speedButton(7)->text(), "库存");
     EXPECT_EQ(main()->speedButton(7)->toolTip(), "商品库存");
     QStringList opened;
-    Shell::setHandler([&](const QString& t) { opened << t; return true; });
+    Shell::setHandler([&](const QString& t) {
+        opened << t;
+        return true;
+    });
     EXPECT_TRUE(Keyboard::trigger(main()->item("N805")));
     EXPECT_TRUE(Keyboard::trigger(main()->item("N808")));
     EXPECT_TRUE(Keyboard::trigger(main()->item("N801")));

@@ -13,13 +13,13 @@ TEST(BasicRules, KeyFiltersAcceptOnlyTheirTexts)
         {"", true, true, true},
         {"123456", true, true, true},
         {"1234567", false, true, true},
-        {"11010519491231002X", false, true, false},   // an identity number ends in X or x
+        {"11010519491231002X", false, true, false},  // an identity number ends in X or x
         {"11010519491231002x", false, true, false},
         {"X", false, true, false},
-        {"12X3", false, false, false},   // X only last
+        {"12X3", false, false, false},  // X only last
         {"12XX", false, false, false},
         {"12a", false, false, false},
-        {"１２", false, false, false},   // full-width digits
+        {"１２", false, false, false},  // full-width digits
         {"12.5", false, false, true},
         {".", false, false, true},
         {"1.2.3", false, false, false},
@@ -37,9 +37,15 @@ TEST(BasicRules, KeyFiltersAcceptOnlyTheirTexts)
 TEST(BasicRules, SalaryIsRoundedOnlyPastTwoDecimalsAndMustBeAnAmount)
 {
     const std::pair<const char*, const char*> saved[] = {
-        {"1200.456", "1200.46"}, {"1200.4", "1200.4"}, {"1200.45", "1200.45"}, {"0.005", "0.01"},
-        {"1.00499", "1.01"},     // rounded to four places first, like a currency value
-        {"99.999", "100.00"},    {"1200", "1200"},     {".", "."},           {"", ""},
+        {"1200.456", "1200.46"},
+        {"1200.4", "1200.4"},
+        {"1200.45", "1200.45"},
+        {"0.005", "0.01"},
+        {"1.00499", "1.01"},  // rounded to four places first, like a currency value
+        {"99.999", "100.00"},
+        {"1200", "1200"},
+        {".", "."},
+        {"", ""},
     };
     for (auto [in, out] : saved) EXPECT_EQ(Basic::salaryOnSave(in), QString(out)) << in;
 
@@ -71,7 +77,7 @@ TEST_F(BasicDataTest, NameTakenComparesTrimmedNamesWithoutLetterCaseInItsOwnTabl
 TEST_F(BasicDataTest, PartyConditionsCombineAndTakeTextLiterally)
 {
     const char* rows[][4] = {
-        {"100%手机", "王五", "0755-1", "深圳"},   {"100元手机", "王五", "0755-2", "深圳"},
+        {"100%手机", "王五", "0755-1", "深圳"},    {"100元手机", "王五", "0755-2", "深圳"},
         {"a_b通讯", "李四", "010-1", "北京"},      {"axb通讯", "李四", "010-2", "北京[东]"},
         {"O'Neil", "赵六", "021-1", "上海\"南\""}, {"无名", "", "", ""},
     };
@@ -93,7 +99,7 @@ TEST_F(BasicDataTest, PartyConditionsCombineAndTakeTextLiterally)
         QStringList expected;
     };
     const Case cases[] = {
-        {"", "", "", "", {"100%手机", "100元手机", "a_b通讯", "axb通讯", "O'Neil", "无名"}},   // unnamed row left out
+        {"", "", "", "", {"100%手机", "100元手机", "a_b通讯", "axb通讯", "O'Neil", "无名"}},  // unnamed row left out
         {"%", "", "", "", {"100%手机"}},
         {"a_b", "", "", "", {"a_b通讯"}},
         {"'", "", "", "", {"O'Neil"}},
@@ -101,8 +107,8 @@ TEST_F(BasicDataTest, PartyConditionsCombineAndTakeTextLiterally)
         {"", "", "", "\"南\"", {"O'Neil"}},
         {"手机", "王五", "-2", "", {"100元手机"}},
         {"通讯", "李四", "", "北京", {"a_b通讯", "axb通讯"}},
-        {"", "  ", " ", "", {"100%手机", "100元手机", "a_b通讯", "axb通讯", "O'Neil", "无名"}},   // blanks: no filter
-        {" ", "", "", "", {}},   // the name is taken as typed
+        {"", "  ", " ", "", {"100%手机", "100元手机", "a_b通讯", "axb通讯", "O'Neil", "无名"}},  // blanks: no filter
+        {" ", "", "", "", {}},  // the name is taken as typed
     };
     for (const auto& c : cases) {
         const Conditions cond = Basic::partyConditions(QString::fromUtf8(c.name), QString::fromUtf8(c.contact),
@@ -115,7 +121,9 @@ TEST_F(BasicDataTest, PartyConditionsCombineAndTakeTextLiterally)
 TEST_F(BasicDataTest, EmployeeConditionsFilterSexOnlyWhenChosen)
 {
     const char* rows[][4] = {
-        {"张 三", "男", "销售部", "139"}, {"李四", "女", "销售部", "138"}, {"王五", "男", "维修部", "137"},
+        {"张 三", "男", "销售部", "139"},
+        {"李四", "女", "销售部", "138"},
+        {"王五", "男", "维修部", "137"},
         {"赵六", "", "销售部", "139"},
     };
     for (const auto& r : rows)
@@ -134,5 +142,5 @@ TEST_F(BasicDataTest, EmployeeConditionsFilterSexOnlyWhenChosen)
     EXPECT_EQ(count("", "女", "销售", ""), 1);
     EXPECT_EQ(count("", "全部", "销售部", "139"), 2);
     EXPECT_EQ(count("", "男", "销售部", "139"), 1);
-    EXPECT_EQ(count(" ", "全部", "", ""), 1);   // only the name with a blank
+    EXPECT_EQ(count(" ", "全部", "", ""), 1);  // only the name with a blank
 }

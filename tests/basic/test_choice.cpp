@@ -31,8 +31,10 @@ protected:
         for (const char* mc : {"华强电子", "华为专卖", "强森通讯", "100%正品", "a_b商行", "axb商行", "O'Brien"}) {
             db().exec("insert into ghs (mc, lxr, yb) values (:mc, '张三', '518000')", {{"mc", QString::fromUtf8(mc)}});
         }
-        for (const char* mc : {"李四", "王五"}) db().exec("insert into kh (mc) values (:mc)", {{"mc", QString::fromUtf8(mc)}});
-        for (const char* xm : {"赵六", "钱七"}) db().exec("insert into yg (xm, xb) values (:xm, '男')", {{"xm", QString::fromUtf8(xm)}});
+        for (const char* mc : {"李四", "王五"})
+            db().exec("insert into kh (mc) values (:mc)", {{"mc", QString::fromUtf8(mc)}});
+        for (const char* xm : {"赵六", "钱七"})
+            db().exec("insert into yg (xm, xb) values (:xm, '男')", {{"xm", QString::fromUtf8(xm)}});
     }
     // Queues what the person does in the next modal window, which must be a choice dialog.
     void inChoice(std::function<void(TFchoice*)> act)
@@ -54,7 +56,8 @@ protected:
     static QStringList shown(TFchoice* w)
     {
         QStringList names;
-        for (int r = 0; r < w->DBGrid1->model()->rowCount(); ++r) names << w->DBGrid1->model()->index(r, 0).data().toString();
+        for (int r = 0; r < w->DBGrid1->model()->rowCount(); ++r)
+            names << w->DBGrid1->model()->index(r, 0).data().toString();
         return names;
     }
 };
@@ -66,22 +69,29 @@ TEST_F(ChoiceTest, EachModeWritesTheChosenNameIntoItsOneField)
     struct Case {
         ChoiceKind kind;
         ChoiceMode mode;
-        QStringList expected;   // ghs, kh, jsr after choosing the second row
+        QStringList expected;  // ghs, kh, jsr after choosing the second row
     };
     const QStringList none{"旧厂商", "旧客户", "旧经办"};
     const QStringList supplier{"华为专卖", "旧客户", "旧经办"};
     const QStringList customer{"旧厂商", "王五", "旧经办"};
     const QStringList employee{"旧厂商", "旧客户", "钱七"};
     const Case cases[] = {
-        {ChoiceKind::Ghs, ChoiceMode::Tjcg, supplier},   {ChoiceKind::Ghs, ChoiceMode::Tjct, supplier},
-        {ChoiceKind::Kh, ChoiceMode::Tjxs, customer},    {ChoiceKind::Kh, ChoiceMode::Tjxt, customer},
-        {ChoiceKind::Yg, ChoiceMode::Tjcg, employee},    {ChoiceKind::Yg, ChoiceMode::Tjct, employee},
-        {ChoiceKind::Yg, ChoiceMode::Tjxs, employee},    {ChoiceKind::Yg, ChoiceMode::Tjxt, employee},
-        {ChoiceKind::Yg, ChoiceMode::Tjfkfx, employee},  {ChoiceKind::Yg, ChoiceMode::Tjskfx, employee},
+        {ChoiceKind::Ghs, ChoiceMode::Tjcg, supplier},
+        {ChoiceKind::Ghs, ChoiceMode::Tjct, supplier},
+        {ChoiceKind::Kh, ChoiceMode::Tjxs, customer},
+        {ChoiceKind::Kh, ChoiceMode::Tjxt, customer},
+        {ChoiceKind::Yg, ChoiceMode::Tjcg, employee},
+        {ChoiceKind::Yg, ChoiceMode::Tjct, employee},
+        {ChoiceKind::Yg, ChoiceMode::Tjxs, employee},
+        {ChoiceKind::Yg, ChoiceMode::Tjxt, employee},
+        {ChoiceKind::Yg, ChoiceMode::Tjfkfx, employee},
+        {ChoiceKind::Yg, ChoiceMode::Tjskfx, employee},
         {ChoiceKind::Yg, ChoiceMode::Tjszfx, employee},
         // Modes that are not the dialog's own close it without writing.
-        {ChoiceKind::Ghs, ChoiceMode::Tjxs, none},       {ChoiceKind::Ghs, ChoiceMode::Tjszfx, none},
-        {ChoiceKind::Kh, ChoiceMode::Tjcg, none},        {ChoiceKind::Kh, ChoiceMode::Tjfkfx, none},
+        {ChoiceKind::Ghs, ChoiceMode::Tjxs, none},
+        {ChoiceKind::Ghs, ChoiceMode::Tjszfx, none},
+        {ChoiceKind::Kh, ChoiceMode::Tjcg, none},
+        {ChoiceKind::Kh, ChoiceMode::Tjfkfx, none},
     };
     for (const auto& c : cases) {
         Caller caller;
@@ -119,8 +129,12 @@ TEST_F(ChoiceTest, FilterNarrowsAtEachKeystrokeAndMatchesWildcardsLiterally)
             QStringList rows;
         };
         const Filter filters[] = {
-            {"%", {"100%正品"}}, {"_", {"a_b商行"}}, {"'", {"O'Brien"}}, {"b", {"a_b商行", "axb商行", "O'Brien"}},
-            {"强", {"华强电子", "强森通讯"}}, {" 华", {}},   // the filter is not trimmed
+            {"%", {"100%正品"}},
+            {"_", {"a_b商行"}},
+            {"'", {"O'Brien"}},
+            {"b", {"a_b商行", "axb商行", "O'Brien"}},
+            {"强", {"华强电子", "强森通讯"}},
+            {" 华", {}},  // the filter is not trimmed
         };
         for (const auto& f : filters) {
             w->Edit1->clear();
@@ -136,8 +150,9 @@ TEST_F(ChoiceTest, FilterNarrowsAtEachKeystrokeAndMatchesWildcardsLiterally)
 
 TEST_F(ChoiceTest, NothingToChooseWarnsAndStaysOpen)
 {
-    const std::pair<ChoiceKind, const char*> cases[] = {
-        {ChoiceKind::Ghs, "没有厂商可选择！"}, {ChoiceKind::Kh, "没有客户可选择！"}, {ChoiceKind::Yg, "没有员工可选择！"}};
+    const std::pair<ChoiceKind, const char*> cases[] = {{ChoiceKind::Ghs, "没有厂商可选择！"},
+                                                        {ChoiceKind::Kh, "没有客户可选择！"},
+                                                        {ChoiceKind::Yg, "没有员工可选择！"}};
     for (const auto& [kind, text] : cases) {
         Caller caller;
         msgs->clear();
@@ -176,7 +191,7 @@ TEST_F(ChoiceTest, EnterDoubleClickAndEscape)
     openChoice(Fkh2, &caller, ChoiceMode::Tjxs, caller.kh);
     EXPECT_EQ(caller.kh->text(), "王五");
     inChoice([&](TFchoice* w) {
-        EXPECT_TRUE(w->DBGrid1->hasFocus());   // the grid comes first
+        EXPECT_TRUE(w->DBGrid1->hasFocus());  // the grid comes first
         QTest::keyClick(w->DBGrid1, Qt::Key_Down);
         QTest::keyClick(w->DBGrid1, Qt::Key_Return);
     });
@@ -205,7 +220,7 @@ TEST_F(ChoiceTest, NameColumnIsTintedAndTitlesAreTheTables)
         auto colourAt = [&](int row, int column) {
             return shot.pixelColor(w->DBGrid1->visualRect(m->index(row, column)).topLeft() + QPoint(2, 2));
         };
-        EXPECT_EQ(colourAt(2, 0), QColor(0xE1, 0xFF, 0xE1));   // an unselected row
+        EXPECT_EQ(colourAt(2, 0), QColor(0xE1, 0xFF, 0xE1));  // an unselected row
         EXPECT_NE(colourAt(2, 1), QColor(0xE1, 0xFF, 0xE1));
     });
     openChoice(Fghs2, &caller, ChoiceMode::Tjcg, caller.ghs);
@@ -230,7 +245,7 @@ TEST_F(ChoiceTest, NewRowShowsAtOnceAndCanBeChosenThoughTheFilterDiffers)
                 if (auto* sex = d->findChild<QComboBox*>("ComboBox1")) sex->setCurrentText("女");
                 d->findChild<QPushButton*>("BitBtn1")->click();
                 EXPECT_TRUE(d->isVisible());
-                EXPECT_EQ(w->DBGrid1->model()->rowCount(), before + 1);   // shows at once
+                EXPECT_EQ(w->DBGrid1->model()->rowCount(), before + 1);  // shows at once
             });
             w->xin->click();
             EXPECT_TRUE(w->isVisible());
@@ -242,7 +257,9 @@ TEST_F(ChoiceTest, NewRowShowsAtOnceAndCanBeChosenThoughTheFilterDiffers)
         open(kind, &caller, kind == ChoiceKind::Kh ? ChoiceMode::Tjxs : ChoiceMode::Tjcg, target);
         EXPECT_EQ(target->text(), "新来的") << choiceDialog(kind).table.toStdString();
         EXPECT_EQ(db().scalar(QStringLiteral("select count(*) from %1 where %2 = '新来的'")
-                                  .arg(choiceDialog(kind).table, choiceDialog(kind).nameField)).toInt(), 1);
+                                  .arg(choiceDialog(kind).table, choiceDialog(kind).nameField))
+                      .toInt(),
+                  1);
     }
     EXPECT_TRUE(msgs->records().isEmpty()) << msgs->lastText().toStdString();
 }

@@ -39,10 +39,7 @@ void choose(TFcodeList* w, How how)
     }
 }
 
-void selectRow(TFcodeList* w, int row)
-{
-    w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(row, 0));
-}
+void selectRow(TFcodeList* w, int row) { w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(row, 0)); }
 
 class CodeListTest : public AppFixture {
 protected:
@@ -54,8 +51,7 @@ protected:
     }
     void seed(const QString& table, const QStringList& names)
     {
-        for (const auto& n : names)
-            db().exec(QStringLiteral("insert into %1 (%1) values (:n)").arg(table), {{"n", n}});
+        for (const auto& n : names) db().exec(QStringLiteral("insert into %1 (%1) values (:n)").arg(table), {{"n", n}});
     }
     QStringList names(const QString& table)
     {
@@ -131,13 +127,13 @@ TEST_F(CodeListTest, EachModeWritesItsFieldAsTheModeTableSays)
         CodeKind kind;
         CodeMode mode;
         How how;
-        QStringList expected;   // ck, pp, yspz after choosing the second row
+        QStringList expected;  // ck, pp, yspz after choosing the second row
     };
     const Case cases[] = {
         {CodeKind::Ck, CodeMode::Cgmx, How::Button, {"门店", "旧品牌", "黑色"}},
         {CodeKind::Ck, CodeMode::Xgkc, How::Enter, {"门店", "旧品牌", "黑色"}},
         {CodeKind::Pp, CodeMode::Cgmx, How::DoubleClick, {"旧仓", "小米14", "黑色"}},
-        {CodeKind::Pp, CodeMode::Xgkc, How::Button, {"旧仓", "旧品牌", "黑色"}},   // brands are not picked there
+        {CodeKind::Pp, CodeMode::Xgkc, How::Button, {"旧仓", "旧品牌", "黑色"}},  // brands are not picked there
         {CodeKind::Ys, CodeMode::Cgmx, How::Enter, {"旧仓", "旧品牌", "黑色蓝色"}},
         {CodeKind::Ys, CodeMode::Xgkc, How::DoubleClick, {"旧仓", "旧品牌", "黑色蓝色"}},
         {CodeKind::Pz, CodeMode::Cgmx, How::Button, {"旧仓", "旧品牌", "黑色12+512G"}},
@@ -193,7 +189,10 @@ TEST_F(CodeListTest, NothingToChooseWarnsAndStaysOpen_UnknownModeClosesWithoutWr
     });
     Dialogs::exec(Fck1);
     delete Fck1.data();
-    inList([](TFcodeList* w) { QTest::keyClick(w->DBGrid1, Qt::Key_Escape); EXPECT_FALSE(w->isVisible()); });
+    inList([](TFcodeList* w) {
+        QTest::keyClick(w->DBGrid1, Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible());
+    });
     openCodeList(Fck1, &caller, CodeMode::Cgmx, caller.ck);
     EXPECT_EQ(caller.ck->text(), "旧仓");
 }
@@ -221,7 +220,7 @@ TEST_F(CodeListTest, AddTrimsAndRefusesEmptyAndDuplicateNames)
             QTest::keyClick(d->Edit1, Qt::Key_Return);
             EXPECT_TRUE(d->Edit1->text().isEmpty());
             EXPECT_TRUE(d->isVisible());
-            EXPECT_EQ(w->DBGrid1->model()->rowCount(), 2);   // shows at once
+            EXPECT_EQ(w->DBGrid1->model()->rowCount(), 2);  // shows at once
             d->Edit1->insert("黑色");
             d->BitBtn1->click();
             QTest::keyClick(d->Edit1, Qt::Key_Escape);
@@ -229,7 +228,7 @@ TEST_F(CodeListTest, AddTrimsAndRefusesEmptyAndDuplicateNames)
         });
         w->xin->click();
         EXPECT_EQ(w->DBGrid1->model()->rowCount(), 3);
-        EXPECT_EQ(w->DBGrid1->currentIndex().row(), 2);   // the grid shows the row just added as current
+        EXPECT_EQ(w->DBGrid1->currentIndex().row(), 2);  // the grid shows the row just added as current
     });
     EXPECT_TRUE(Keyboard::trigger(main()->item("N203")));
     EXPECT_TRUE(ran);
@@ -276,7 +275,7 @@ TEST_F(CodeListTest, DeleteAsksFirstAndLeavesStoredNamesAlone)
     msgs->answer(false);
     msgs->answer(true);
     inList([](TFcodeList* w) {
-        w->chu->click();   // cancelled
+        w->chu->click();  // cancelled
         EXPECT_EQ(w->DBGrid1->model()->rowCount(), 2);
         EXPECT_TRUE(Keyboard::trigger(w->N2));
         EXPECT_EQ(w->DBGrid1->model()->rowCount(), 1);
@@ -301,7 +300,7 @@ TEST_F(CodeListTest, TitleClickSortsAscendingThenDescending)
             for (int r = 0; r < 3; ++r) s << w->DBGrid1->model()->index(r, 0).data().toString();
             return s;
         };
-        EXPECT_EQ(column(), (QStringList{"B", "C", "A"}));   // by id
+        EXPECT_EQ(column(), (QStringList{"B", "C", "A"}));  // by id
         w->DBGrid1->clickTitle(0);
         EXPECT_EQ(column(), (QStringList{"A", "B", "C"}));
         EXPECT_TRUE(w->DBGrid1->model()->headerData(0, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());

@@ -75,10 +75,10 @@ TEST_F(EmployeeListTest, AddAppliesTheFieldRules)
         // the shared amount input: what it holds is read at the save, full-width digits
         // as plain ones.
         typeText(d->Edit7, "4403a01-9X9");
-        EXPECT_EQ(d->Edit7->text(), "4403019X");   // the last 9 comes after the X
+        EXPECT_EQ(d->Edit7->text(), "4403019X");  // the last 9 comes after the X
         QTest::keyClick(d->Edit7, Qt::Key_Backspace);
         QTest::keyClick(d->Edit7, Qt::Key_Home);
-        typeText(d->Edit7, "x");   // not before the digits
+        typeText(d->Edit7, "x");  // not before the digits
         QTest::keyClick(d->Edit7, Qt::Key_End);
         typeText(d->Edit7, "x");
         EXPECT_EQ(d->Edit7->text(), "4403019x");
@@ -86,7 +86,7 @@ TEST_F(EmployeeListTest, AddAppliesTheFieldRules)
         EXPECT_EQ(d->Edit6->text(), "1200.4");
         QTest::keyClick(d->Edit6, Qt::Key_Home, Qt::ShiftModifier);
         QTest::keyClick(d->Edit6, Qt::Key_Backspace);
-        EXPECT_EQ(d->Edit6->text(), "0");   // never empty
+        EXPECT_EQ(d->Edit6->text(), "0");  // never empty
         EXPECT_EQ(d->Edit6->selectedText(), "0");
         ASSERT_TRUE(retype(d->Edit6, "1200.456"));
 
@@ -107,7 +107,7 @@ TEST_F(EmployeeListTest, AddAppliesTheFieldRules)
         d->ComboBox1->setCurrentIndex(1);
         typeText(d->Edit2, "店员");
         typeText(d->Edit8, "试用");
-        QTest::keyClick(d->Edit8, Qt::Key_Return);   // Enter in the remark saves
+        QTest::keyClick(d->Edit8, Qt::Key_Return);  // Enter in the remark saves
 
         // Ready for the next one: the sex stays, the salary is 0.
         EXPECT_TRUE(d->isVisible());
@@ -233,7 +233,8 @@ TEST_F(EmployeeListTest, PrintsTheSortedRowsUnderTheEmployeeTitle)
     const ReportDocument doc = layOut(*Fdyyg1);
     EXPECT_EQ(doc.text(0, "QRLdw"), "鑫达手机店员工资料表");
     EXPECT_EQ(doc.texts(0, BandType::ColumnHeader), QStringList({"姓名", "性别", "电话", "住址"}));
-    EXPECT_EQ(doc.rows(0, BandType::Detail), (QVector<QStringList>{{"甲", "男", "139", "深圳"}, {"乙", "女", "138", "深圳"}}));
+    EXPECT_EQ(doc.rows(0, BandType::Detail),
+              (QVector<QStringList>{{"甲", "男", "139", "深圳"}, {"乙", "女", "138", "深圳"}}));
     // An empty list still prints its page.
     msgs->answer(true);
     l->SB66->click();

@@ -29,9 +29,9 @@ namespace {
 
 using Row = QVector<QVariant>;
 
-const Row kPartyHeadings = {QString("名称"), QString("联系人"), QString("联系电话"), QString("传真号码"),
-                            QString("联系地址"), QString("邮政编码"), QString("开户银行"), QString("银行帐号"),
-                            QString("备注")};
+const Row kPartyHeadings = {QString("名称"),     QString("联系人"),   QString("联系电话"),
+                            QString("传真号码"), QString("联系地址"), QString("邮政编码"),
+                            QString("开户银行"), QString("银行帐号"), QString("备注")};
 
 Row party(const QString& name, const QString& contact = {}, const QVariant& phone = {})
 {
@@ -45,7 +45,8 @@ Workbook::Rows texts(const QVector<Row>& rows)
     Workbook::Rows out;
     for (const Row& r : rows) {
         QStringList l;
-        for (const QVariant& v : r) l << (v.typeId() == QMetaType::Double ? Workbook::numberText(v.toDouble()) : v.toString());
+        for (const QVariant& v : r)
+            l << (v.typeId() == QMetaType::Double ? Workbook::numberText(v.toDouble()) : v.toString());
         out << l;
     }
     return out;
@@ -53,7 +54,6 @@ Workbook::Rows texts(const QVector<Row>& rows)
 
 class ImportTest : public AppFixture {
 protected:
-
     QString file(const QString& name) const { return QDir(home()).filePath(name); }
     QString writeBook(const QString& name, const QVector<Row>& rows, const QString& sheet = "Sheet1")
     {
@@ -115,8 +115,8 @@ TEST_P(ImportFormatTest, ImportsTheWorkbookOnceAndRefreshesTheList)
         r.insert(3, QString("忽略"));
         return r;
     };
-    Row full = {QString(" 华强电子 "), QString("张三"), 13800138000.0, QString("0755-1"), QString("深圳"),
-                QString("518000"), QString("工行"), QString("6222"), QString("备注一")};
+    Row full = {QString(" 华强电子 "), QString("张三"), 13800138000.0,   QString("0755-1"), QString("深圳"),
+                QString("518000"),     QString("工行"), QString("6222"), QString("备注一")};
     const QString path = writeBook(QStringLiteral("厂商.") + GetParam(),
                                    {headings, reordered(full), reordered(party("老客户", "新联系人")),
                                     reordered(party("同名")), reordered(party("同名", "另一个"))});
@@ -149,13 +149,14 @@ INSTANTIATE_TEST_SUITE_P(Formats, ImportFormatTest, ::testing::Values("xls", "xl
 
 TEST_F(ImportTest, EmployeesWithTheirSalary)
 {
-    const QString path = writeBook("员工.xlsx", {
-        {QString("姓名"), QString("性别"), QString("职务"), QString("部门"), QString("联系电话"), QString("住址"),
-         QString("基本工资"), QString("身份证编号"), QString("备注")},
-        {QString("李四"), QString("男"), QString("店长"), QString("门店"), QString("139"), QString("福田"),
-         1200.456, QString("440301199001011234"), QString("")},
-        {QString("王五"), QString("女")},
-    });
+    const QString path = writeBook(
+        "员工.xlsx", {
+                         {QString("姓名"), QString("性别"), QString("职务"), QString("部门"), QString("联系电话"),
+                          QString("住址"), QString("基本工资"), QString("身份证编号"), QString("备注")},
+                         {QString("李四"), QString("男"), QString("店长"), QString("门店"), QString("139"),
+                          QString("福田"), 1200.456, QString("440301199001011234"), QString("")},
+                         {QString("王五"), QString("女")},
+                     });
     openDialog("yg", [&](TFdr1* d) { EXPECT_TRUE(importPath(d, path)); });
     EXPECT_EQ(msgs->texts(), QStringList{"批量导入成功!"});
     EXPECT_EQ(Fyg1->HJ->text(), "记录数：2");
@@ -175,26 +176,37 @@ TEST_F(ImportTest, AFailedImportWritesNothingAndKeepsTheDialogOpen)
     const struct {
         const char* what;
         std::function<QString()> make;
-        QString reason;   // the second line of the box; empty: any
+        QString reason;  // the second line of the box; empty: any
     } cases[] = {
         {"missing file", [&] { return file("没有.xls"); }, "找不到文件 " + file("没有.xls")},
-        {"not a workbook", [&] {
+        {"not a workbook",
+         [&] {
              QFile f(file("文本.xlsx"));
              EXPECT_TRUE(f.open(QIODevice::WriteOnly));
              f.write("名称\n新厂商\n");
              return f.fileName();
-         }, "不是 Excel（.xls、.xlsx）或 ODS 工作簿"},
-        {"cut short", [&] {
+         },
+         "不是 Excel（.xls、.xlsx）或 ODS 工作簿"},
+        {"cut short",
+         [&] {
              const QString p = writeBook("半个.xlsx", good);
              QFile f(p);
              EXPECT_TRUE(f.open(QIODevice::ReadWrite));
              f.resize(f.size() / 2);
              return p;
-         }, ""},
+         },
+         ""},
         {"no Sheet1", [&] { return writeBook("别的表.xls", good, "Sheet2"); }, "工作簿中没有工作表“Sheet1”"},
-        {"no name heading", [&] { return writeBook("无名称.xls", {noName, party("新厂商")}); }, "第一行没有标题“名称”"},
+        {"no name heading",
+         [&] {
+             return writeBook("无名称.xls", {noName, party("新厂商")});
+         },
+         "第一行没有标题“名称”"},
         {"empty sheet", [&] { return writeBook("空.xlsx", {}); }, "工作表“Sheet1”是空的"},
-        {"a row without a name", [&] { return writeBook("无名.xlsx", {kPartyHeadings, party("新厂商"), party("", "只有联系人")}); },
+        {"a row without a name",
+         [&] {
+             return writeBook("无名.xlsx", {kPartyHeadings, party("新厂商"), party("", "只有联系人")});
+         },
          "第3行没有名称"},
     };
     for (const auto& c : cases) {
@@ -210,9 +222,7 @@ TEST_F(ImportTest, AFailedImportWritesNothingAndKeepsTheDialogOpen)
         const QStringList lines = msgs->records()[0].text.split('\n');
         ASSERT_EQ(lines.size(), 2) << c.what;
         EXPECT_EQ(lines[0], "批量导入失败!") << c.what;
-        if (!c.reason.isEmpty()) {
-            EXPECT_EQ(lines[1], c.reason) << c.what;
-        }
+        if (!c.reason.isEmpty()) { EXPECT_EQ(lines[1], c.reason) << c.what; }
         EXPECT_FALSE(lines[1].isEmpty()) << c.what;
         EXPECT_EQ(column("select mc from ghs"), QStringList{"老客户"}) << c.what;
         EXPECT_EQ(Fghs1->HJ->text(), "记录数：1") << c.what;
@@ -234,7 +244,7 @@ TEST_F(ImportTest, NamesAreComparedTrimmedAndWithoutLetterCase_EmptyRowsAreSkipp
     const auto out = Import::insertRows(db(), *Import::target("ghs"),
                                         texts({kPartyHeadings, party("  "), party(" abc公司 ", "另一个"),
                                                party("abc公司"), party(" Xyz通讯 "), party("XYZ通讯")}));
-    EXPECT_EQ(out.inserted, 2);   // the new name twice: the table is tested as it was
+    EXPECT_EQ(out.inserted, 2);  // the new name twice: the table is tested as it was
     EXPECT_EQ(out.skipped, 3);
     EXPECT_EQ(column("select mc from ghs order by id"), (QStringList{"ABC公司", "Xyz通讯", "XYZ通讯"}));
     // kh does not hold ABC公司: only ghs does.
@@ -246,7 +256,8 @@ TEST_F(ImportTest, ARowThatIsNotWrittenFailsTheImport)
     // A trigger that drops one row silently, as a lost write would.
     db().exec("create trigger lose before insert on ghs when new.mc = '丢失' begin select raise(ignore); end");
     try {
-        Import::insertRows(db(), *Import::target("ghs"), texts({kPartyHeadings, party("甲"), party("丢失"), party("乙")}));
+        Import::insertRows(db(), *Import::target("ghs"),
+                           texts({kPartyHeadings, party("甲"), party("丢失"), party("乙")}));
         ADD_FAILURE() << "no error";
     } catch (const Import::Error& e) {
         EXPECT_EQ(QString::fromStdString(e.what()), "读出3行，写入2行，数目不符");
@@ -320,7 +331,8 @@ TEST_F(ImportTest, DamagedWorkbooksFailCleanlyOrImportWhole)
     QTemporaryDir dir;
     int imported = 0, failed = 0;
     for (int i = 0; i < files.size(); ++i) {
-        const QVector<QByteArray> mutants = fixtures::mutants(fixtures::bytes(fixtures::path(files[i])), unsigned(100 + i));
+        const QVector<QByteArray> mutants =
+            fixtures::mutants(fixtures::bytes(fixtures::path(files[i])), unsigned(100 + i));
         const Import::Target& t = *Import::target(files[i] == "long-number.xlsx" ? "yg" : "kh");
         for (int m = 0; m < mutants.size(); ++m) {
             const QString path = dir.filePath(QStringLiteral("m%1-%2").arg(i).arg(m));
@@ -358,7 +370,10 @@ TEST_F(ImportTest, APathWithBracketsSemicolonsAndQuotesImports)
 TEST_F(ImportTest, DialogControlsAndKeys)
 {
     QStringList opened;
-    Shell::setHandler([&](const QString& t) { opened << t; return true; });
+    Shell::setHandler([&](const QString& t) {
+        opened << t;
+        return true;
+    });
     const QString path = writeBook("选中.xlsx", {kPartyHeadings, party("选中厂商")});
     dialogs->fileNames.push_back(path);
     list("yg")->openQuery("select * from yg where xm = '无'");
@@ -379,14 +394,14 @@ TEST_F(ImportTest, DialogControlsAndKeys)
         EXPECT_EQ(msgs->texts(), QStringList{"导入源文件不可为空！"});
 
         QTest::keyClicks(d->Edit2, "  ");
-        QTest::keyClick(d->Edit2, Qt::Key_Return);   // blank: the file dialog
+        QTest::keyClick(d->Edit2, Qt::Key_Return);  // blank: the file dialog
         EXPECT_EQ(dialogs->fileCaptions, QStringList{"选择正确的源文件"});
         EXPECT_EQ(d->Edit2->text(), path);
         QTest::keyClick(d->Edit2, Qt::Key_Escape);
         EXPECT_FALSE(d->isVisible());
     });
     EXPECT_EQ(db().scalar("select count(*) from yg").toInt(), 0);
-    EXPECT_EQ(Fyg1->dataset()->sql(), "select * from yg where xm = '无'");   // cancelled: the list is left alone
+    EXPECT_EQ(Fyg1->dataset()->sql(), "select * from yg where xm = '无'");  // cancelled: the list is left alone
 }
 
 TEST_F(ImportTest, NoConnectionImportsNothing)
@@ -524,10 +539,11 @@ QString headingRow()
 TEST_F(ImportTest, SmallFilesThatAskForTooMuchFailCheaply)
 {
     addSupplier("老客户", "");
-    const QString strings = QStringLiteral("<si><t>%1</t></si><si><t>行</t></si><si><t>老客户</t></si><si><t>%2</t></si>")
-                                .arg(QString(32767, u'长'), QString(16, u'字'));
+    const QString strings =
+        QStringLiteral("<si><t>%1</t></si><si><t>行</t></si><si><t>老客户</t></si><si><t>%2</t></si>")
+            .arg(QString(32767, u'长'), QString(16, u'字'));
     // Each file is made in its own function, so that its text is gone before it is read.
-    auto amplified = [&] {   // 7,992 cells that all show one text of 32,767 characters
+    auto amplified = [&] {  // 7,992 cells that all show one text of 32,767 characters
         QString xml = headingRow();
         for (int r = 2; r < 2 + 888; ++r) {
             xml += QStringLiteral("<row r=\"%1\">").arg(r);
@@ -536,14 +552,15 @@ TEST_F(ImportTest, SmallFilesThatAskForTooMuchFailCheaply)
         }
         return fixtures::xlsx(xml, strings);
     };
-    auto hugeCell = [] {   // one cell of 50 million characters
+    auto hugeCell = [] {  // one cell of 50 million characters
         auto entries = fixtures::xlsxEntries({});
-        entries[4].second = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>" +
-                            headingRow().toUtf8() + "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>" +
-                            QByteArray(50'000'000, 'A') + "</t></is></c></row></sheetData></worksheet>";
+        entries[4].second =
+            "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>" +
+            headingRow().toUtf8() + "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>" + QByteArray(50'000'000, 'A') +
+            "</t></is></c></row></sheetData></worksheet>";
         return fixtures::zip(entries, true);
     };
-    auto rows = [&](int n, bool full) {   // names the table holds; full: every column at 16 characters
+    auto rows = [&](int n, bool full) {  // names the table holds; full: every column at 16 characters
         QString row = "<row><c t=\"s\"><v>2</v></c>";
         for (int c = 1; c < 9 && full; ++c) row += "<c t=\"s\"><v>3</v></c>";
         row += "</row>";
@@ -554,7 +571,7 @@ TEST_F(ImportTest, SmallFilesThatAskForTooMuchFailCheaply)
     struct Case {
         const char* what;
         QByteArray bytes;
-        QString reason;   // empty: imports
+        QString reason;  // empty: imports
     };
     QVector<Case> cases = {
         {"amplified", amplified(), "第2行“名称”列的内容超过100个字"},
@@ -594,7 +611,9 @@ TEST_F(ImportTest, AStrayCellFarRightCostsNothing)
 {
     QString rows = headingRow();
     for (int r = 2; r <= 3001; ++r)
-        rows += QStringLiteral("<row r=\"%1\">%2<c r=\"XFD%1\"><v>1</v></c></row>").arg(r).arg(inlineCell(QStringLiteral("A%1").arg(r), QStringLiteral("厂商%1").arg(r)));
+        rows += QStringLiteral("<row r=\"%1\">%2<c r=\"XFD%1\"><v>1</v></c></row>")
+                    .arg(r)
+                    .arg(inlineCell(QStringLiteral("A%1").arg(r), QStringLiteral("厂商%1").arg(r)));
     const QString path = file("远.xlsx");
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -94,7 +94,8 @@ TEST_P(PartyListTest, OpensFromMenuAndToolButtonWithItsRowsAndCounter)
     EXPECT_EQ(l->windowTitle(), noun() + "资料");
     EXPECT_EQ(l->HJ->text(), "记录数：2");
     EXPECT_EQ(column("mc"), QStringList({"乙", "甲"}));
-    const QStringList titles = {"名称", "联系人", "联系电话", "传真号码", "联系地址", "邮政编码", "开户银行", "银行帐号", "备注"};
+    const QStringList titles = {"名称",     "联系人",   "联系电话", "传真号码", "联系地址",
+                                "邮政编码", "开户银行", "银行帐号", "备注"};
     for (int c = 0; c < titles.size(); ++c)
         EXPECT_EQ(l->dataSource()->headerData(c, Qt::Horizontal).toString(), titles[c]);
     // The tool button opens the same window.
@@ -114,7 +115,7 @@ TEST_P(PartyListTest, AddsRowsUntilClosedAndRefusesDuplicatesEvenWithBlanks)
         EXPECT_EQ(QApplication::focusWidget(), edit(d, 1));
         type(d, {" 联通 ", "王五", "139", "深圳", "0755", "518000", "工行", "6222", "备注"});
         click(d, "BitBtn1");
-        EXPECT_TRUE(d->isVisible());   // stays open for the next one, fields emptied
+        EXPECT_TRUE(d->isVisible());  // stays open for the next one, fields emptied
         for (int i = 1; i <= 9; ++i) EXPECT_TRUE(edit(d, i)->text().isEmpty()) << i;
         EXPECT_EQ(QApplication::focusWidget(), edit(d, 1));
         for (const char* dup : {"华信", "  华信  ", "联通"}) {
@@ -122,7 +123,7 @@ TEST_P(PartyListTest, AddsRowsUntilClosedAndRefusesDuplicatesEvenWithBlanks)
             click(d, "BitBtn1");
             EXPECT_EQ(msgs->lastText(), noun() + "名称不可重复！");
             EXPECT_EQ(msgs->last().caption, "警告");
-            EXPECT_EQ(edit(d, 1)->text(), dup);   // as typed
+            EXPECT_EQ(edit(d, 1)->text(), dup);  // as typed
             EXPECT_EQ(edit(d, 2)->text(), "x");
         }
         type(d, {"   "});
@@ -130,14 +131,15 @@ TEST_P(PartyListTest, AddsRowsUntilClosedAndRefusesDuplicatesEvenWithBlanks)
         EXPECT_EQ(msgs->lastText(), "名称不可为空！");
         EXPECT_EQ(msgs->last().caption, "提示");
         type(d, {"移动"});
-        QTest::keyClick(edit(d, 1), Qt::Key_Return);   // Enter moves on
+        QTest::keyClick(edit(d, 1), Qt::Key_Return);  // Enter moves on
         EXPECT_EQ(QApplication::focusWidget(), edit(d, 2));
         edit(d, 9)->setFocus();
-        QTest::keyClick(edit(d, 9), Qt::Key_Return);   // and saves in the remark
+        QTest::keyClick(edit(d, 9), Qt::Key_Return);  // and saves in the remark
     });
     l->SB44->click();
     EXPECT_EQ(tableNames(), QStringList({"华信", "联通", "移动"}));
-    const RowSet r = db().query(QString("select mc,lxr,lxdh,lxdz,lxcz,yb,yhmc,yhzh,bz from %1 where mc='联通'").arg(table()));
+    const RowSet r =
+        db().query(QString("select mc,lxr,lxdh,lxdz,lxcz,yb,yhmc,yhzh,bz from %1 where mc='联通'").arg(table()));
     ASSERT_EQ(r.rows.size(), 1);
     QStringList stored;
     for (const auto& v : r.rows[0]) stored << v.toString();
@@ -244,10 +246,10 @@ TEST_P(PartyListTest, ConditionDialogCombinesFieldsAndRewritesTheCounter)
     auto query = [&](QStringList values) {
         dialogs->modal.push_back([values](QDialog* d) {
             EXPECT_EQ(d->windowTitle(), "按条件查询");
-            for (int i = 1; i <= 4; ++i) EXPECT_TRUE(edit(d, i)->text().isEmpty());   // emptied when shown
+            for (int i = 1; i <= 4; ++i) EXPECT_TRUE(edit(d, i)->text().isEmpty());  // emptied when shown
             EXPECT_EQ(QApplication::focusWidget(), edit(d, 1));
             for (int i = 0; i < values.size(); ++i) typeText(edit(d, i + 1), values[i]);
-            QTest::keyClick(edit(d, 4), Qt::Key_Return);   // Enter in the address queries
+            QTest::keyClick(edit(d, 4), Qt::Key_Return);  // Enter in the address queries
             EXPECT_FALSE(d->isVisible());
         });
         l->SB77->click();
@@ -328,8 +330,10 @@ TEST_P(PartyListTest, RowsAddedElsewhereShowInTheOpenListInItsOrder)
         type(d, {"0新"});
         click(d, "BitBtn1");
     });
-    if (suppliers()) showModal(Ftjghs1, main(), [&](TFtjghs1* d) { d->openOn(other, "新增"); });
-    else showModal(Ftjkh1, main(), [&](TFtjkh1* d) { d->openOn(other, "新增"); });
+    if (suppliers())
+        showModal(Ftjghs1, main(), [&](TFtjghs1* d) { d->openOn(other, "新增"); });
+    else
+        showModal(Ftjkh1, main(), [&](TFtjkh1* d) { d->openOn(other, "新增"); });
     EXPECT_EQ(other->recordCount(), 3);
     EXPECT_EQ(column("mc"), QStringList({"0新", "a", "b"}));
     EXPECT_EQ(l->HJ->text(), "记录数：3");
@@ -360,11 +364,14 @@ TEST_P(PartyListTest, PrintAndExportHoldTheRowsInTheGridsOrder)
     ASSERT_EQ(doc.pageCount(), 1);
     EXPECT_EQ(doc.text(0, "QRLdw"), "鑫达手机店" + noun() + "资料表");
     EXPECT_EQ(doc.texts(0, BandType::ColumnHeader), QStringList({"名称", "联系人", "电话", "地址"}));
-    EXPECT_EQ(doc.rows(0, BandType::Detail),
-              (QVector<QStringList>{{"华强手机", "赵六", "0755-2", "深圳南山"}, {"华信通讯", "王五", "0755-1", "深圳福田"}}));
+    EXPECT_EQ(doc.rows(0, BandType::Detail), (QVector<QStringList>{{"华强手机", "赵六", "0755-2", "深圳南山"},
+                                                                   {"华信通讯", "王五", "0755-1", "深圳福田"}}));
 
     QString opened;
-    Shell::setHandler([&](const QString& path) { opened = path; return true; });
+    Shell::setHandler([&](const QString& path) {
+        opened = path;
+        return true;
+    });
     l->SB99->click();
     ASSERT_FALSE(opened.isEmpty());
     const SheetContent book = readWorkbook(opened);

@@ -85,8 +85,11 @@ struct OtherInstallation {
         db.exec("insert into yhsz (yhmc, yhmm) values ('店员', '123')");
         db.exec("insert into ghs (mc, lxr) values ('华强供应', '王经理')");
         db.exec("insert into kh (mc) values ('张先生')");
-        db.exec("insert into cgglz (dh, ghs, hjsl, hjje, shbj) values ('CGD20240301001', '华强供应', 1, 1200, '已审核')");
-        db.exec("insert into cgglc (dh, bj, txm, cgsl, cgjg, cgje) values ('CGD20240301001', 'yz', '860001', 1, 1200, 1200)");
+        db.exec(
+            "insert into cgglz (dh, ghs, hjsl, hjje, shbj) values ('CGD20240301001', '华强供应', 1, 1200, '已审核')");
+        db.exec(
+            "insert into cgglc (dh, bj, txm, cgsl, cgjg, cgje) values ('CGD20240301001', 'yz', '860001', 1, 1200, "
+            "1200)");
         db.exec("insert into kcfx (ck, pp, txm, jj) values ('一号库', '华为', '860001', 1200)");
         db.exec("insert into fkfx (dh, rq, je) values ('CGD20240301001', '2024-03-01', 1200)");
         rows = everyRow(db);
@@ -121,11 +124,14 @@ inline void fillEveryTable(Database& db, int version)
             if (c.name == QLatin1String("id")) continue;
             names << c.name;
             marks << QStringLiteral("?");
-            if (c.type == QLatin1String("TEXT")) values << QVariant(it.key() + u'.' + c.name);
-            else values << QVariant(qint64(n++));
+            if (c.type == QLatin1String("TEXT"))
+                values << QVariant(it.key() + u'.' + c.name);
+            else
+                values << QVariant(qint64(n++));
         }
-        db.execValues(QStringLiteral("insert into %1 (%2) values (%3)").arg(it.key(), names.join(u','), marks.join(u',')),
-                      values);
+        db.execValues(
+            QStringLiteral("insert into %1 (%2) values (%3)").arg(it.key(), names.join(u','), marks.join(u',')),
+            values);
     }
 }
 
@@ -151,7 +157,8 @@ inline QStringList everyRowAt(Database& db, int version)
 inline QStringList indexNames(Database& db)
 {
     QStringList out;
-    for (const auto& row : db.query("select name from sqlite_master where type = 'index' and sql is not null order by name").rows)
+    for (const auto& row :
+         db.query("select name from sqlite_master where type = 'index' and sql is not null order by name").rows)
         out << row[0].toString();
     return out;
 }

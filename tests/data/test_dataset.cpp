@@ -31,7 +31,7 @@ TEST_F(DatasetTest, DesignSqlOpensItsTableAndNavigates)
     QStringList names;
     for (ds->first(); !ds->eof(); ds->next()) names << ds->text("mc");
     EXPECT_EQ(names, QStringList({"华为专卖", "小米批发", "苹果总代", "OPPO"}));
-    EXPECT_EQ(ds->fieldNames().first(), "id");   // the hidden rowid is not a field
+    EXPECT_EQ(ds->fieldNames().first(), "id");  // the hidden rowid is not a field
 }
 
 TEST_F(DatasetTest, ParametersAreBoundNotPasted)
@@ -58,7 +58,7 @@ TEST_F(DatasetTest, AppendEditDeleteWriteTheirRow)
     ds->post();
     EXPECT_EQ(ds->recordCount(), 5);
     EXPECT_EQ(ds->text("mc"), "新厂商");
-    EXPECT_EQ(ds->field("id").toInt(), 5);   // read back with its autonumber
+    EXPECT_EQ(ds->field("id").toInt(), 5);  // read back with its autonumber
     ds->setRecNo(1);
     ds->edit();
     ds->setField("lxr", "王");
@@ -146,8 +146,9 @@ TEST_F(DatasetTest, CellsKeepTheirStoredTypes)
 // Many rows: repeated texts are kept once, distinct ones (serials) each; all read back.
 TEST_F(DatasetTest, ManyRowsReadBackExactly)
 {
-    db().exec("with recursive n(i) as (select 1 union all select i + 1 from n where i < 20000) "
-              "insert into kcfx (ck, txm, jj, kcsl) select '库' || (i % 3), 'S' || i, i / 4.0, i from n");
+    db().exec(
+        "with recursive n(i) as (select 1 union all select i + 1 from n where i < 20000) "
+        "insert into kcfx (ck, txm, jj, kcsl) select '库' || (i % 3), 'S' || i, i / 4.0, i from n");
     ds->setSQL("select * from kcfx order by kcsl");
     ds->open();
     ASSERT_EQ(ds->recordCount(), 20000);
@@ -183,16 +184,16 @@ TEST_F(DatasetTest, RowsAddedChangedAndRemovedOneByOne)
     ds->refreshFrom(1, byId, {{"id", 2}});
     EXPECT_EQ(src.data(src.index(1, src.columnOf("mc"))).toString(), "改名");
     ds->setRecNo(1);
-    ds->setField("lxr", "王");   // an edited row stays editable after its refresh
+    ds->setField("lxr", "王");  // an edited row stays editable after its refresh
     ds->post();
     EXPECT_EQ(db().scalar("select lxr from ghs where id = 2").toString(), "王");
 
     ds->setRecNo(1);
     ds->removeRow(1);
     EXPECT_EQ(ds->recordCount(), 4);
-    EXPECT_EQ(ds->text("mc"), "苹果总代");   // the next row is current
+    EXPECT_EQ(ds->text("mc"), "苹果总代");  // the next row is current
     db().exec("delete from ghs where id = 3");
-    ds->refreshFrom(1, byId, {{"id", 3}});    // gone from the table: gone from the rows
+    ds->refreshFrom(1, byId, {{"id", 3}});  // gone from the table: gone from the rows
     EXPECT_EQ(ds->recordCount(), 3);
     ds->last();
     ds->deleteRecord();
@@ -211,28 +212,38 @@ TEST_F(DatasetTest, FailedStatementThrowsAndTransactionRollsBack)
         db().exec("delete from ghs");
         db().exec("insert into nosuch values (1)");
         t.commit();
-    } catch (const DbError&) {
-    }
+    } catch (const DbError&) {}
     EXPECT_EQ(db().scalar("select count(*) from ghs").toInt(), 4);
     {
         Transaction t(db());
         db().exec("delete from ghs where mc = 'OPPO'");
-    }   // left without commit
+    }  // left without commit
     EXPECT_EQ(db().scalar("select count(*) from ghs").toInt(), 4);
 }
 
 TEST(MoneyTest, ParsesRoundsAndFormats)
 {
-    struct Case { const char* in; const char* out; };
-    const Case cases[] = {{"12", "12.00"},   {"12.5", "12.50"}, {".5", "0.50"},  {"-3.456", "-3.46"},
-                          {"0.005", "0.01"}, {"-0.005", "-0.01"}, {"1234567.891", "1234567.89"},
-                          {"0.0049", "0.00"}, {"１２", "12.00"}, {"1,299.5", "1299.50"}};
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {{"12", "12.00"},
+                          {"12.5", "12.50"},
+                          {".5", "0.50"},
+                          {"-3.456", "-3.46"},
+                          {"0.005", "0.01"},
+                          {"-0.005", "-0.01"},
+                          {"1234567.891", "1234567.89"},
+                          {"0.0049", "0.00"},
+                          {"１２", "12.00"},
+                          {"1,299.5", "1299.50"}};
     for (const auto& c : cases) {
         const auto m = Money::parse(c.in);
         ASSERT_TRUE(m.has_value()) << c.in;
         EXPECT_EQ(m->toString(), c.out) << c.in;
     }
-    for (const char* bad : {"", ".", "-", "1.2.3", "12a", "10000000000"}) EXPECT_FALSE(Money::parse(bad).has_value()) << bad;
+    for (const char* bad : {"", ".", "-", "1.2.3", "12a", "10000000000"})
+        EXPECT_FALSE(Money::parse(bad).has_value()) << bad;
     EXPECT_EQ((Money::parse("0.1").value() + Money::parse("0.2").value()).toString(), "0.30");
     EXPECT_EQ(Money::fromVariant(QVariant(19.99)).toString(), "19.99");
 }

@@ -48,22 +48,30 @@ TEST_F(MaintenanceFiles, RestoreRefusesWhatIsNotAGoodBackupAndKeepsTheDatabase)
 
     const struct {
         const char* what;
-        std::function<void()> make;   // writes `file`, or leaves it out
+        std::function<void()> make;  // writes `file`, or leaves it out
         QByteArray sourceKey;
         OpenFailure failure;
     } cases[] = {
         {"random bytes", [&] { writeFile(file, randomBytes(10000)); }, {}, OpenFailure::NotDatabase},
         {"text", [&] { writeFile(file, QByteArray("不是数据库").repeated(500)); }, {}, OpenFailure::NotDatabase},
         {"empty", [&] { writeFile(file, {}); }, {}, OpenFailure::NotDatabase},
-        {"plain SQLite", [&] { writeFile(file, QByteArray("SQLite format 3").leftJustified(8192, 'x')); }, {},
+        {"plain SQLite",
+         [&] { writeFile(file, QByteArray("SQLite format 3").leftJustified(8192, 'x')); },
+         {},
          OpenFailure::NotDatabase},
-        {"our password, no tables", [&] {
+        {"our password, no tables",
+         [&] {
              writeFile(file, {});
              Database d;
              ASSERT_TRUE(d.open(file, key()));
              d.exec("create table ck (id integer, ck text)");
-         }, {}, OpenFailure::NotDatabase},
-        {"truncated at a page", [&] { writeTruncated(own, file, ownSize / 2 / 4096 * 4096); }, {}, OpenFailure::Damaged},
+         },
+         {},
+         OpenFailure::NotDatabase},
+        {"truncated at a page",
+         [&] { writeTruncated(own, file, ownSize / 2 / 4096 * 4096); },
+         {},
+         OpenFailure::Damaged},
         {"truncated inside a page", [&] { writeTruncated(own, file, ownSize / 2 + 100); }, {}, OpenFailure::Damaged},
         {"another password", [&] { QFile::copy(other.bak(), file); }, {}, OpenFailure::WrongKey},
         {"another password, wrongly given", [&] { QFile::copy(other.bak(), file); }, "Zx8Qw2Ln", OpenFailure::WrongKey},
@@ -108,37 +116,46 @@ TEST_F(MaintenanceFiles, RestoreTakesOnlyAShopOfAVersionThisProgramOpens)
     const struct Case {
         const char* what;
         std::function<void()> make;
-        OpenFailure failure;   // None: restored
-        QString reason;        // the words the refusal's reason holds
+        OpenFailure failure;  // None: restored
+        QString reason;       // the words the refusal's reason holds
     } cases[] = {
-        {"right names, wrong columns", [&] {
+        {"right names, wrong columns",
+         [&] {
              QMap<QString, QVector<Schema::Column>> wrong;
              for (const QString& t : Schema::tableNames()) wrong[t] = {{"x", "TEXT"}};
              makeShape(file, key(), wrong, current);
-         }, OpenFailure::NotDatabase, "缺少列"},
-        {"a column missing", [&] {
+         },
+         OpenFailure::NotDatabase, "缺少列"},
+        {"a column missing",
+         [&] {
              auto fewer = shape;
              fewer["kh"].removeIf([](const Schema::Column& c) { return c.name == "bz"; });
              makeShape(file, key(), fewer, current);
-         }, OpenFailure::NotDatabase, "表 kh 缺少列 bz"},
-        {"a column more", [&] { edit("alter table xsglc add column zk real"); }, OpenFailure::NotDatabase, "表 xsglc 多出列 zk"},
-        {"a column of another type", [&] {
+         },
+         OpenFailure::NotDatabase, "表 kh 缺少列 bz"},
+        {"a column more", [&] { edit("alter table xsglc add column zk real"); }, OpenFailure::NotDatabase,
+         "表 xsglc 多出列 zk"},
+        {"a column of another type",
+         [&] {
              auto other = shape;
              for (Schema::Column& c : other["xsglz"])
                  if (c.name == "hjje") c.type = "TEXT";
              makeShape(file, key(), other, current);
-         }, OpenFailure::NotDatabase, "表 xsglz 的列 hjje 类型为 TEXT，应为 REAL"},
+         },
+         OpenFailure::NotDatabase, "表 xsglz 的列 hjje 类型为 TEXT，应为 REAL"},
         {"a table missing", [&] { edit("drop table szfx"); }, OpenFailure::NotDatabase, "缺少表 szfx"},
         {"a newer version", [&] { edit(qPrintable(QString("pragma user_version = %1").arg(current + 1))); },
          OpenFailure::Newer, Schema::newerDetail(current + 1)},
         // Everything else is right: only the check of the pages' contents sees it.
-        {"fails only the integrity check", [&] {
+        {"fails only the integrity check",
+         [&] {
              ASSERT_NO_FATAL_FAILURE(edit("insert into kcfx (pp, txm) values ('华为', '860001'), ('小米', '860002')"));
              Database d;
              ASSERT_TRUE(d.open(file, key()));
              d.exec("pragma writable_schema = on");
              d.exec("update sqlite_master set sql = 'CREATE INDEX ix_kcfx_txm ON kcfx(pp)' where name = 'ix_kcfx_txm'");
-         }, OpenFailure::Damaged, "ix_kcfx_txm"},
+         },
+         OpenFailure::Damaged, "ix_kcfx_txm"},
         {"a good backup", [&] { ASSERT_TRUE(QFile::copy(own, file)); }, OpenFailure::None, {}},
     };
     for (const auto& c : cases) {
@@ -148,8 +165,10 @@ TEST_F(MaintenanceFiles, RestoreTakesOnlyAShopOfAVersionThisProgramOpens)
         const FileCheck check = Maintenance::restore(file, dbPath(), key());
         EXPECT_EQ(check.failure, c.failure) << check.detail.toStdString();
         EXPECT_TRUE(check.detail.contains(c.reason)) << check.detail.toStdString();
-        if (check) EXPECT_EQ(hashOf(dbPath()), hashOf(own));
-        else EXPECT_EQ(hashOf(dbPath()), before);
+        if (check)
+            EXPECT_EQ(hashOf(dbPath()), hashOf(own));
+        else
+            EXPECT_EQ(hashOf(dbPath()), before);
         EXPECT_FALSE(QFileInfo::exists(dbPath() + ".restore"));
     }
 
@@ -167,8 +186,8 @@ TEST_F(MaintenanceFiles, RestoreTakesOnlyAShopOfAVersionThisProgramOpens)
             rows = everyRowAt(d, version);
         }
         QVector<int> told;
-        const FileCheck check = Maintenance::restore(file, dbPath(), key(), {},
-                                                     [&](int v, const QString&, int, int) { told << v; });
+        const FileCheck check =
+            Maintenance::restore(file, dbPath(), key(), {}, [&](int v, const QString&, int, int) { told << v; });
         ASSERT_TRUE(check) << check.detail.toStdString();
         const bool slow = std::any_of(Schema::steps().begin() + version, Schema::steps().end(),
                                       [](const Schema::Step& s) { return s.slow; });

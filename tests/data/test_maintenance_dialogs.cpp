@@ -56,15 +56,15 @@ protected:
                 });
             }
             dialogs->fileNames.push_back(bak);
-            msgs->answer(true);   // OK to 真的要恢复数据库吗？
-            QTest::keyClick(d->Edit1, Qt::Key_Return);   // an empty path browses
+            msgs->answer(true);                         // OK to 真的要恢复数据库吗？
+            QTest::keyClick(d->Edit1, Qt::Key_Return);  // an empty path browses
             QTest::keyClick(d->Edit1, Qt::Key_Return);
             restoreDialogOpen = d->isVisible();
         });
     }
     bool restoreDialogOpen = false;
-    static inline const QString kBackedUp =
-        QStringLiteral("数据库备份成功！\n在另一台机器上恢复这个备份，需要本机 VKRSJ.ini 中的数据库密码，请另行妥善保存。");
+    static inline const QString kBackedUp = QStringLiteral(
+        "数据库备份成功！\n在另一台机器上恢复这个备份，需要本机 VKRSJ.ini 中的数据库密码，请另行妥善保存。");
 };
 
 TEST_F(MaintenanceDialogs, BackupToTheDefaultNameOverwritesAndReconnects)
@@ -95,7 +95,7 @@ TEST_F(MaintenanceDialogs, BrowsingGivesTheBackupNameItsExtension)
     } cases[] = {
         {"/data/店里/VKRSJ20240315", "/data/店里/VKRSJ20240315.bak"},
         {"/data/店里/月底.bak", "/data/店里/月底.bak"},
-        {"", bakPath()},   // cancelled
+        {"", bakPath()},  // cancelled
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen.toStdString());
@@ -120,7 +120,7 @@ TEST_F(MaintenanceDialogs, AnEmptyPathIsRefusedAndBrowses)
             d->BitBtn1->click();
             EXPECT_EQ(msgs->texts(), QStringList{"数据库备份文件不可为空！"});
             EXPECT_EQ(dialogs->fileCaptions.size(), 1);
-            QTest::keyClick(d->Edit1, Qt::Key_Return);   // Enter on an empty path browses
+            QTest::keyClick(d->Edit1, Qt::Key_Return);  // Enter on an empty path browses
             EXPECT_EQ(dialogs->fileCaptions.size(), 2);
             EXPECT_EQ(msgs->records().size(), 1);
             EXPECT_TRUE(d->isVisible());
@@ -148,8 +148,8 @@ TEST_F(MaintenanceDialogs, BackupIntoAMissingFolderFailsAndReconnects)
 TEST_F(MaintenanceDialogs, ExitOffersTheBackupAndStaysDisconnected)
 {
     ASSERT_TRUE(QDir().mkpath(Settings::backupDir()));
-    msgs->answer(true);   // 确定要退出本系统吗？
-    msgs->answer(true);   // 退出时需要备份数据吗？
+    msgs->answer(true);  // 确定要退出本系统吗？
+    msgs->answer(true);  // 退出时需要备份数据吗？
     run<TFbeifen1>("N111", [](TFbeifen1* d) { d->BitBtn1->click(); });
     EXPECT_EQ(msgs->texts(), QStringList({"确定要退出本系统吗？", "退出时需要备份数据吗？", kBackedUp}));
     EXPECT_EQ(hashOf(bakPath()), hashOf(dbPath()));
@@ -181,7 +181,7 @@ TEST_F(MaintenanceDialogs, RestoreOfAGoodBackupBringsItsDataBack)
     db().exec("update danwei set mczc = '新店名'");
     QSignalSpy changed(DM1.data(), &TDM1::tablesChanged);
 
-    msgs->answer(false);   // the first time the user thinks better of it
+    msgs->answer(false);  // the first time the user thinks better of it
     msgs->answer(true);
     dialogs->fileNames.push_back(bak);
     run<TFhuifu1>("N106", [&](TFhuifu1* d) {
@@ -234,23 +234,29 @@ TEST_F(MaintenanceDialogs, RefusedRestoresSayWhyAndKeepTheDatabase)
     const struct {
         const char* what;
         std::function<void()> make;
-        QString password;   // typed into the password dialog, which only a keyed file opens
+        QString password;  // typed into the password dialog, which only a keyed file opens
         QString reason;
     } cases[] = {
         {"wrong password", [&] { QFile::copy(other.bak(), file); }, "Zx8Qw2Ln", "数据库密码不对，打不开："},
         {"random bytes", [&] { writeFile(file, randomBytes(10000)); }, {}, "不是本软件的数据库文件："},
         {"truncated", [&] { writeTruncated(own, file, QFileInfo(own).size() / 2); }, {}, "数据库文件已损坏："},
-        {"newer version", [&] {
+        {"newer version",
+         [&] {
              ASSERT_TRUE(QFile::copy(own, file));
              Database d;
              ASSERT_TRUE(d.open(file, Settings::databasePassword()));
              d.exec(QString("pragma user_version = %1").arg(Schema::currentVersion() + 1));
-         }, {}, "数据库文件来自更新版本的本软件，请使用新版本打开："},
-        {"the tables' names only", [&] {
+         },
+         {},
+         "数据库文件来自更新版本的本软件，请使用新版本打开："},
+        {"the tables' names only",
+         [&] {
              QMap<QString, QVector<Schema::Column>> names;
              for (const QString& t : Schema::tableNames()) names[t] = {{"id", "INTEGER"}};
              makeShape(file, Settings::databasePassword(), names, Schema::currentVersion());
-         }, {}, "不是本软件的数据库文件："},
+         },
+         {},
+         "不是本软件的数据库文件："},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

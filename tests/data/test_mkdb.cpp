@@ -40,8 +40,9 @@ TEST_F(MakeDatabaseTool, MakesAnOwnerOnlyFileWithTheAdministratorsPasswordProtec
     writeSettings(folder.path(), "Qw3Er5Ty");
     ASSERT_EQ(mkdb(folder.path()), 0);
     const QString path = QDir(folder.path()).filePath(Settings::kDatabaseFile);
-    EXPECT_EQ(std::filesystem::status(QFile::encodeName(path).toStdString()).permissions() & std::filesystem::perms::all,
-              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(
+        std::filesystem::status(QFile::encodeName(path).toStdString()).permissions() & std::filesystem::perms::all,
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -50,8 +51,7 @@ TEST_F(MakeDatabaseTool, MakesAnOwnerOnlyFileWithTheAdministratorsPasswordProtec
     {
         Database made;
         ASSERT_TRUE(made.open(path, "Qw3Er5Ty"));
-        const QString stored =
-            made.scalar("select yhmm from yhsz where yhmc = :n", {{"n", Schema::kAdmin}}).toString();
+        const QString stored = made.scalar("select yhmm from yhsz where yhmc = :n", {{"n", Schema::kAdmin}}).toString();
         EXPECT_TRUE(Password::isHashed(stored)) << stored.toStdString();
         EXPECT_TRUE(Password::matches(kAdminPassword, stored));
         EXPECT_FALSE(Password::matches("889", stored));

@@ -23,7 +23,8 @@ QStringList planOf(Database& db, const QString& sql)
     }
     QStringList steps;
     while (sqlite3_step(st) == SQLITE_ROW)
-        steps << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, sqlite3_column_count(st) - 1)));
+        steps << QString::fromUtf8(
+            reinterpret_cast<const char*>(sqlite3_column_text(st, sqlite3_column_count(st) - 1)));
     sqlite3_finalize(st);
     return steps;
 }
@@ -99,7 +100,7 @@ TEST_F(PlanTest, StartUpAddsTheIndexesThatAFileFromBeforeThemLacks)
         Database old;
         ASSERT_TRUE(old.open(path, Settings::databasePassword()));
         old.exec("insert into xsfx (txm, kh) values ('86001', '甲')");
-        old.exec("create index ix_xsfx_kh on xsfx(kh)");   // one of them already there
+        old.exec("create index ix_xsfx_kh on xsfx(kh)");  // one of them already there
     }
     ASSERT_TRUE(DM1->reconnect());
     for (const char* ix : {"ix_xsfx_kh", "ix_cgglc_bj", "ix_kcfx_txm"})

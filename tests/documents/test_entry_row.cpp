@@ -29,9 +29,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(AppFixture::SetUp());
         // S1 is proposed at 1300 retail, 1000 wholesale; S2 at 1500 retail.
         for (auto [txm, jj, xjpf, xjls] : {std::tuple{"S1", 800, 1000, 1300}, std::tuple{"S2", 1000, 1200, 1500}})
-            db().exec("insert into kcfx (ck, txm, pp, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, kcsl, kcje) "
-                      "values ('一号库', :t, '华星 X1', '部', :j, :f, :l, 0, 0, '黑色', '', 1, :j)",
-                      {{"t", txm}, {"j", jj}, {"f", xjpf}, {"l", xjls}});
+            db().exec(
+                "insert into kcfx (ck, txm, pp, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, kcsl, kcje) "
+                "values ('一号库', :t, '华星 X1', '部', :j, :f, :l, 0, 0, '黑色', '', 1, :j)",
+                {{"t", txm}, {"j", jj}, {"f", xjpf}, {"l", xjls}});
     }
     // The window as it opens, with 经办人 chosen and the customer typed: the focus
     // then stands in 串码.
@@ -41,7 +42,7 @@ protected:
         settle();
         TFtjxsd1* w = Ftjxsd1;
         if (!w) return nullptr;
-        w->jsr->setText("张三");   // as the employee choice leaves it
+        w->jsr->setText("张三");  // as the employee choice leaves it
         EXPECT_TRUE(Keyboard::fill(w->jsr, w->party, "路人甲"));
         EXPECT_TRUE(Keyboard::enter(w->party, w->type));
         EXPECT_TRUE(Keyboard::enter(w->type, w->txm));
@@ -52,9 +53,7 @@ protected:
     {
         ASSERT_TRUE(Keyboard::type(w->txm, serial));
         ASSERT_TRUE(Keyboard::enter(w->txm, w->price));
-        if (!price.isEmpty()) {
-            ASSERT_TRUE(Keyboard::type(w->price, price));
-        }
+        if (!price.isEmpty()) { ASSERT_TRUE(Keyboard::type(w->price, price)); }
         QTest::keyClick(w->price, Qt::Key_Return);
     }
     // From 串码 backwards over the grid and 业务类型 into 实收额 (or on into 应收额 and 抹零额).
@@ -117,7 +116,7 @@ TEST_F(EntryRowTest, NewPriceRewritesAmountProfitAndTotals)
     ASSERT_TRUE(Keyboard::type(w->paid, "100"));
     const struct {
         const char* typed;
-        const char* line;   // xsjg|xsje|cbje|maoli of S1
+        const char* line;  // xsjg|xsje|cbje|maoli of S1
         const char* total;
     } cases[] = {
         {"800", "800|800|800|0", "2300.00"},
@@ -252,7 +251,7 @@ TEST_F(EntryRowTest, TheSerialWaitsForTheParty)
     QTest::mouseClick(w->txm, Qt::LeftButton);
     EXPECT_EQ(msgs->lastText(), "客户不可为空！");
     EXPECT_TRUE(Keyboard::focused(w->party));
-    w->party->setText("散客");   // as the customer choice leaves it
+    w->party->setText("散客");  // as the customer choice leaves it
     QTest::mouseClick(w->txm, Qt::LeftButton);
     EXPECT_TRUE(Keyboard::focused(w->txm));
 }

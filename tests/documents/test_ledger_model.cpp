@@ -49,7 +49,7 @@ struct ModelLine {
 struct ModelDoc {
     DocKind kind;
     QString party;
-    QVector<ModelLine> lines;   // committed lines
+    QVector<ModelLine> lines;  // committed lines
     bool posted = false;
     Money total, yhe, paid;
 };
@@ -59,7 +59,7 @@ struct Move {
     DocKind kind;
     QString dh;
     QString party;
-    qint64 id = 0;   // its detail row, as posting numbered it
+    qint64 id = 0;  // its detail row, as posting numbered it
 };
 
 // One entry window per kind: the document in it and its live lines.
@@ -68,7 +68,7 @@ struct Window {
     QString dh;
     QString party;
     QVector<QPair<qint64, ModelLine>> lines;
-    bool gone = false;   // its held document was deleted from the list meanwhile
+    bool gone = false;  // its held document was deleted from the list meanwhile
 };
 
 }  // namespace
@@ -84,7 +84,10 @@ protected:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
     bool chance(int percent) { return pick(100) < percent; }
     template <class T>
-    const T& any(const QList<T>& items) { return items[pick(items.size())]; }
+    const T& any(const QList<T>& items)
+    {
+        return items[pick(items.size())];
+    }
     QString anyParty(DocKind k) { return any(buys(k) ? QStringList{"甲厂", "乙厂"} : QStringList{"客甲", "客乙"}); }
     // True to aim at `yes` rather than `no`: whichever has been seen less so far.
     bool aimAt(const QString& yes, const QString& no) { return tally_.value(yes) <= tally_.value(no); }
@@ -197,7 +200,8 @@ protected:
             return;
         }
         Window& w = windows_[k];
-        const bool fit = aimAt(QStringLiteral("posted %1").arg(kindName(k)), QStringLiteral("post refused %1").arg(kindName(k)));
+        const bool fit =
+            aimAt(QStringLiteral("posted %1").arg(kindName(k)), QStringLiteral("post refused %1").arg(kindName(k)));
         if (k == DocKind::PurchaseReturn && fit && w.lines.isEmpty()) {
             // The clerk chooses the supplier of a handset in stock first.
             QStringList inStock;
@@ -206,10 +210,12 @@ protected:
             if (!inStock.isEmpty()) w.party = lastPurchase(any(inStock))->party;
         }
         // Now and then a serial scanned twice, more often while that has been rare.
-        const bool twice = !w.lines.isEmpty() && (chance(30) || 10 * tally_.value("line refused") < tally_.value("line added"));
+        const bool twice =
+            !w.lines.isEmpty() && (chance(30) || 10 * tally_.value("line refused") < tally_.value("line added"));
         const QString serial = twice ? w.lines[pick(w.lines.size())].second.serial : pickSerial(k, w, fit);
         const Money cost = costOf(serial);
-        const Money price = k == DocKind::Sales ? cost + Money::fromDouble(10 * pick(20)) + Money::fromDouble(0.5) : cost;
+        const Money price =
+            k == DocKind::Sales ? cost + Money::fromDouble(10 * pick(20)) + Money::fromDouble(0.5) : cost;
         LineValues v;
         v.item = {{"ck", "一号库"}, {"pp", "华星 X1"}, {"txm", serial}, {"dw", "部"}, {"jj", cost.toVariant()}};
         v.price = price;
@@ -263,7 +269,8 @@ protected:
         const ModelLine line{serial, Money::fromVariant(row["xsje"]), Money::fromVariant(row["cbje"]),
                              row["id"].toLongLong()};
         if (!takeable) {
-            ASSERT_EQ(SalesReturn::refusalOf(db(), row).value_or(""), "该商品已退货，请重新选择！") << serial.toStdString();
+            ASSERT_EQ(SalesReturn::refusalOf(db(), row).value_or(""), "该商品已退货，请重新选择！")
+                << serial.toStdString();
             try {
                 SalesReturn::addLineFromSale(db(), w.dh, row);
                 FAIL() << "an old sale taken back: " << serial.toStdString();
@@ -335,7 +342,7 @@ protected:
     void save(DocKind k, SaveKind how)
     {
         Window& w = windows_[k];
-        if (w.lines.isEmpty()) {   // a handset scanned first
+        if (w.lines.isEmpty()) {  // a handset scanned first
             ASSERT_NO_FATAL_FAILURE(addLine(k));
             if (w.lines.isEmpty()) return;
         }
@@ -367,7 +374,7 @@ protected:
             ASSERT_TRUE(w.gone) << e.text.toStdString();
             ASSERT_EQ(e.text, QStringLiteral("单号%1的单据已不存在！").arg(w.dh));
             tally("gone");
-            abandon(db(), documentKind(k));   // the window starts a new document
+            abandon(db(), documentKind(k));  // the window starts a new document
             startNew(k);
             return;
         } catch (const Refusal& e) {
@@ -384,11 +391,11 @@ protected:
                 ASSERT_TRUE(e.text.contains("该商品已退货，请重新选择！")) << e.text.toStdString();
                 tally("return of an old sale refused");
             }
-            if (chance(50)) {   // the clerk starts again
+            if (chance(50)) {  // the clerk starts again
                 abandon(db(), documentKind(k));
                 startNew(k);
             }
-            return;   // else the window stays as it was
+            return;  // else the window stays as it was
         }
         docs_[w.dh] = ModelDoc{k, w.party, lines, how == SaveKind::Post, total, yhe, paid};
         deleted_.remove(w.dh);
@@ -447,7 +454,8 @@ protected:
     // as the run has seen less of.
     QString pickPosted(DocKind k, const QString& yes, const QString& no)
     {
-        const QStringList posted = docsWhere([&](const QString&, const ModelDoc& d) { return d.kind == k && d.posted; });
+        const QStringList posted =
+            docsWhere([&](const QString&, const ModelDoc& d) { return d.kind == k && d.posted; });
         QStringList fits, misfits;
         for (const QString& dh : posted) (holdsLatest(dh) ? fits : misfits) << dh;
         const QStringList& from = aimAt(yes, no) ? fits : misfits;
@@ -474,7 +482,7 @@ protected:
         QString dh;
         const Window& w = windows_[k];
         if (w.mode == DocMode::Edit && !w.gone && chance(15)) {
-            dh = w.dh;   // the document open in its window
+            dh = w.dh;  // the document open in its window
         } else if (chance(30)) {
             const QStringList all = docsWhere([&](const QString&, const ModelDoc& d) { return d.kind == k; });
             if (!all.isEmpty()) dh = any(all);
@@ -491,7 +499,7 @@ protected:
             return;
         }
         tally(d.posted ? QStringLiteral("deleted posted %1").arg(kindName(k)) : QStringLiteral("deleted held"));
-        if (d.posted) {   // undone first: its handsets go back where they were
+        if (d.posted) {  // undone first: its handsets go back where they were
             dropMoves(dh);
             for (const ModelLine& l : d.lines) stock_[l.serial] = !comesIn(k);
         }
@@ -499,7 +507,7 @@ protected:
         deleted_.insert(dh);
         if (w.mode == DocMode::Edit && w.dh == dh) {
             windows_[k].gone = true;
-            windows_[k].lines.clear();   // its lines went with it
+            windows_[k].lines.clear();  // its lines went with it
         }
     }
 
@@ -540,18 +548,27 @@ protected:
             }
         }
         const int roll = pick(100);
-        if (roll < 22) addLine(k);
-        else if (roll < 24) deleteLine(k);
-        else if (roll < 26) windows_[k].party = anyParty(k);   // the party changed after lines were added
-        else if (roll < 32) save(k, SaveKind::Hold);
-        else if (roll < 67) save(k, SaveKind::Post);
-        else if (roll < 73) recall(k);
+        if (roll < 22)
+            addLine(k);
+        else if (roll < 24)
+            deleteLine(k);
+        else if (roll < 26)
+            windows_[k].party = anyParty(k);  // the party changed after lines were added
+        else if (roll < 32)
+            save(k, SaveKind::Hold);
+        else if (roll < 67)
+            save(k, SaveKind::Post);
+        else if (roll < 73)
+            recall(k);
         else if (roll < 74) {
             abandon(db(), documentKind(k));
             startNew(k);
-        } else if (roll < 83) unapprove(k);
-        else if (roll < 92) deleteDocument(k);
-        else pay();
+        } else if (roll < 83)
+            unapprove(k);
+        else if (roll < 92)
+            deleteDocument(k);
+        else
+            pay();
     }
 
     // --- the checks ---------------------------------------------------------------
@@ -576,9 +593,10 @@ protected:
         for (int i = 0; i < kSerials; ++i) {
             const QString s = serialAt(i);
             const QVariantMap t = {{"t", s}};
-            const bool lastIn = count("select q > 0 from (select id, cgsl as q from cgfx where txm = :t union all"
-                                      " select id, -xssl from xsfx where txm = :t) order by id desc limit 1",
-                                      t) == 1;
+            const bool lastIn = count(
+                                    "select q > 0 from (select id, cgsl as q from cgfx where txm = :t union all"
+                                    " select id, -xssl from xsfx where txm = :t) order by id desc limit 1",
+                                    t) == 1;
             const RowSet stock = db().query("select jj, kcje from kcfx where txm = :t", t);
             ASSERT_EQ(stock.rows.size(), lastIn ? 1 : 0) << "stock of " << s.toStdString();
             ASSERT_EQ(lastIn, stock_.value(s)) << "model stock of " << s.toStdString();
@@ -592,8 +610,8 @@ protected:
         // No sale is taken back twice; each posted return line names a sale of its handset.
         const QString postedReturnLines =
             "from xtglc l join xtglz h on h.dh = l.dh where h.shbj = '已审核' and l.bj = 'yz'";
-        ASSERT_EQ(count("select count(*) from (select xsid " + postedReturnLines + " group by xsid having count(*) > 1)"),
-                  0)
+        ASSERT_EQ(
+            count("select count(*) from (select xsid " + postedReturnLines + " group by xsid having count(*) > 1)"), 0)
             << "a sale taken back twice";
         ASSERT_EQ(count("select count(*) " + postedReturnLines +
                         " and not exists (select 1 from xsfx s where s.id = l.xsid and s.txm = l.txm and s.xssl > 0)"),
@@ -604,10 +622,11 @@ protected:
             const DocumentKind& kind = documentKind(k);
             const auto headers = rowsByNumber(QStringLiteral("select dh, shbj, hjsl, hjje, yhe, %1, %2, qk from %3")
                                                   .arg(kind.due, kind.paid, kind.headerTable));
-            const auto details = rowsByNumber(QStringLiteral("select dh, count(*), sum(%1), %2 from %3 group by dh")
-                                                  .arg(kind.detailAmount,
-                                                       kind.lineCost ? QStringLiteral("sum(cbje), sum(maoli)") : QStringLiteral("0, 0"),
-                                                       kind.detailTable));
+            const auto details =
+                rowsByNumber(QStringLiteral("select dh, count(*), sum(%1), %2 from %3 group by dh")
+                                 .arg(kind.detailAmount,
+                                      kind.lineCost ? QStringLiteral("sum(cbje), sum(maoli)") : QStringLiteral("0, 0"),
+                                      kind.detailTable));
             const auto payments = rowsByNumber(
                 QStringLiteral("select dh, sum(je) from %1 where shbj = '已审核' group by dh").arg(kind.paymentTable));
             ASSERT_EQ(headers.size(), docsWhere([&](const QString&, const ModelDoc& d) { return d.kind == k; }).size())
@@ -670,8 +689,17 @@ protected:
     {
         QStringList many = {"line refused", "unapproval refused", "deletion refused", "payment refused",
                             "picker refused"};
-        QStringList some = {"line added", "unapproved", "deleted held", "paid", "picker took", "lookup found",
-                            "lookup refused", "recalled", "gone", "lines changed", "return of an old sale refused"};
+        QStringList some = {"line added",
+                            "unapproved",
+                            "deleted held",
+                            "paid",
+                            "picker took",
+                            "lookup found",
+                            "lookup refused",
+                            "recalled",
+                            "gone",
+                            "lines changed",
+                            "return of an old sale refused"};
         for (DocKind k : kKinds) {
             many << QStringLiteral("posted %1").arg(kindName(k)) << QStringLiteral("post refused %1").arg(kindName(k));
             some << QStringLiteral("deleted posted %1").arg(kindName(k));
@@ -679,7 +707,8 @@ protected:
         for (const QString& o : many) EXPECT_GE(tally_.value(o), often) << "seed " << seed << ": " << o.toStdString();
         for (const QString& o : some) EXPECT_GT(tally_.value(o), 0) << "seed " << seed << ": " << o.toStdString();
         QStringList seen;
-        for (auto it = tally_.begin(); it != tally_.end(); ++it) seen << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+        for (auto it = tally_.begin(); it != tally_.end(); ++it)
+            seen << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
         std::printf("seed %u: %s\n", seed, qPrintable(seen.join(", ")));
     }
 
@@ -692,7 +721,7 @@ protected:
     QSet<QString> deleted_;
     QMap<QString, bool> stock_;
     QVector<Move> moves_;
-    QSet<qint64> usedIds_;   // of every movement posted, undone or not
+    QSet<qint64> usedIds_;  // of every movement posted, undone or not
     QMap<QString, int> tally_;
     QObject owner_;
 };

@@ -73,7 +73,7 @@ TEST_F(LedgerWindowTest, ASerialScannedTwiceOnOneSaleIsRefused)
     EXPECT_EQ(msgs->texts(), QStringList{"串码S100：本单明细里已存在该串码！"});
     EXPECT_EQ(contentOf(db(), "xsglc").size(), 1);
     EXPECT_EQ(w->hjsl->text(), "1");
-    EXPECT_EQ(w->txm->text(), "S100");   // the entry row stays as typed
+    EXPECT_EQ(w->txm->text(), "S100");  // the entry row stays as typed
     EXPECT_EQ(w->pp->text(), "华星 X1");
 
     msgs->clear();
@@ -120,7 +120,7 @@ TEST_F(LedgerWindowTest, ARecalledDocumentIsCheckedAgainWhenPosted)
         msgs->clear();
         ASSERT_NO_FATAL_FAILURE(recallAndPost(w));
         expectRefused(before, c.refusal);
-        EXPECT_EQ(w->ztbj->text(), "修改");   // the window keeps the document
+        EXPECT_EQ(w->ztbj->text(), "修改");  // the window keeps the document
         w->close();
         settle();
     }
@@ -131,7 +131,7 @@ TEST_F(LedgerWindowTest, AReturnGoesBackOnlyToTheSupplierItCameFrom)
     write(db(), {DocKind::Purchase, "CGD20240301001", {"A"}, "1000", "0", SaveKind::Post, "甲厂"});
     TFtjctd1* w = open("N303", Ftjctd1);
     ASSERT_TRUE(w);
-    w->party->setText("甲厂");   // as the supplier choice writes it
+    w->party->setText("甲厂");  // as the supplier choice writes it
     w->txm->setFocus();
     QTest::keyClicks(w->txm, "A");
     QTest::keyClick(w->txm, Qt::Key_F10);
@@ -158,17 +158,17 @@ TEST_F(LedgerWindowTest, AnOldSaleOfAHandsetReturnedAndSoldAgainIsRefused)
     write(db(), {DocKind::Sales, "XSD20240302001", {"T3", "T9"}, "700", "700", SaveKind::Post, "王五"});
     write(db(), {DocKind::SalesReturn, "XTD20240303001", {"T3"}, "700", "700", SaveKind::Post, "王五"});
     write(db(), {DocKind::Sales, "XSD20240304001", {"T3"}, "900", "900", SaveKind::Post, "赵六"});
-    write(db(), {DocKind::Purchase, "CGD20240305001", {"T9"}, "600", "0", SaveKind::Post, "乙厂"});   // bought back
+    write(db(), {DocKind::Purchase, "CGD20240305001", {"T9"}, "600", "0", SaveKind::Post, "乙厂"});  // bought back
     db().exec("insert into pp (pp) values ('华星 X1')");
     TFtjxtd1* w = open("N304", Ftjxtd1);
     ASSERT_TRUE(w);
-    w->party->setText("王五");   // as the customer choice writes it
+    w->party->setText("王五");  // as the customer choice writes it
     const auto before = snapshot();
     ASSERT_TRUE(Keyboard::enter(w->jsr, w->party));
     ASSERT_TRUE(Keyboard::enter(w->party, w->txm));
     dialogs->modal.push_back([](QDialog* d) {
         auto* p = static_cast<TFxtmx1*>(d);
-        EXPECT_EQ(p->AQxsfx1->recordCount(), 2);   // 王五's sales of T3 and T9
+        EXPECT_EQ(p->AQxsfx1->recordCount(), 2);  // 王五's sales of T3 and T9
         Keyboard::key(Qt::Key_Return);
         Keyboard::key(Qt::Key_Down);
         Keyboard::key(Qt::Key_Return);
@@ -188,7 +188,7 @@ TEST_F(LedgerWindowTest, AnOldSaleOfAHandsetReturnedAndSoldAgainIsRefused)
     EXPECT_EQ(msgs->texts(), QStringList{"该商品已退货，请重新选择！"});
     EXPECT_TRUE(Keyboard::focused(w->txm));
     msgs->clear();
-    Keyboard::key(Qt::Key_F10);   // adding the empty entry row says the same
+    Keyboard::key(Qt::Key_F10);  // adding the empty entry row says the same
     EXPECT_EQ(msgs->texts(), QStringList{"该商品已退货，请重新选择！"});
     EXPECT_EQ(dialogs->shown, QStringList{"TFxtmx1"});
     EXPECT_EQ(snapshot(), before);
@@ -292,7 +292,7 @@ TEST_F(LedgerListTest, DeletingAPostedSalePutsItsHandsetBack)
     TFtjxsd1* w = open("N302", Ftjxsd1);
     ASSERT_TRUE(w);
     w->party->setText("客乙");
-    w->txm->setFocus();   // the clerk clicks into the serial
+    w->txm->setFocus();  // the clerk clicks into the serial
     ASSERT_TRUE(Keyboard::type(w->txm, "S"));
     Keyboard::key(Qt::Key_Return);
     Keyboard::key(Qt::Key_Return);
@@ -307,7 +307,9 @@ TEST_F(LedgerListTest, AHeldDocumentDeletedFromItsListIsGoneFromItsWindow)
 {
     putInStock(db(), "S1");
     putInStock(db(), "S2");
-    write(db(), {DocKind::Sales, "XSD20240302001", {"S1"}, "1500", "0", SaveKind::Hold, "客甲", "张三", "2024-03-02", "零售"});
+    write(
+        db(),
+        {DocKind::Sales, "XSD20240302001", {"S1"}, "1500", "0", SaveKind::Hold, "客甲", "张三", "2024-03-02", "零售"});
     TFtjxsd1* w = open("N302", Ftjxsd1);
     ASSERT_TRUE(w);
     dialogs->modal.push_back([](QDialog* d) { static_cast<TFxzdoc*>(d)->xuan->click(); });
@@ -326,7 +328,7 @@ TEST_F(LedgerListTest, AHeldDocumentDeletedFromItsListIsGoneFromItsWindow)
     settle();
 
     w->activateWindow();
-    w->txm->setFocus();   // the clerk clicks into the serial
+    w->txm->setFocus();  // the clerk clicks into the serial
     ASSERT_TRUE(Keyboard::type(w->txm, "S2"));
     Keyboard::key(Qt::Key_Return);
     Keyboard::key(Qt::Key_Return);

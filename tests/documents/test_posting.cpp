@@ -15,8 +15,9 @@ TEST(PlainAmountTest, NoThousandsSeparatorNoTrailingZeros)
     const struct {
         const char* in;
         const char* out;
-    } cases[] = {{"1500.50", "1500.5"}, {"12", "12"}, {"0.00", "0"}, {"-0.57", "-0.57"},
-                 {"1234567.1234", "1234567.1234"}, {".05", "0.05"}};
+    } cases[] = {
+        {"1500.50", "1500.5"}, {"12", "12"}, {"0.00", "0"}, {"-0.57", "-0.57"}, {"1234567.1234", "1234567.1234"},
+        {".05", "0.05"}};
     for (const auto& c : cases) EXPECT_EQ(Money::parse(c.in)->toPlainString().toStdString(), c.out) << c.in;
     EXPECT_EQ(roundLongAmount("12.345"), "12.35");
     EXPECT_EQ(roundLongAmount("12.3"), "12.3");
@@ -28,7 +29,7 @@ TEST(DocNumberTest, SequencePerDayUpToTheLimit)
     const QDate day(2024, 3, 15);
     const struct {
         const char* previous;
-        const char* next;   // nullptr: the daily limit
+        const char* next;  // nullptr: the daily limit
     } cases[] = {
         {"", "CGD20240315001"},
         {"CGD20240315008", "CGD20240315009"},
@@ -36,13 +37,15 @@ TEST(DocNumberTest, SequencePerDayUpToTheLimit)
         {"CGD20240315098", "CGD20240315099"},
         {"CGD20240315099", "CGD20240315100"},
         {"CGD20240315998", "CGD20240315999"},
-        {"CGD20240314041", "CGD20240315042"},   // a window left open past midnight
+        {"CGD20240314041", "CGD20240315042"},  // a window left open past midnight
         {"CGD20240315999", nullptr},
     };
     for (const auto& c : cases) {
         const auto n = DocNumber::next(QStringLiteral("CGD"), day, QString::fromLatin1(c.previous));
-        if (c.next) EXPECT_EQ(n.value_or(QString()).toStdString(), c.next) << c.previous;
-        else EXPECT_FALSE(n.has_value()) << c.previous;
+        if (c.next)
+            EXPECT_EQ(n.value_or(QString()).toStdString(), c.next) << c.previous;
+        else
+            EXPECT_FALSE(n.has_value()) << c.previous;
     }
 }
 
@@ -51,31 +54,61 @@ TEST(DocumentChecksTest, RefusalsInTheirOrder)
     const DocumentKind& cg = documentKind(DocKind::Purchase);
     const DocumentKind& xs = documentKind(DocKind::Sales);
     auto m = [](const char* text) { return Money::parse(text).value(); };
-    const DocumentHeader ok{"CGD20240315001", "2024-03-15", "甲厂", "张三", "", m("0"), m("900"), m("900"), 1, m("900")};
+    const DocumentHeader ok{"CGD20240315001", "2024-03-15", "甲厂",   "张三", "",
+                            m("0"),           m("900"),     m("900"), 1,      m("900")};
     const struct {
         const DocumentKind* kind;
         std::function<void(DocumentHeader&)> change;
         int lines;
         SaveKind how;
-        const char* text;    // nullptr: passes
-        const char* field;   // the edit that gets the focus
+        const char* text;   // nullptr: passes
+        const char* field;  // the edit that gets the focus
     } cases[] = {
         {&cg, [](DocumentHeader&) {}, 1, SaveKind::Post, nullptr, ""},
-        {&cg, [](DocumentHeader& h) { h.jsr = "  "; h.party = ""; }, 0, SaveKind::Post, "经办人不可为空！", "jsr"},
+        {&cg,
+         [](DocumentHeader& h) {
+             h.jsr = "  ";
+             h.party = "";
+         },
+         0, SaveKind::Post, "经办人不可为空！", "jsr"},
         {&cg, [](DocumentHeader& h) { h.party = " "; }, 0, SaveKind::Hold, "厂商不可为空！", "ghs"},
         {&xs, [](DocumentHeader& h) { h.party = ""; }, 1, SaveKind::Hold, "客户不可为空！", "kh"},
         {&cg, [](DocumentHeader&) {}, 0, SaveKind::Post, "明细不可为空！", ""},
-        {&cg, [&](DocumentHeader& h) { h.hjje = m("0"); h.yhe = m("5"); }, 1, SaveKind::Post, "总金额为零，抹零额只可为零！", ""},
-        {&cg, [&](DocumentHeader& h) { h.hjje = h.due = m("0"); }, 1, SaveKind::Post, "总金额为零，实付额只可为零！", ""},
+        {&cg,
+         [&](DocumentHeader& h) {
+             h.hjje = m("0");
+             h.yhe = m("5");
+         },
+         1, SaveKind::Post, "总金额为零，抹零额只可为零！", ""},
+        {&cg, [&](DocumentHeader& h) { h.hjje = h.due = m("0"); }, 1, SaveKind::Post, "总金额为零，实付额只可为零！",
+         ""},
         {&cg, [&](DocumentHeader& h) { h.hjje = h.due = h.paid = m("0"); }, 1, SaveKind::Hold, nullptr, ""},
         {&cg, [&](DocumentHeader& h) { h.yhe = m("900.01"); }, 1, SaveKind::Post, "抹零额不可大于总金额！", ""},
         {&cg, [&](DocumentHeader& h) { h.paid = m("900.001"); }, 1, SaveKind::Post, "实付额不可大于应付额！", ""},
         // With a write-off the paid amount is held to the amount due, not to the total.
-        {&cg, [&](DocumentHeader& h) { h.hjje = m("1300"); h.yhe = m("100"); h.due = m("1200"); h.paid = m("1250"); },
+        {&cg,
+         [&](DocumentHeader& h) {
+             h.hjje = m("1300");
+             h.yhe = m("100");
+             h.due = m("1200");
+             h.paid = m("1250");
+         },
          1, SaveKind::Post, "实付额不可大于应付额！", ""},
-        {&xs, [&](DocumentHeader& h) { h.hjje = m("1300"); h.yhe = m("100"); h.due = m("1200"); h.paid = m("1250"); },
+        {&xs,
+         [&](DocumentHeader& h) {
+             h.hjje = m("1300");
+             h.yhe = m("100");
+             h.due = m("1200");
+             h.paid = m("1250");
+         },
          1, SaveKind::Hold, "收款单据，实收额不可大于应收额！", ""},
-        {&cg, [&](DocumentHeader& h) { h.hjje = m("1300"); h.yhe = m("100"); h.due = m("1200"); h.paid = m("1200"); },
+        {&cg,
+         [&](DocumentHeader& h) {
+             h.hjje = m("1300");
+             h.yhe = m("100");
+             h.due = m("1200");
+             h.paid = m("1200");
+         },
          1, SaveKind::Post, nullptr, ""},
         {&xs, [&](DocumentHeader& h) { h.paid = m("901"); }, 1, SaveKind::Post, "实收额不可大于应收额！", ""},
         {&xs, [&](DocumentHeader& h) { h.paid = m("901"); }, 1, SaveKind::Hold, "收款单据，实收额不可大于应收额！", ""},
@@ -109,8 +142,9 @@ protected:
     static LineValues handset(const QString& txm, const QString& price, const QString& jj = QString())
     {
         LineValues v;
-        v.item = {{"ck", "一号库"}, {"pp", "华星 X1"}, {"txm", txm}, {"dw", "部"}, {"jj", jj.isEmpty() ? price : jj},
-                  {"xjpf", "1100"},  {"xjls", "1200"},  {"slt", "5"},  {"jet", "0.02"}, {"yspz", "黑色"}, {"bzsm", "新机"}};
+        v.item = {{"ck", "一号库"}, {"pp", "华星 X1"}, {"txm", txm}, {"dw", "部"},    {"jj", jj.isEmpty() ? price : jj},
+                  {"xjpf", "1100"}, {"xjls", "1200"},  {"slt", "5"}, {"jet", "0.02"}, {"yspz", "黑色"},
+                  {"bzsm", "新机"}};
         v.price = *Money::parse(price);
         v.cost = *Money::parse(jj.isEmpty() ? price : jj);
         return v;
@@ -119,13 +153,15 @@ protected:
     SaveRequest request(const QString& dh, const QString& total, const QString& paid, SaveKind how,
                         DocMode mode = DocMode::New)
     {
-        const qint64 lines = count("select count(*) from (select dh, bj from cgglc union all select dh, bj from ctglc"
-                                   " union all select dh, bj from xsglc union all select dh, bj from xtglc)"
-                                   " where dh = :dh and bj <> 'ds'",
-                                   {{"dh", dh}});
+        const qint64 lines = count(
+            "select count(*) from (select dh, bj from cgglc union all select dh, bj from ctglc"
+            " union all select dh, bj from xsglc union all select dh, bj from xtglc)"
+            " where dh = :dh and bj <> 'ds'",
+            {{"dh", dh}});
         SaveRequest r;
-        r.header = {dh, "2024-03-10", "甲厂", "张三", "备注", Money(), *Money::parse(total), *Money::parse(paid), lines,
-                    *Money::parse(total)};
+        r.header = {
+            dh,    "2024-03-10",        "甲厂", "张三", "备注", Money(), *Money::parse(total), *Money::parse(paid),
+            lines, *Money::parse(total)};
         r.mode = mode;
         r.how = how;
         r.operatorName = "系统管理员";
@@ -180,9 +216,9 @@ TEST_F(PostingTest, HoldWritesTheHeaderAndCommitsOnly)
     addLine(db(), cg, "CGD20240315001", handset("A", "1000"));
     save(db(), cg, request("CGD20240315001", "1000", "1000", SaveKind::Hold));
     EXPECT_EQ(rowTexts("select shbj, qk from cgglz"), QStringList{"未审核|0"});
-    EXPECT_EQ(count("select count(*) from cgfx") + count("select count(*) from kcfx") +
-                  count("select count(*) from fkfx"),
-              0);
+    EXPECT_EQ(
+        count("select count(*) from cgfx") + count("select count(*) from kcfx") + count("select count(*) from fkfx"),
+        0);
     EXPECT_EQ(rowTexts("select bj from cgglc"), QStringList{"yz"});
     // A number that is taken is never saved twice.
     addLine(db(), cg, "CGD20240315001", handset("B", "10"));
@@ -196,9 +232,9 @@ TEST_F(PostingTest, AFailedPostLeavesNothingWritten)
     addLine(db(), cg, "CGD20240315001", handset("B", "800"));
     db().exec("create trigger refuse before insert on fkfx begin select raise(abort, 'disk full'); end");
     EXPECT_THROW(save(db(), cg, request("CGD20240315001", "1800", "100", SaveKind::Post)), DbError);
-    EXPECT_EQ(count("select count(*) from cgglz") + count("select count(*) from cgfx") +
-                  count("select count(*) from kcfx"),
-              0);
+    EXPECT_EQ(
+        count("select count(*) from cgglz") + count("select count(*) from cgfx") + count("select count(*) from kcfx"),
+        0);
     EXPECT_EQ(rowTexts("select bj from cgglc"), (QStringList{"dz", "dz"}));
 }
 
@@ -245,11 +281,11 @@ TEST_F(PostingTest, LineStatesOfARecalledDocumentSurviveAnAbandon)
     const QStringList held = rowTexts(lines);
 
     auto editInWindow = [&] {
-        deleteLine(db(), cg, DocMode::Edit, a);                      // committed: marked
+        deleteLine(db(), cg, DocMode::Edit, a);  // committed: marked
         const qint64 c = addLine(db(), cg, dh, handset("C", "50"));
-        changeLine(db(), cg, DocMode::Edit, b, handset("B", "250"));   // committed: kept, copy changed
+        changeLine(db(), cg, DocMode::Edit, b, handset("B", "250"));  // committed: kept, copy changed
         const qint64 d = addLine(db(), cg, dh, handset("D", "60"));
-        deleteLine(db(), cg, DocMode::Edit, d);                      // added now: gone at once
+        deleteLine(db(), cg, DocMode::Edit, d);  // added now: gone at once
         return c;
     };
     editInWindow();
@@ -300,7 +336,7 @@ TEST_F(PostingTest, PostingRefusesWhatTheLedgerForbids)
         {&ct, {"A"}, "乙厂", "串码A：该商品不是从本厂商采购的，请重新选择！（单据CGD20240315001）"},
         {&xt, {"C"}, "客乙", "串码C：该商品仍在库存中，不可退货！（单据XTD20240315001）"},
         {&xt, {"D"}, "客乙", "串码D：该商品没有售出，不可退货！"},
-        {&xt, {"B", "D"}, "客乙", "串码D：该商品没有售出，不可退货！"},   // any line refuses the whole
+        {&xt, {"B", "D"}, "客乙", "串码D：该商品没有售出，不可退货！"},  // any line refuses the whole
     };
     const QStringList tables = {"kcfx", "cgfx", "xsfx", "fkfx", "skfx", "cgglz", "ctglz", "xsglz", "xtglz"};
     auto snapshot = [&] {
@@ -339,7 +375,7 @@ TEST_F(PostingTest, ASerialStandsOnceOnADocument)
     const QString dh = "XSD20240315001";
     const qint64 a = addLine(db(), xs, dh, handset("A", "100"));
     addLine(db(), xs, dh, handset("B", "100"));
-    addLine(db(), xs, "XSD20240315002", handset("C", "100"));   // another document's serial
+    addLine(db(), xs, "XSD20240315002", handset("C", "100"));  // another document's serial
     const QStringList before = rowTexts("select * from xsglc");
     EXPECT_THROW(addLine(db(), xs, dh, handset(" A ", "100")), Refusal);
     try {
@@ -495,7 +531,10 @@ TEST_F(PostingTest, ASaveTakesItsTotalsFromTheStoredLinesTheWindowShows)
         std::function<void(SaveRequest&)> change;
     } changed[] = {
         {"a line the window does not show", [&](SaveRequest& r) { r.shownLines = QVector<qint64>{a}; }},
-        {"a line the store lacks", [&](SaveRequest& r) { r.shownLines = QVector<qint64>{a, b, b + 1}; }},
+        {"a line the store lacks",
+         [&](SaveRequest& r) {
+             r.shownLines = QVector<qint64>{a, b, b + 1};
+         }},
         {"a count of lines not stored", [](SaveRequest& r) { r.header.hjsl = 3; }},
         {"an amount not stored", [](SaveRequest& r) { r.header.hjje = r.header.hjje + Money::fromDouble(1); }},
     };
@@ -522,12 +561,13 @@ TEST_F(PostingTest, ASaveTakesItsTotalsFromTheStoredLinesTheWindowShows)
     const QString held = "CGD20240315002";
     addLine(db(), cg, held, handset("D", "10"));
     save(db(), cg, request(held, "10", "0", SaveKind::Hold));
-    addLine(db(), cg, held, handset("E", "10"));   // recalled, a line added
+    addLine(db(), cg, held, handset("E", "10"));  // recalled, a line added
     db().exec("update cgglz set shbj = '已审核' where dh = :dh", {{"dh", held}});
     EXPECT_EQ(refusalOf(request(held, "20", "0", SaveKind::Post, DocMode::Edit)), "单号CGD20240315002的单据已不存在！");
     db().exec("delete from cgglz where dh = :dh", {{"dh", held}});
     EXPECT_THROW(save(db(), cg, request(held, "20", "0", SaveKind::Post, DocMode::Edit)), Gone);
-    EXPECT_EQ(goneRefusal(db(), cg, held, DocMode::Edit).value_or(Refusal{}).text, "单号CGD20240315002的单据已不存在！");
+    EXPECT_EQ(goneRefusal(db(), cg, held, DocMode::Edit).value_or(Refusal{}).text,
+              "单号CGD20240315002的单据已不存在！");
     EXPECT_FALSE(goneRefusal(db(), cg, held, DocMode::New).has_value());
     EXPECT_EQ(rowTexts("select txm from kcfx order by txm"), (QStringList{"A", "B"}));
 }
@@ -540,7 +580,7 @@ TEST_F(PostingTest, AnOlderFilesReturnLinesNameTheirSales)
     const DocumentKind& xs = documentKind(DocKind::Sales);
     const DocumentKind& xt = documentKind(DocKind::SalesReturn);
     auto saveAs = [&](const DocumentKind& k, const QString& dh, const QString& total, const QString& party,
-                     SaveKind how = SaveKind::Post, DocMode mode = DocMode::New) {
+                      SaveKind how = SaveKind::Post, DocMode mode = DocMode::New) {
         SaveRequest r = request(dh, total, "0", how, mode);
         r.header.party = party;
         save(db(), k, r);
@@ -556,21 +596,23 @@ TEST_F(PostingTest, AnOlderFilesReturnLinesNameTheirSales)
     addLine(db(), xs, "XSD20240315001", handset("T", "700", "500"));
     saveAs(xs, "XSD20240315001", "700", "王五");
     SalesReturn::addLineFromSale(db(), "XTD20240315001", sale("XSD20240315001"));
-    saveAs(xt, "XTD20240315001", "700", "王五", SaveKind::Hold);   // 王五's return, held
+    saveAs(xt, "XTD20240315001", "700", "王五", SaveKind::Hold);  // 王五's return, held
     SalesReturn::addLineFromSale(db(), "XTD20240315002", sale("XSD20240315001"));
     saveAs(xt, "XTD20240315002", "700", "王五");
     addLine(db(), xs, "XSD20240315002", handset("T", "900", "500"));
     saveAs(xs, "XSD20240315002", "900", "赵六");
     SalesReturn::addLineFromSale(db(), "XTD20240315003", sale("XSD20240315002"));
-    saveAs(xt, "XTD20240315003", "900", "赵六", SaveKind::Hold);   // 赵六's, held
+    saveAs(xt, "XTD20240315003", "900", "赵六", SaveKind::Hold);  // 赵六's, held
     const QString first = sale("XSD20240315001").value("id").toString();
     const QString second = sale("XSD20240315002").value("id").toString();
 
     // As an older program left it: no column, version 0.
-    const QString columns = "id, dh, bj, ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, xtsl, xtjg, xtje, cbje, maoli";
-    db().exec("create table old (id INTEGER PRIMARY KEY AUTOINCREMENT, dh TEXT, bj TEXT, ck TEXT, pp TEXT, txm TEXT,"
-              " dw TEXT, jj REAL, xjpf REAL, xjls REAL, slt REAL, jet REAL, yspz TEXT, bzsm TEXT, xtsl INTEGER,"
-              " xtjg REAL, xtje REAL, cbje REAL, maoli REAL)");
+    const QString columns =
+        "id, dh, bj, ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, xtsl, xtjg, xtje, cbje, maoli";
+    db().exec(
+        "create table old (id INTEGER PRIMARY KEY AUTOINCREMENT, dh TEXT, bj TEXT, ck TEXT, pp TEXT, txm TEXT,"
+        " dw TEXT, jj REAL, xjpf REAL, xjls REAL, slt REAL, jet REAL, yspz TEXT, bzsm TEXT, xtsl INTEGER,"
+        " xtjg REAL, xtje REAL, cbje REAL, maoli REAL)");
     db().exec(QString("insert into old (%1) select %1 from xtglc").arg(columns));
     db().exec("drop table xtglc");
     db().exec("alter table old rename to xtglc");
@@ -579,7 +621,7 @@ TEST_F(PostingTest, AnOlderFilesReturnLinesNameTheirSales)
     EXPECT_EQ(Schema::fileVersion(db()), Schema::currentVersion());
     EXPECT_EQ(rowTexts("select dh, xsid from xtglc order by dh"),
               (QStringList{"XTD20240315001|0", "XTD20240315002|" + first, "XTD20240315003|" + second}));
-    ASSERT_TRUE(Schema::upgrade(db()));   // once upgraded, a start changes nothing
+    ASSERT_TRUE(Schema::upgrade(db()));  // once upgraded, a start changes nothing
     EXPECT_EQ(Schema::fileVersion(db()), Schema::currentVersion());
 
     try {

@@ -39,21 +39,25 @@ void bought(Database& db, const QString& txm, const QString& ghs, const QString&
             bool inStock = true, const QString& rq = "2024-03-01")
 {
     const QVariantMap p = {{"t", txm}, {"g", ghs}, {"j", cgjg}, {"p", pp}, {"r", rq}};
-    db.exec("insert into cgfx (ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, cgsl, cgjg, cgje, ghs, jsr, dh, rq)"
-            " values ('一号库', :p, :t, '部', :j, 1500, 1700, 20, 0.01, '黑 64G', '', 1, :j, :j, :g, '李四', 'CGD1', :r)",
-            p);
+    db.exec(
+        "insert into cgfx (ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, cgsl, cgjg, cgje, ghs, jsr, dh, rq)"
+        " values ('一号库', :p, :t, '部', :j, 1500, 1700, 20, 0.01, '黑 64G', '', 1, :j, :j, :g, '李四', 'CGD1', :r)",
+        p);
     if (inStock)
-        db.exec("insert into kcfx (ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, kcsl, kcje)"
-                " values ('一号库', :p, :t, '部', :j, 1500, 1700, 20, 0.01, '黑 64G', '', 1, :j)",
-                {{"t", txm}, {"p", pp}, {"j", cgjg}});
+        db.exec(
+            "insert into kcfx (ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, kcsl, kcje)"
+            " values ('一号库', :p, :t, '部', :j, 1500, 1700, 20, 0.01, '黑 64G', '', 1, :j)",
+            {{"t", txm}, {"p", pp}, {"j", cgjg}});
 }
 
 // A posted return of a handset to its supplier (the stock row is gone).
-void returned(Database& db, const QString& txm, const QString& ghs, const QString& price, const QString& rq = "2024-03-10")
+void returned(Database& db, const QString& txm, const QString& ghs, const QString& price,
+              const QString& rq = "2024-03-10")
 {
-    db.exec("insert into cgfx (ck, pp, txm, dw, jj, cgsl, cgjg, cgje, ghs, dh, rq)"
-            " values ('一号库', '华星 X1', :t, '部', :j, -1, :j, -:j, :g, 'CTD1', :r)",
-            {{"t", txm}, {"g", ghs}, {"j", price}, {"r", rq}});
+    db.exec(
+        "insert into cgfx (ck, pp, txm, dw, jj, cgsl, cgjg, cgje, ghs, dh, rq)"
+        " values ('一号库', '华星 X1', :t, '部', :j, -1, :j, -:j, :g, 'CTD1', :r)",
+        {{"t", txm}, {"g", ghs}, {"j", price}, {"r", rq}});
     db.exec("delete from kcfx where txm = :t", {{"t", txm}});
 }
 }  // namespace
@@ -70,7 +74,7 @@ TEST_F(PurchaseReturnLookupTest, FindsOnlyWhatCanGoBackToTheSupplier)
     bought(d, "SOLD", "甲厂", "800", "华星 X1", false);
     bought(d, "BACK", "甲厂", "700");
     returned(d, "BACK", "甲厂", "700");
-    returned(d, "ORPHAN", "甲厂", "600");   // its purchase row was removed
+    returned(d, "ORPHAN", "甲厂", "600");  // its purchase row was removed
     bought(d, "AGAIN", "甲厂", "500", "华星 X1", true, "2024-02-01");
     returned(d, "AGAIN", "甲厂", "500");
     bought(d, "AGAIN", "甲厂", "550", "华星 X1", true, "2024-03-12");
@@ -80,26 +84,25 @@ TEST_F(PurchaseReturnLookupTest, FindsOnlyWhatCanGoBackToTheSupplier)
     bought(d, "MINE", "甲厂", "300");
     bought(d, "HELD", "甲厂", "200");
     bought(d, "POSTED", "甲厂", "100");
-    d.exec("insert into ctglc (dh, bj, txm, ctsl, ctjg, ctje) values ('CTD20240315001', 'dz', 'MINE', 1, 300, 300),"
-           " ('CTD20240314001', 'yz', 'HELD', 1, 200, 200), ('CTD20240313001', 'yz', 'POSTED', 1, 100, 100)");
+    d.exec(
+        "insert into ctglc (dh, bj, txm, ctsl, ctjg, ctje) values ('CTD20240315001', 'dz', 'MINE', 1, 300, 300),"
+        " ('CTD20240314001', 'yz', 'HELD', 1, 200, 200), ('CTD20240313001', 'yz', 'POSTED', 1, 100, 100)");
     d.exec("insert into ctglz (dh, shbj) values ('CTD20240314001', '未审核'), ('CTD20240313001', '已审核')");
 
     const struct {
         const char* txm;
         const char* ghs;
-        const char* price;   // nullptr: not found
+        const char* price;  // nullptr: not found
     } cases[] = {
-        {"IN", "甲厂", "1000"},   {"IN", "乙厂", nullptr},     {"OTHER", "乙厂", "900"}, {"SOLD", "甲厂", nullptr},
-        {"BACK", "甲厂", nullptr}, {"ORPHAN", "甲厂", nullptr}, {"AGAIN", "甲厂", "550"}, {"SWITCH", "甲厂", nullptr},
+        {"IN", "甲厂", "1000"},    {"IN", "乙厂", nullptr},     {"OTHER", "乙厂", "900"},  {"SOLD", "甲厂", nullptr},
+        {"BACK", "甲厂", nullptr}, {"ORPHAN", "甲厂", nullptr}, {"AGAIN", "甲厂", "550"},  {"SWITCH", "甲厂", nullptr},
         {"SWITCH", "乙厂", "420"}, {"MINE", "甲厂", nullptr},   {"HELD", "甲厂", nullptr}, {"POSTED", "甲厂", "100"},
         {"I", "甲厂", nullptr},    {"", "甲厂", nullptr},
     };
     for (const auto& c : cases) {
         const auto row = PurchaseReturn::lookup(d, c.txm, c.ghs, "CTD20240315001");
         ASSERT_EQ(row.has_value(), c.price != nullptr) << c.txm << " " << c.ghs;
-        if (row) {
-            EXPECT_EQ(Money::fromVariant(row->value("cgjg")).toPlainString().toStdString(), c.price) << c.txm;
-        }
+        if (row) { EXPECT_EQ(Money::fromVariant(row->value("cgjg")).toPlainString().toStdString(), c.price) << c.txm; }
     }
     // The open return's own line counts only for that document.
     EXPECT_TRUE(PurchaseReturn::lookup(d, "MINE", "甲厂", "CTD20240315002"));
@@ -219,8 +222,10 @@ TEST_F(PurchaseReturnWindowTest, PostWritesNegativeDetailRemovesStockAndRecordsT
     EXPECT_EQ(rows("select count(*) from ctglz"), QStringList{"0"});
     QTest::keyClick(w->BB4, Qt::Key_Return);
 
-    EXPECT_EQ(rows("select dh, rq, kdrq, ghs, hjsl, hjje, yhe, yte, ste, qk, jsr, bz, shbj, zhidan from ctglz"),
-              QStringList{"CTD20240315001|2024-03-14|2024-03-15|甲厂|2|1800.5|0|1800.5|150|1650.5|张三|质量问题|已审核|系统管理员"});
+    EXPECT_EQ(
+        rows("select dh, rq, kdrq, ghs, hjsl, hjje, yhe, yte, ste, qk, jsr, bz, shbj, zhidan from ctglz"),
+        QStringList{
+            "CTD20240315001|2024-03-14|2024-03-15|甲厂|2|1800.5|0|1800.5|150|1650.5|张三|质量问题|已审核|系统管理员"});
     EXPECT_EQ(rows("select txm, cgsl, cgjg, cgje, jj, ghs, jsr, dh, rq from cgfx where cgsl < 0 order by id"),
               (QStringList{"A1|-1|1000|-1000|1000|甲厂|张三|CTD20240315001|2024-03-14",
                            "A2|-1|800.5|-800.5|800.5|甲厂|张三|CTD20240315001|2024-03-14"}));
@@ -343,7 +348,7 @@ TEST_F(PurchaseReturnWindowTest, PrintFillsThePurchaseLayoutWithTheReturnTitle)
     w->party->setText("甲厂");
     scan(w, "A1");
     QTest::keyClick(w->txm, Qt::Key_F10);
-    w->party->clear();   // the print needs no supplier nor employee
+    w->party->clear();  // the print needs no supplier nor employee
     QTest::keyClick(w->jsr, Qt::Key_F7);
     ASSERT_EQ(dialogs->shown.value(0), "TFdyPreview1");
     // Back from the preview the window asks for no supplier: no control was entered.
@@ -353,7 +358,8 @@ TEST_F(PurchaseReturnWindowTest, PrintFillsThePurchaseLayoutWithTheReturnTitle)
     EXPECT_EQ(doc.text(0, "QRLdh2"), "CTD20240315001");
     EXPECT_EQ(doc.text(0, "e2"), "￥1000.00");
     EXPECT_EQ(doc.text(0, "QRLdx"), "(大写)壹仟圆整");
-    EXPECT_EQ(doc.rows(0, BandType::Detail), (QVector<QStringList>{{"华星 X1", "A1", "部", "1", "1000.00", "1000.00"}}));
+    EXPECT_EQ(doc.rows(0, BandType::Detail),
+              (QVector<QStringList>{{"华星 X1", "A1", "部", "1", "1000.00", "1000.00"}}));
     EXPECT_EQ(rows("select count(*) from ctglz"), QStringList{"0"});
 }
 
@@ -470,7 +476,8 @@ TEST_F(PurchaseReturnPickerTest, TheWindowsFitTheirContent)
     pick(w, [&](TFctmx1* p) {
         for (QWidget* c : p->findChildren<QWidget*>()) {
             if (!c->isVisibleTo(p)) continue;
-            EXPECT_TRUE(p->rect().contains(QRect(c->mapTo(p, QPoint(0, 0)), c->size()))) << c->objectName().toStdString();
+            EXPECT_TRUE(p->rect().contains(QRect(c->mapTo(p, QPoint(0, 0)), c->size())))
+                << c->objectName().toStdString();
         }
         if (!dir.isEmpty()) p->grab().save(QString::fromLocal8Bit(dir) + "/TFctmx1.png");
     });

@@ -125,7 +125,7 @@ TEST_F(PurchaseWindowTest, LineDialogAddsLinesAndTheTotalsDriveTheAmounts)
         for (QLineEdit* e : {m->jj, m->xjpf, m->xjls, m->slt, m->jet}) EXPECT_EQ(e->text(), "0");
         m->BitBtn1->click();
         EXPECT_EQ(msgs->lastText(), "仓库仓位不可为空！");
-        m->ck->setText("一号库");   // as the code lists leave them
+        m->ck->setText("一号库");  // as the code lists leave them
         m->pp->setText("华星 X1");
         ASSERT_TRUE(Keyboard::enter(m->ck, m->pp));
         ASSERT_TRUE(Keyboard::fill(m->pp, m->txm, "  IN-STOCK "));
@@ -152,9 +152,9 @@ TEST_F(PurchaseWindowTest, LineDialogAddsLinesAndTheTotalsDriveTheAmounts)
         for (QLineEdit* next : {m->xjpf, m->xjls, m->slt, m->jet, m->yspz}) {
             ASSERT_TRUE(Keyboard::enter(QApplication::focusWidget(), next));
         }
-        ASSERT_TRUE(Keyboard::type(m->yspz, "黑色"));   // empty, Enter would open the configurations
+        ASSERT_TRUE(Keyboard::type(m->yspz, "黑色"));  // empty, Enter would open the configurations
         ASSERT_TRUE(Keyboard::enter(m->yspz, m->bzsm));
-        ASSERT_TRUE(Keyboard::press(m->bzsm, Qt::Key_Return, m->pp));   // Enter in the remark saves
+        ASSERT_TRUE(Keyboard::press(m->bzsm, Qt::Key_Return, m->pp));  // Enter in the remark saves
     });
     QTest::keyClick(w->jsr, Qt::Key_F10);
     EXPECT_EQ(rowTexts("select txm, dw, jj, cgjg, cgje, cgsl, bj from cgglc order by id"),
@@ -192,7 +192,7 @@ TEST_F(PurchaseWindowTest, PostWritesEverythingAndTheNextDocumentKeepsEmployeeRe
     w->bz->setText("首批");
     w->DateTimePicker1->setDate(QDate(2024, 3, 10));
     w->paid->setText("1000");
-    QTest::keyClick(w->bz, Qt::Key_Return);   // Enter in the remark posts
+    QTest::keyClick(w->bz, Qt::Key_Return);  // Enter in the remark posts
     EXPECT_EQ(rowTexts("select dh, shbj, rq, kdrq, ghs, hjsl, hjje, yfe, sfe, qk, zhidan from cgglz"),
               QStringList{"CGD20240315001|已审核|2024-03-10|2024-03-15|甲厂|2|1800|1800|1000|800|系统管理员"});
     EXPECT_EQ(count("select count(*) from cgfx where dh = 'CGD20240315001' and rq = '2024-03-10'"), 2);
@@ -248,11 +248,11 @@ TEST_F(PurchaseWindowTest, LineDialogPickersFillWarehouseBrandAndAppendColourAnd
         auto* m = static_cast<TFcgmx1*>(d);
         auto choose = [](QDialog* list) { static_cast<TFcodeList*>(list)->xuan->click(); };
         for (int i = 0; i < 4; ++i) dialogs->modal.push_back(choose);
-        QTest::keyClick(m->ck, Qt::Key_Return);   // empty: the warehouse list
-        QTest::keyClick(m->pp, Qt::Key_Return);   // empty: the brand list
+        QTest::keyClick(m->ck, Qt::Key_Return);  // empty: the warehouse list
+        QTest::keyClick(m->pp, Qt::Key_Return);  // empty: the brand list
         m->yspz->setText("港版");
         m->SpeedButton4->click();
-        QTest::keyClick(m->yspz, Qt::Key_Return);   // not empty: moves on
+        QTest::keyClick(m->yspz, Qt::Key_Return);  // not empty: moves on
         m->SpeedButton3->click();
         EXPECT_EQ(m->ck->text(), "一号库");
         EXPECT_EQ(m->pp->text(), "华星 X1");
@@ -273,7 +273,7 @@ TEST_F(PurchaseWindowTest, F12ChangesTheCurrentLineInTheLineDialog)
         EXPECT_EQ(m->jj->text(), "1000.00");
         m->jj->setText("950.5");
         m->txm->setText("A2");
-        m->BitBtn1->click();   // the serial of the other line is refused
+        m->BitBtn1->click();  // the serial of the other line is refused
         m->txm->setText("A1");
         m->BitBtn1->click();
     });
@@ -373,10 +373,12 @@ TEST_F(PurchaseWindowTest, RecallEditAndCloseLeavesTheHeldDocumentAsStored)
 
 TEST_F(PurchaseWindowTest, PostingARecalledDocumentKeepsItsNumberAndEntryDay)
 {
-    db().exec("insert into cgglz (dh, kdrq, rq, ghs, jsr, hjsl, hjje, yhe, yfe, sfe, qk, bz, shbj, zhidan) values "
-              "('CGD20240301007', '2024-03-01', '2024-03-01', '甲厂', '李四', 1, 600, 0, 600, 600, 0, '', '未审核', '旧')");
-    db().exec("insert into cgglc (dh, bj, txm, pp, ck, cgsl, cgjg, cgje, jj) values "
-              "('CGD20240301007', 'yz', 'H1', '华星', '一号库', 1, 600, 600, 600)");
+    db().exec(
+        "insert into cgglz (dh, kdrq, rq, ghs, jsr, hjsl, hjje, yhe, yfe, sfe, qk, bz, shbj, zhidan) values "
+        "('CGD20240301007', '2024-03-01', '2024-03-01', '甲厂', '李四', 1, 600, 0, 600, 600, 0, '', '未审核', '旧')");
+    db().exec(
+        "insert into cgglc (dh, bj, txm, pp, ck, cgsl, cgjg, cgje, jj) values "
+        "('CGD20240301007', 'yz', 'H1', '华星', '一号库', 1, 600, 600, 600)");
     TFtjcgd1* w = open();
     dialogs->modal.push_back([](QDialog* d) { static_cast<TFxzcg1*>(d)->xuan->click(); });
     QTest::keyClick(w->jsr, Qt::Key_F6);
@@ -394,9 +396,10 @@ TEST_F(PurchaseWindowTest, PostingARecalledDocumentKeepsItsNumberAndEntryDay)
 TEST_F(PurchaseWindowTest, ChooserListsHeldDocumentsByPartyAndDate)
 {
     auto held = [&](const char* dh, const char* rq, const char* ghs, const char* shbj) {
-        db().exec("insert into cgglz (dh, kdrq, rq, ghs, jsr, hjsl, hjje, yhe, yfe, sfe, shbj) "
-                  "values (:d, '2024-03-01', :r, :g, '张三', 1, 10, 0, 10, 10, :s)",
-                  {{"d", dh}, {"r", rq}, {"g", ghs}, {"s", shbj}});
+        db().exec(
+            "insert into cgglz (dh, kdrq, rq, ghs, jsr, hjsl, hjje, yhe, yfe, sfe, shbj) "
+            "values (:d, '2024-03-01', :r, :g, '张三', 1, 10, 0, 10, 10, :s)",
+            {{"d", dh}, {"r", rq}, {"g", ghs}, {"s", shbj}});
     };
     held("CGD20240301001", "2024-03-15", "甲厂", "未审核");
     held("CGD20240301002", "2024-02-01", "南方乙厂", "未审核");
@@ -422,7 +425,7 @@ TEST_F(PurchaseWindowTest, ChooserListsHeldDocumentsByPartyAndDate)
         c->Edit2->setText("丁");
         QTest::keyClick(c->Edit2, Qt::Key_Return);
         EXPECT_EQ(listed(c), QStringList{"CGD20240301005"});
-        c->xuan->click();   // its date cannot be shown: nothing is taken
+        c->xuan->click();  // its date cannot be shown: nothing is taken
         EXPECT_EQ(msgs->lastText(), "单据日期“15/03/2024”无效，不可取单！");
         c->Edit2->setText("无此厂");
         c->cha->click();
@@ -439,7 +442,7 @@ TEST_F(PurchaseWindowTest, ChooserListsHeldDocumentsByPartyAndDate)
 TEST_F(PurchaseWindowTest, PrintChecksThenFillsThePurchaseLayout)
 {
     db().exec("update danwei set mcdy = '星河手机店'");
-    DM1->ATdanwei1->open();   // as the shop particulars window leaves it
+    DM1->ATdanwei1->open();  // as the shop particulars window leaves it
     TFtjcgd1* w = open();
     QTest::keyClick(w->jsr, Qt::Key_F7);
     EXPECT_EQ(msgs->lastText(), "明细不可为空！");
@@ -459,13 +462,18 @@ TEST_F(PurchaseWindowTest, PrintChecksThenFillsThePurchaseLayout)
     const struct {
         const char* item;
         const char* text;
-    } labels[] = {{"QRLdw", "星河手机店采购入库单"}, {"QRLghs2", ""},          {"QRLdh2", "CGD20240315001"},
-                  {"QRLrq2", "2024-03-15"},          {"QRLbz2", "首批"},      {"e1", "2"},
-                  {"e2", "￥1800.50"},                {"QRLdx", "(大写)壹仟捌佰圆伍角整"}, {"QRLyhm2", "系统管理员"}};
+    } labels[] = {{"QRLdw", "星河手机店采购入库单"},
+                  {"QRLghs2", ""},
+                  {"QRLdh2", "CGD20240315001"},
+                  {"QRLrq2", "2024-03-15"},
+                  {"QRLbz2", "首批"},
+                  {"e1", "2"},
+                  {"e2", "￥1800.50"},
+                  {"QRLdx", "(大写)壹仟捌佰圆伍角整"},
+                  {"QRLyhm2", "系统管理员"}};
     for (const auto& l : labels) EXPECT_EQ(doc.text(0, l.item).toStdString(), l.text) << l.item;
-    EXPECT_EQ(doc.rows(0, BandType::Detail),
-              (QVector<QStringList>{{"华星 X1", "A1", "部", "1", "1000.00", "1000.00"},
-                                    {"华星 X1", "A2", "部", "1", "800.50", "800.50"}}));
+    EXPECT_EQ(doc.rows(0, BandType::Detail), (QVector<QStringList>{{"华星 X1", "A1", "部", "1", "1000.00", "1000.00"},
+                                                                   {"华星 X1", "A2", "部", "1", "800.50", "800.50"}}));
     EXPECT_EQ(doc.texts(0, BandType::ColumnHeader),
               (QStringList{"品牌型号", "串码", "单位", "数  量", "单  价", "金  额"}));
 }
@@ -475,8 +483,8 @@ TEST_F(PurchaseWindowTest, ExitAbandonsTheOpenDocument)
     TFtjcgd1* w = openWithParty({{"A1", "1000"}});
     ASSERT_EQ(count("select count(*) from cgglc"), 1);
     ASSERT_TRUE(w);
-    msgs->answer(true);    // exit
-    msgs->answer(false);   // no backup
+    msgs->answer(true);   // exit
+    msgs->answer(false);  // no backup
     main()->close();
     settle();
     EXPECT_EQ(msgs->texts(), QStringList({"确定要退出本系统吗？", "退出时需要备份数据吗？"}));
@@ -521,12 +529,12 @@ TEST_F(PurchaseWindowTest, TheLineDialogStoresWhatWasTypedOrPastedOrRefusesIt)
     const struct {
         bool paste;
         const char* input;
-        const char* stored;   // the price stored, or nullptr: refused, then "5" typed
+        const char* stored;  // the price stored, or nullptr: refused, then "5" typed
     } cases[] = {
-        {true, " 12 ", "12"},       {true, "1,000", "1000"},       {true, "+7", "7"},
-        {true, "１２３", "123"},     {false, "１２３．５", "123.5"},  {true, "￥1,299.00", "1299"},
-        {false, "0.005", "0.01"},   {false, "-5", nullptr},        {false, "1e5", nullptr},
-        {true, "12元", nullptr},    {false, "10000000000", nullptr},
+        {true, " 12 ", "12"},     {true, "1,000", "1000"},         {true, "+7", "7"},
+        {true, "１２３", "123"},  {false, "１２３．５", "123.5"},  {true, "￥1,299.00", "1299"},
+        {false, "0.005", "0.01"}, {false, "-5", nullptr},          {false, "1e5", nullptr},
+        {true, "12元", nullptr},  {false, "10000000000", nullptr},
     };
     QStringList expected;
     TFtjcgd1* w = open();
@@ -535,7 +543,7 @@ TEST_F(PurchaseWindowTest, TheLineDialogStoresWhatWasTypedOrPastedOrRefusesIt)
     dialogs->modal.push_back([&](QDialog* d) {
         auto* m = static_cast<TFcgmx1*>(d);
         ASSERT_TRUE(QTest::qWaitForWindowActive(m));
-        m->ck->setText("一号库");   // as the code lists leave them
+        m->ck->setText("一号库");  // as the code lists leave them
         m->pp->setText("华星 X1");
         int n = 0;
         for (const auto& c : cases) {
@@ -557,7 +565,7 @@ TEST_F(PurchaseWindowTest, TheLineDialogStoresWhatWasTypedOrPastedOrRefusesIt)
             ASSERT_TRUE(Keyboard::enter(m->jet, m->yspz));
             ASSERT_TRUE(Keyboard::type(m->yspz, "黑色"));
             ASSERT_TRUE(Keyboard::enter(m->yspz, m->bzsm));
-            QTest::keyClick(m->bzsm, Qt::Key_Return);   // saves
+            QTest::keyClick(m->bzsm, Qt::Key_Return);  // saves
             if (!c.stored) {
                 EXPECT_EQ(msgs->lastText(), QString::fromUtf8(c.input) == QStringLiteral("10000000000")
                                                 ? Amounts::overLimit(QStringLiteral("采购单价"))
@@ -566,7 +574,7 @@ TEST_F(PurchaseWindowTest, TheLineDialogStoresWhatWasTypedOrPastedOrRefusesIt)
                 EXPECT_EQ(m->jj->selectedText(), m->jj->text());
                 ASSERT_TRUE(Keyboard::type(m->jj, "5"));
                 ASSERT_TRUE(Keyboard::tabTo(m->bzsm));
-                QTest::keyClick(m->bzsm, Qt::Key_Return);   // saves
+                QTest::keyClick(m->bzsm, Qt::Key_Return);  // saves
             }
             ASSERT_TRUE(Keyboard::focused(m->pp));
             expected << serial + u'|' + QString::fromUtf8(c.stored ? c.stored : "5") + QStringLiteral("|0.015");

@@ -25,7 +25,7 @@ struct Sale {
     int xssl;
     const char* xsjg;
     const char* jj;
-    const char* maoli = nullptr;   // default: price - jj
+    const char* maoli = nullptr;  // default: price - jj
 };
 }  // namespace
 
@@ -40,19 +40,28 @@ protected:
               // S4 sold to 甲 and already returned.
               {"S4", "华星 X1", "甲", "2024-02-01", 1, "1100", "700"},
               {"S4", "华星 X1", "甲", "2024-02-05", -1, "1100", "700"}});
-        for (const char* b : {"华星 X1", "华星 X10", "金河 M2"}) db().exec("insert into pp (pp) values (:p)", {{"p", b}});
+        for (const char* b : {"华星 X1", "华星 X10", "金河 M2"})
+            db().exec("insert into pp (pp) values (:p)", {{"p", b}});
     }
     void sell(const QList<Sale>& sales)
     {
         for (const Sale& s : sales) {
             const double price = QString(s.xsjg).toDouble(), cost = QString(s.jj).toDouble();
             const double profit = s.maoli ? QString(s.maoli).toDouble() : price - cost;
-            db().exec("insert into xsfx (ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, xssl, xsjg, xsje, cbje,"
-                      " maoli, kh, jsr, dh, rq) values ('一号库', :pp, :txm, '部', :jj, 0, 1299, 0, 0.05, '黑色', '',"
-                      " :n, :jg, :je, :cb, :ml, :kh, '李四', 'XSD', :rq)",
-                      {{"pp", s.pp}, {"txm", s.txm}, {"jj", cost}, {"n", s.xssl}, {"jg", price},
-                       {"je", price * s.xssl}, {"cb", cost * s.xssl}, {"ml", profit * s.xssl}, {"kh", s.kh},
-                       {"rq", s.rq}});
+            db().exec(
+                "insert into xsfx (ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, xssl, xsjg, xsje, cbje,"
+                " maoli, kh, jsr, dh, rq) values ('一号库', :pp, :txm, '部', :jj, 0, 1299, 0, 0.05, '黑色', '',"
+                " :n, :jg, :je, :cb, :ml, :kh, '李四', 'XSD', :rq)",
+                {{"pp", s.pp},
+                 {"txm", s.txm},
+                 {"jj", cost},
+                 {"n", s.xssl},
+                 {"jg", price},
+                 {"je", price * s.xssl},
+                 {"cb", cost * s.xssl},
+                 {"ml", profit * s.xssl},
+                 {"kh", s.kh},
+                 {"rq", s.rq}});
         }
     }
     TFtjxtd1* open(const QString& customer = "乙")
@@ -100,13 +109,13 @@ TEST_F(SalesReturnTest, SerialFillsTheEntryRowOnlyForAHandsetSoldOnce)
     EXPECT_EQ(w->dh->text(), "XTD20240315001");
     const struct {
         const char* serial;
-        const char* pp;   // empty: nothing found
+        const char* pp;  // empty: nothing found
         const char* price;
         const char* jj;
     } cases[] = {
-        {"S1", "华星 X1", "1200.00", "800.00"},   // sold to another customer: found all the same
-        {"S", "", "0", "0"},                // a prefix
-        {"S4", "", "0", "0"},               // sold and returned
+        {"S1", "华星 X1", "1200.00", "800.00"},  // sold to another customer: found all the same
+        {"S", "", "0", "0"},                     // a prefix
+        {"S4", "", "0", "0"},                    // sold and returned
         {"S3", "金河 M2", "900.00", "600.00"},
     };
     for (const auto& c : cases) {
@@ -127,7 +136,7 @@ TEST_F(SalesReturnTest, PostingTakesTheHandsetBackAndRefunds)
     TFtjxtd1* w = open("乙");
     w->bz->setText("屏幕坏");
     scan(w, "S1");
-    ASSERT_TRUE(Keyboard::fill(w->txm, w->price, "1000"));   // over the 1200 it was sold at
+    ASSERT_TRUE(Keyboard::fill(w->txm, w->price, "1000"));  // over the 1200 it was sold at
     ASSERT_TRUE(Keyboard::enter(w->price, w->txm));
     scan(w, "S3");
     QTest::keyClick(w->txm, Qt::Key_F10);
@@ -143,13 +152,16 @@ TEST_F(SalesReturnTest, PostingTakesTheHandsetBackAndRefunds)
     w->paid->setText("300");
     QTest::keyClick(w->bz, Qt::Key_Return);
 
-    EXPECT_EQ(rowTexts("select txm, xssl, xsjg, xsje, cbje, maoli, kh, jsr, dh, rq from xsfx where dh like 'XTD%' order by id"),
-              (QStringList{"S1|-1|1000|-1000|-800|-200|乙|张三|XTD20240315001|2024-03-15",
-                           "S3|-1|900|-900|-600|-300|乙|张三|XTD20240315001|2024-03-15"}));
+    EXPECT_EQ(
+        rowTexts(
+            "select txm, xssl, xsjg, xsje, cbje, maoli, kh, jsr, dh, rq from xsfx where dh like 'XTD%' order by id"),
+        (QStringList{"S1|-1|1000|-1000|-800|-200|乙|张三|XTD20240315001|2024-03-15",
+                     "S3|-1|900|-900|-600|-300|乙|张三|XTD20240315001|2024-03-15"}));
     EXPECT_EQ(rowTexts("select txm, ck, kcsl, kcje, jj from kcfx order by txm"),
               (QStringList{"S1|一号库|1|800|800", "S3|一号库|1|600|600"}));
     EXPECT_EQ(rowTexts("select je, kh, bz, dh, shbj from skfx"), QStringList{"-300|乙|销售退货|XTD20240315001|已审核"});
-    EXPECT_EQ(rowTexts("select shbj, hjje, yte, ste, qk, bz from xtglz"), QStringList{"已审核|1900|1900|300|1600|屏幕坏"});
+    EXPECT_EQ(rowTexts("select shbj, hjje, yte, ste, qk, bz from xtglz"),
+              QStringList{"已审核|1900|1900|300|1600|屏幕坏"});
     EXPECT_EQ(rowTexts("select count(*) from xtglc where bj = 'yz'"), QStringList{"2"});
 
     // Ready for the next customer, the remark kept; the handset returned is found no more.
@@ -233,11 +245,11 @@ TEST_F(SalesReturnTest, PickerListsTheCustomersSales)
 
 TEST_F(SalesReturnTest, ThePickerOpensWhereEnterChooses)
 {
-    TFtjxtd1* w = open("乙");   // 乙 bought S3 only
+    TFtjxtd1* w = open("乙");  // 乙 bought S3 only
     pick(w, [](TFxtmx1* p) {
         EXPECT_TRUE(Keyboard::focused(p->DBGrid1));
         Keyboard::key(Qt::Key_Return);
-        EXPECT_TRUE(p->isVisible());   // ready for the next handset
+        EXPECT_TRUE(p->isVisible());  // ready for the next handset
         Keyboard::key(Qt::Key_Escape);
     });
     EXPECT_EQ(rowTexts("select txm, xtjg from xtglc"), QStringList{"S3|900"});

@@ -23,10 +23,8 @@
 namespace {
 // Stock: jj, xjpf, xjls per handset; "DUP" stands twice.
 const char* kStock[][5] = {
-    {"S100", "华星 X1", "800", "1000", "1200"},
-    {"S200", "华星 X1 Pro", "1500", "1700", "1900"},
-    {"S300", "云帆 A5", "600", "650", "700"},
-    {"DUP", "云帆 A5", "600", "650", "700"},
+    {"S100", "华星 X1", "800", "1000", "1200"}, {"S200", "华星 X1 Pro", "1500", "1700", "1900"},
+    {"S300", "云帆 A5", "600", "650", "700"},   {"DUP", "云帆 A5", "600", "650", "700"},
     {"DUP", "云帆 A5", "600", "650", "700"},
 };
 }  // namespace
@@ -37,9 +35,10 @@ protected:
     {
         AppFixture::SetUp();
         for (const auto& s : kStock)
-            db().exec("insert into kcfx (ck, txm, pp, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, kcsl, kcje) "
-                      "values ('一号库', :t, :p, '部', :j, :f, :l, 0, 0, '黑色', '', 1, :j)",
-                      {{"t", s[0]}, {"p", s[1]}, {"j", s[2]}, {"f", s[3]}, {"l", s[4]}});
+            db().exec(
+                "insert into kcfx (ck, txm, pp, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, kcsl, kcje) "
+                "values ('一号库', :t, :p, '部', :j, :f, :l, 0, 0, '黑色', '', 1, :j)",
+                {{"t", s[0]}, {"p", s[1]}, {"j", s[2]}, {"f", s[3]}, {"l", s[4]}});
         for (const char* p : {"华星 X1", "云帆 A5"}) db().exec("insert into pp (pp) values (:p)", {{"p", p}});
     }
     TFtjxsd1* open()
@@ -133,7 +132,7 @@ TEST_F(SalesWindowTest, WithoutATypeNothingIsLookedUpOrPicked)
     QTest::keyClicks(w->txm, "S");
     EXPECT_EQ(msgs->lastText(), "单据类型不可为空！");
     EXPECT_TRUE(w->type->hasFocus());
-    w->txm->clear();   // the emptied serial is looked up, and refused, too
+    w->txm->clear();  // the emptied serial is looked up, and refused, too
     EXPECT_EQ(msgs->texts(), QStringList(2, "单据类型不可为空！"));
     msgs->clear();
     w->SpeedButton3->click();

@@ -38,10 +38,10 @@ protected:
 // Open documents: posted, qk not 0; the type list narrows by sign; the total follows the rows.
 TEST_P(SideTest, PayablesAreThePostedDocumentsWithAnAmountOwed)
 {
-    header(side(), prefix() + "1", "2024-01-05", "甲公司", 1000, 200);               // owes 800
-    header(side(), prefix() + "2", "2024-01-31", "乙公司", 500, 500);                // settled
-    header(side(), prefix() + "3", "2024-02-01", "甲公司", 300, 400);                // overpaid: -100
-    header(side(), prefix() + "4", "2024-01-10", "甲公司", 900, 0, kHeld);           // held
+    header(side(), prefix() + "1", "2024-01-05", "甲公司", 1000, 200);      // owes 800
+    header(side(), prefix() + "2", "2024-01-31", "乙公司", 500, 500);       // settled
+    header(side(), prefix() + "3", "2024-02-01", "甲公司", 300, 400);       // overpaid: -100
+    header(side(), prefix() + "4", "2024-01-10", "甲公司", 900, 0, kHeld);  // held
     header(side(), prefix() + "5", "2024-01-01", "50%折扣", 100, 0, kApproved, "赵六");
     Database& db = DM1->ADOC1;
     const auto nums = [&](std::initializer_list<int> n) {
@@ -63,10 +63,10 @@ TEST_P(SideTest, PayablesAreThePostedDocumentsWithAnAmountOwed)
         {{.sign = Sign::Positive}, nums({1, 5}), "900"},
         {{.sign = Sign::Negative}, nums({3}), "-100"},
         {{.party = "甲"}, nums({1, 3}), "700"},
-        {{.party = "%"}, nums({5}), "100"},                // a typed wildcard is a plain character
+        {{.party = "%"}, nums({5}), "100"},  // a typed wildcard is a plain character
         {{.jsr = "赵"}, nums({5}), "100"},
         {{.dh = "3"}, nums({3}), "-100"},
-        {{.dates = january}, nums({1, 5}), "900"},          // both ends inclusive
+        {{.dates = january}, nums({1, 5}), "900"},  // both ends inclusive
         {{.dates = DateSpan{QDate(2024, 1, 5), QDate(2024, 1, 5)}}, nums({1}), "800"},
     };
     for (const Case& c : cases) {
@@ -98,11 +98,9 @@ TEST_P(SideTest, SavedPaymentsSettleTheirDocumentAndUnapprovalTakesThemBack)
         QString after;
     };
     const Case cases[] = {
-        {1000, 200, 300, "500/500"},
-        {1000, 200, 900, "1100/-100"},    // more than owed leaves a negative amount owed
-        {1000, 500, -50, "450/550"},      // a refund
-        {1000, 0, 0.1, "0.1/999.9"},
-        {100.1, 0.2, 99.9, "100.1/0"},    // exact: no binary residue
+        {1000, 200, 300, "500/500"}, {1000, 200, 900, "1100/-100"},  // more than owed leaves a negative amount owed
+        {1000, 500, -50, "450/550"},                                 // a refund
+        {1000, 0, 0.1, "0.1/999.9"}, {100.1, 0.2, 99.9, "100.1/0"},  // exact: no binary residue
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -131,7 +129,7 @@ TEST_P(SideTest, SavedPaymentsSettleTheirDocumentAndUnapprovalTakesThemBack)
 TEST_P(SideTest, UnapprovalWithoutADocumentOnlyChangesTheRow)
 {
     header(side(), prefix() + "1", "2024-01-05", "甲", 1000, 500);
-    payment(side(), "CTD1", "2024-03-15", "甲", -200);   // a refund written by posting a return
+    payment(side(), "CTD1", "2024-03-15", "甲", -200);  // a refund written by posting a return
     Dataset* rows = payments();
     unapprovePayment(side(), *rows);
     EXPECT_EQ(rows->text("shbj"), kHeld);
@@ -157,7 +155,8 @@ TEST_P(SideTest, EditingAHeldPaymentAppliesItToTheDocumentNamed)
 TEST_P(SideTest, DeletingAnApprovedRowIsRefusedAndAHeldOneGoesCleanly)
 {
     header(side(), prefix() + "1", "2024-01-05", "甲", 1000, 500);
-    payment(side(), prefix() + "1", "2024-03-01", "甲", 200, kApproved, "王五", side() == Side::Purchase ? "采购入库" : "销售出库");
+    payment(side(), prefix() + "1", "2024-03-01", "甲", 200, kApproved, "王五",
+            side() == Side::Purchase ? "采购入库" : "销售出库");
     payment(side(), prefix() + "1", "2024-03-02", "甲", 300);
     Database& db = DM1->ADOC1;
     ASSERT_EQ(settlementFaults(db), QStringList());
@@ -252,9 +251,11 @@ TEST_P(SideTest, TheAmountIsRoundedOnceBeforePaidAndOwedAreMade)
         Conditions only;
         only.equals("dh", dh);
         Dataset* rows = payments(only);
-        const Payment p{QDate(2024, 3, 15), dh, "甲", Money::fromUnits(qint64(std::llround(c.amount * 10000))), "王五", {}};
+        const Payment p{
+            QDate(2024, 3, 15), dh, "甲", Money::fromUnits(qint64(std::llround(c.amount * 10000))), "王五", {}};
         savePayment(side(), *rows, p, true);
-        EXPECT_EQ(column("select je || '' from " + t().paymentTable + " where dh = :dh", {{"dh", dh}}), QStringList{c.row});
+        EXPECT_EQ(column("select je || '' from " + t().paymentTable + " where dh = :dh", {{"dh", dh}}),
+                  QStringList{c.row});
         EXPECT_EQ(settled(side(), dh), c.after) << dh.toStdString();
     }
 }
@@ -289,17 +290,17 @@ TEST_F(SettlementTest, NamesEachDocumentThatDoesNotAddUp)
     EXPECT_EQ(settlementFaults(db), QStringList());
 
     both([](Side side, const QString& doc, const QString& ret) {
-        header(side, doc + "4", "2024-01-05", "甲", 1000, 500);   // one row of 300
+        header(side, doc + "4", "2024-01-05", "甲", 1000, 500);  // one row of 300
         payment(side, doc + "4", "2024-01-05", "甲", 300);
         header(side, doc + "5", "2024-01-05", "甲", 1000, 300);
         payment(side, doc + "5", "2024-01-05", "甲", 300);
         header(side, doc + "6", "2024-01-05", "甲", 1000, 100, kHeld);
         payment(side, doc + "6", "2024-01-05", "甲", 100);
-        payment(side, doc + "7", "2024-01-05", "甲", 70);          // no document
+        payment(side, doc + "7", "2024-01-05", "甲", 70);  // no document
         returnHeader(side, ret + "3", "甲", 400, 400);
         payment(side, ret + "3", "2024-03-01", "甲", -400, kHeld);
         returnHeader(side, ret + "4", "甲", 400, 100);
-        payment(side, ret + "4", "2024-03-01", "甲", 100);           // the wrong sign
+        payment(side, ret + "4", "2024-03-01", "甲", 100);  // the wrong sign
     });
     DM1->ADOC1.exec("update cgglz set qk = 600 where dh = 'CGD5'");
     DM1->ADOC1.exec("update xsglz set qk = 600 where dh = 'XSD5'");
@@ -374,7 +375,7 @@ TEST_P(SideTest, PaymentConditionsSelectByStateTypeTextAndDates)
         {{}, p + "1," + p + "2," + p + "3"},
         {{.approval = Approval::Held}, p + "2"},
         {{.approval = Approval::Approved}, p + "1," + p + "3"},
-        {{.sign = Sign::Positive}, p + "1"},       // zero amounts only under 全部
+        {{.sign = Sign::Positive}, p + "1"},  // zero amounts only under 全部
         {{.sign = Sign::Negative}, p + "2"},
         {{.party = "乙"}, p + "2"},
         {{.jsr = "王"}, p + "1," + p + "3"},
@@ -410,7 +411,7 @@ TEST(PaymentChecks, RefusalsInTheirOrder)
         EXPECT_EQ(r->field, c.field);
         EXPECT_EQ(r->box == Refusal::Box::Error, c.error);
     }
-    EXPECT_FALSE(checkPayment(Side::Purchase, "甲", "800", "-900", "王"));   // no check of sign or size
+    EXPECT_FALSE(checkPayment(Side::Purchase, "甲", "800", "-900", "王"));  // no check of sign or size
     const auto sales = checkPayment(Side::Sales, "甲", "800", "0", "王");
     ASSERT_TRUE(sales);
     EXPECT_EQ(sales->text, "本次收款不可为零！");

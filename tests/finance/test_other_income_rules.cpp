@@ -21,7 +21,10 @@ protected:
     {
         return {day, lb, "房租", Money::fromDouble(amount), "王五", "三月"};
     }
-    QStringList rows() { return column("select lb || '|' || ifnull(se, 'null') || '|' || ifnull(ze, 'null') from szfx order by id"); }
+    QStringList rows()
+    {
+        return column("select lb || '|' || ifnull(se, 'null') || '|' || ifnull(ze, 'null') from szfx order by id");
+    }
 };
 
 TEST_F(OtherIncomeRules, TheAmountGoesIntoTheColumnOfItsCategory)
@@ -50,7 +53,7 @@ TEST_F(OtherIncomeRules, TotalsAndConditions)
     writeEntry(*d, entry("收入", 500), true);
     writeEntry(*d, entry("支出", 120), true);
     writeEntry(*d, entry("收入", 30, QDate(2024, 3, 1)), true);
-    db().exec("insert into szfx (rq, lb, xm, jsr) values ('2024-03-15', '其他', '杂项', '钱七')");   // no amounts
+    db().exec("insert into szfx (rq, lb, xm, jsr) values ('2024-03-15', '其他', '杂项', '钱七')");  // no amounts
 
     const auto totals = [&](const Conditions& c) {
         const Totals t = totalsOver(db(), c);

@@ -45,7 +45,10 @@ protected:
     {
         return {w->statusPanelText(2), w->statusPanelText(3), w->statusPanelText(4)};
     }
-    QStringList rows() { return column("select lb || '/' || xm || '/' || se || '/' || ze || '/' || jsr from szfx order by id"); }
+    QStringList rows()
+    {
+        return column("select lb || '/' || xm || '/' || se || '/' || ze || '/' || jsr from szfx order by id");
+    }
 };
 
 TEST_F(OtherIncomeWindow, OpensOnTodaysEntriesWithTheirTotals)
@@ -55,7 +58,7 @@ TEST_F(OtherIncomeWindow, OpensOnTodaysEntriesWithTheirTotals)
     EXPECT_EQ(w->windowTitle(), "其他收支明细表");
     EXPECT_EQ(shown(w, "xm"), QStringList({"房租", "维修"}));
     EXPECT_EQ(totals(w), QStringList({"500.00", "120.00", "380.00"}));
-    EXPECT_EQ(textColour(w, 0), QColor(Qt::red));   // an expense
+    EXPECT_EQ(textColour(w, 0), QColor(Qt::red));  // an expense
     EXPECT_FALSE(textColour(w, 1).isValid());
     EXPECT_EQ(background(w, 0, "se"), QColor(222, 253, 254));
 }
@@ -75,14 +78,14 @@ TEST_F(OtherIncomeWindow, AddsEntriesUntilClosed)
 
         inDialog<TFszxm1>([](TFszxm1* l) {
             EXPECT_EQ(l->windowTitle(), "收支项目设置");
-            ASSERT_EQ(l->query()->recordCount(), 3);   // both categories
+            ASSERT_EQ(l->query()->recordCount(), 3);  // both categories
             l->DBGrid1->setCurrentIndex(l->DBGrid1->model()->index(2, 0));
             emit l->DBGrid1->doubleClicked(l->DBGrid1->model()->index(2, 0));
         });
-        QTest::keyClick(d->xm, Qt::Key_Return);   // empty: the item list
+        QTest::keyClick(d->xm, Qt::Key_Return);  // empty: the item list
         EXPECT_EQ(d->xm->text(), "水电");
 
-        ASSERT_TRUE(Keyboard::fill(d->xm, d->je, "-8.5"));   // no minus here: refused at the save
+        ASSERT_TRUE(Keyboard::fill(d->xm, d->je, "-8.5"));  // no minus here: refused at the save
         EXPECT_EQ(d->je->text(), "-8.5");
         d->BitBtn1->click();
         EXPECT_EQ(msgs->lastText(), "经办人不可为空！");
@@ -97,8 +100,9 @@ TEST_F(OtherIncomeWindow, AddsEntriesUntilClosed)
         d->BitBtn1->click();
 
         EXPECT_TRUE(d->isVisible());
-        EXPECT_EQ(QStringList({d->ComboBox1->currentText(), d->xm->text(), d->je->text(), d->jsr->text(), d->bz->text()}),
-                  QStringList({"支出", "", "0", "王五", "三月"}));
+        EXPECT_EQ(
+            QStringList({d->ComboBox1->currentText(), d->xm->text(), d->je->text(), d->jsr->text(), d->bz->text()}),
+            QStringList({"支出", "", "0", "王五", "三月"}));
         EXPECT_EQ(focused(d), d->xm);
 
         d->ComboBox1->setEditText("收入");
@@ -151,7 +155,7 @@ TEST_F(OtherIncomeWindow, ConditionsIgnoreEscapeAndPrintingShowsBothTotalsNotThe
         EXPECT_EQ(focused(d), d->Edit1);
         QTest::keyClick(d->Edit1, Qt::Key_Escape);
         EXPECT_TRUE(d->isVisible());
-        d->ComboBox1->setCurrentIndex(1);   // 收入
+        d->ComboBox1->setCurrentIndex(1);  // 收入
         QTest::keyClick(d->Edit2, Qt::Key_Return);
     });
     w->SB77->click();
@@ -163,7 +167,8 @@ TEST_F(OtherIncomeWindow, ConditionsIgnoreEscapeAndPrintingShowsBothTotalsNotThe
     w->SB88->click();
     const ReportDocument doc = layOut(*Fdyszfx1);
     EXPECT_EQ(doc.text(0, "QRLdw"), DM1->printHeading() + "其他收支明细表");
-    EXPECT_EQ(doc.texts(0, BandType::ColumnHeader), QStringList({"日期", "类别", "项目", "收入额", "支出额", "经办人"}));
+    EXPECT_EQ(doc.texts(0, BandType::ColumnHeader),
+              QStringList({"日期", "类别", "项目", "收入额", "支出额", "经办人"}));
     EXPECT_EQ(doc.rows(0, BandType::Detail)[0], QStringList({"2024-03-15", "支出", "房租", "0.00", "120.00", "钱七"}));
     EXPECT_EQ(doc.texts(0, BandType::Summary), QStringList({"总计", "530.00", "120.00"}));
 }
@@ -173,8 +178,8 @@ TEST_F(OtherIncomeWindow, VoucherHeadingHasABlankBeforeItsTitle)
     TFszfx1* w = open();
     inDialog<TFtjszfx1>([](TFtjszfx1* d) {
         ASSERT_TRUE(Keyboard::enter(d->ComboBox1, d->xm));
-        d->xm->setText("房租");   // as the item list leaves it
-        ASSERT_TRUE(Keyboard::fill(d->xm, d->je, "1200.5"));   // over the "0" it opens with
+        d->xm->setText("房租");                               // as the item list leaves it
+        ASSERT_TRUE(Keyboard::fill(d->xm, d->je, "1200.5"));  // over the "0" it opens with
         d->jsr->setText("王五");
         d->BitBtn3->click();
     });
@@ -183,8 +188,8 @@ TEST_F(OtherIncomeWindow, VoucherHeadingHasABlankBeforeItsTitle)
     QStringList texts;
     for (const char* n : {"QRLdw", "QRLxm2", "QRLlb2", "QRLje2", "QRLdx", "QRLjsr2", "QRLyhm2", "QRLrq2"})
         texts << doc.text(0, n);
-    EXPECT_EQ(texts, QStringList({DM1->printHeading() + " 其他收支单", "房租", "支出", "￥:1200.50", "大写:壹仟贰佰圆伍角整",
-                                  "王五", "系统管理员", "2024-03-15"}));
+    EXPECT_EQ(texts, QStringList({DM1->printHeading() + " 其他收支单", "房租", "支出", "￥:1200.50",
+                                  "大写:壹仟贰佰圆伍角整", "王五", "系统管理员", "2024-03-15"}));
     EXPECT_EQ(column("select count(*) from szfx"), QStringList{"3"});
 }
 
@@ -197,7 +202,7 @@ TEST_F(OtherIncomeWindow, ItemsAreUniqueWithinTheirCategory)
             EXPECT_EQ(d->windowTitle(), "新增收支项目");
             EXPECT_EQ(d->ComboBox1->currentText(), "收入");
             EXPECT_EQ(focused(d), d->Edit1);
-            typeText(d->Edit1, " 房租 ");   // exists as an expense only
+            typeText(d->Edit1, " 房租 ");  // exists as an expense only
             QTest::keyClick(d->Edit1, Qt::Key_Return);
             EXPECT_EQ(d->Edit1->text(), "");
             EXPECT_EQ(focused(d), d->Edit1);
@@ -211,7 +216,7 @@ TEST_F(OtherIncomeWindow, ItemsAreUniqueWithinTheirCategory)
             EXPECT_EQ(msgs->lastText(), "项目不可为空！");
         });
         l->xin->click();
-        EXPECT_EQ(l->query()->recordCount(), 4);   // shows at once
+        EXPECT_EQ(l->query()->recordCount(), 4);  // shows at once
         l->DBGrid1->setCurrentIndex(l->DBGrid1->model()->index(0, 0));
         msgs->answer(true);
         l->chu->click();
@@ -221,7 +226,7 @@ TEST_F(OtherIncomeWindow, ItemsAreUniqueWithinTheirCategory)
     showModal(Fszxm1, main(), [&](TFszxm1* l) { l->setTarget(caller); });
     EXPECT_EQ(column("select lb || xm from szxm order by id"), QStringList({"支出房租", "支出水电", "收入房租"}));
     EXPECT_EQ(caller->text(), "房租");
-    EXPECT_EQ(column("select count(*) from szfx where xm = '维修'"), QStringList{"2"});   // entries keep the item
+    EXPECT_EQ(column("select count(*) from szfx where xm = '维修'"), QStringList{"2"});  // entries keep the item
     delete caller;
 }
 

@@ -32,10 +32,10 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(FinanceWindowTest::SetUp());
-        header(side(), "D1", "2024-01-05", "甲公司", 1000, 200);                 // owes 800
-        header(side(), "D2", "2024-01-06", "乙公司", 500, 500);                  // settled
-        header(side(), "D3", "2024-02-01", "甲公司", 300, 400, kApproved, "赵六");   // overpaid
-        header(side(), "D4", "2024-01-07", "丙公司", 900, 0, kHeld);             // held
+        header(side(), "D1", "2024-01-05", "甲公司", 1000, 200);                    // owes 800
+        header(side(), "D2", "2024-01-06", "乙公司", 500, 500);                     // settled
+        header(side(), "D3", "2024-02-01", "甲公司", 300, 400, kApproved, "赵六");  // overpaid
+        header(side(), "D4", "2024-01-07", "丙公司", 900, 0, kHeld);                // held
         header(side(), "D5", "2024-03-01", "丁公司", 250.5, 0);
     }
     TPayablesList* open()
@@ -105,7 +105,7 @@ TEST_P(PayablesWindow, ConditionsNarrowTheRowsAndTheTotalFollows)
         d->DateTimePicker2->setDate(QDate(2024, 1, 31));
         d->DateTimePicker1->setDate(QDate(2024, 1, 5));
     });
-    EXPECT_EQ(shown(w, "dh"), QStringList({"D1"}));   // held D4 never shows
+    EXPECT_EQ(shown(w, "dh"), QStringList({"D1"}));  // held D4 never shows
 
     query(w, [](TPayablesCond* d) { d->Edit2->setText("赵"); });
     EXPECT_EQ(shown(w, "dh"), QStringList({"D3"}));
@@ -118,7 +118,7 @@ TEST_P(PayablesWindow, ConditionsNarrowTheRowsAndTheTotalFollows)
 TEST_P(PayablesWindow, EscapePrintsTheRowsInTheGridsOrderWithTheTotal)
 {
     TPayablesList* w = open();
-    w->DBGrid1->clickTitle(w->dataSource()->columnOf("qk"));   // ascending
+    w->DBGrid1->clickTitle(w->dataSource()->columnOf("qk"));  // ascending
     QTest::keyClick(w->DBGrid1, Qt::Key_Escape);
     EXPECT_EQ(dialogs->shown, QStringList{"TFdyPreview1"});
     const ReportDocument doc = layOut(*Fdyyffx1);
@@ -153,7 +153,10 @@ TEST_P(PayablesWindow, BrowseAndExportRefuseWithoutRows)
     EXPECT_EQ(msgs->last().caption, "警告");
 
     QString opened;
-    Shell::setHandler([&](const QString& path) { opened = path; return true; });
+    Shell::setHandler([&](const QString& path) {
+        opened = path;
+        return true;
+    });
     query(w, [](TPayablesCond*) {});
     w->SB99->click();
     EXPECT_TRUE(opened.endsWith(".xlsx")) << opened.toStdString();

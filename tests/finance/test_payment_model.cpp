@@ -40,7 +40,10 @@ bool isReturn(DocKind k) { return k == DocKind::PurchaseReturn || k == DocKind::
 class PaymentModelTest : public CoreFixture, public ::testing::WithParamInterface<unsigned> {
 protected:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
-    Money cents(int from, int to) { return Money::fromUnits(qint64(std::uniform_int_distribution<int>(from, to)(rng_)) * 100); }
+    Money cents(int from, int to)
+    {
+        return Money::fromUnits(qint64(std::uniform_int_distribution<int>(from, to)(rng_)) * 100);
+    }
     // An amount as typed: now and then past the cents (a half cent, a bit under or over it).
     Money typed()
     {
@@ -80,8 +83,8 @@ protected:
     // Posting writes the paid amount as one approved row; a return's refund is negative.
     void rowsOfPosting(DocKind k, const QString& dh, Money paid)
     {
-        const RowSet rs = db().query(QStringLiteral("select id from %1 where dh = :dh").arg(documentKind(k).paymentTable),
-                                     {{"dh", dh}});
+        const RowSet rs = db().query(
+            QStringLiteral("select id from %1 where dh = :dh").arg(documentKind(k).paymentTable), {{"dh", dh}});
         ASSERT_EQ(rs.rows.size(), 1) << dh.toStdString();
         rows_[sideOf(k)][rs.rows[0][0].toLongLong()] = ModelRow{dh, isReturn(k) ? -paid : paid, true};
     }
@@ -176,7 +179,8 @@ protected:
         ModelRow& row = rows_[side][*id];
         const QString dh = pick(2) == 0 ? row.dh : anyNumber(side);
         const Money amount = pick(2) == 0 ? row.je : typed();
-        const auto refusal = Finance::savePayment(side, *rowsAt(side, *id), {today_, dh, "甲", amount, "李四", {}}, false);
+        const auto refusal =
+            Finance::savePayment(side, *rowsAt(side, *id), {today_, dh, "甲", amount, "李四", {}}, false);
         ASSERT_NO_FATAL_FAILURE(expect(!row.approved && mayTake(dh, true), refusal, "修改"));
         if (refusal) return;
         row = ModelRow{dh, amount.roundedToCents(), true};
@@ -209,10 +213,14 @@ protected:
     {
         const Side side = pick(2) == 0 ? Side::Purchase : Side::Sales;
         const int roll = pick(100);
-        if (roll < 25) add(side);
-        else if (roll < 55) unapprove(side);
-        else if (roll < 80) edit(side);
-        else remove(side);
+        if (roll < 25)
+            add(side);
+        else if (roll < 55)
+            unapprove(side);
+        else if (roll < 80)
+            edit(side);
+        else
+            remove(side);
     }
 
     // --- the checks -----------------------------------------------------------------
@@ -234,7 +242,8 @@ protected:
             QMap<qint64, ModelRow> stored;
             const RowSet rs = db().query("select id, dh, je, shbj from " + Finance::twin(side).paymentTable);
             for (const auto& r : rs.rows)
-                stored[r[0].toLongLong()] = ModelRow{r[1].toString(), Money::fromVariant(r[2]), r[3].toString() == Finance::kApproved};
+                stored[r[0].toLongLong()] =
+                    ModelRow{r[1].toString(), Money::fromVariant(r[2]), r[3].toString() == Finance::kApproved};
             ASSERT_TRUE(stored == rows_[side]) << "rows of " << Finance::twin(side).paymentTable.toStdString();
         }
     }
@@ -251,7 +260,8 @@ protected:
 TEST_P(PaymentModelTest, EveryPaidAmountIsItsApprovedRows)
 {
     const unsigned seed = GetParam();
-    const int actions = qEnvironmentVariableIsSet("PAYMENT_ACTIONS") ? qEnvironmentVariableIntValue("PAYMENT_ACTIONS") : 600;
+    const int actions =
+        qEnvironmentVariableIsSet("PAYMENT_ACTIONS") ? qEnvironmentVariableIntValue("PAYMENT_ACTIONS") : 600;
     SCOPED_TRACE(QStringLiteral("seed %1 (PAYMENT_SEED=%1 replays it)").arg(seed).toStdString());
     rng_.seed(seed);
     ASSERT_NO_FATAL_FAILURE(seedDocuments());

@@ -42,16 +42,20 @@ protected:
         header(side(), "D1", "2024-01-05", "甲公司", 1000, 500);
         header(side(), "D2", "2024-01-06", "乙公司", 600, 0);
         payment(side(), "D1", "2024-03-15", "甲公司", 300);
-        payment(side(), "D9", "2024-03-14", "丙公司", 70);                 // yesterday
-        payment(side(), "CTD1", "2024-03-15", "甲公司", -50, kHeld);       // a held refund of a return
-        for (const char* xm : {"王五", "赵六"}) db().exec("insert into yg (xm) values (:x)", {{"x", QString::fromUtf8(xm)}});
+        payment(side(), "D9", "2024-03-14", "丙公司", 70);            // yesterday
+        payment(side(), "CTD1", "2024-03-15", "甲公司", -50, kHeld);  // a held refund of a return
+        for (const char* xm : {"王五", "赵六"})
+            db().exec("insert into yg (xm) values (:x)", {{"x", QString::fromUtf8(xm)}});
     }
     TPaymentsList* open()
     {
         return purchase() ? static_cast<TPaymentsList*>(openFrom("N603", Ffkfx1))
                           : static_cast<TPaymentsList*>(openFrom("N604", Fskfx1));
     }
-    QString je(const QString& where) { return column("select je from " + t().paymentTable + " where " + where).join(','); }
+    QString je(const QString& where)
+    {
+        return column("select je from " + t().paymentTable + " where " + where).join(',');
+    }
     // In the employee chooser: the row of that name.
     void chooseEmployee(const QString& name)
     {
@@ -72,8 +76,8 @@ TEST_P(PaymentsWindow, OpensOnTodaysRowsWithTheirTotalAndColours)
     EXPECT_EQ(w->dataSource()->headerData(3, Qt::Horizontal).toString(), t().amountTitle());
     EXPECT_EQ(w->statusPanelText(2), "250.00");
     EXPECT_FALSE(textColour(w, 0).isValid());
-    EXPECT_EQ(textColour(w, 1), QColor(Qt::red));                              // a refund
-    EXPECT_EQ(background(w, 1, "je"), QColor(225, 255, 225));                   // held, over the column tint
+    EXPECT_EQ(textColour(w, 1), QColor(Qt::red));              // a refund
+    EXPECT_EQ(background(w, 1, "je"), QColor(225, 255, 225));  // held, over the column tint
     EXPECT_EQ(background(w, 0, "je"), QColor(222, 253, 254));
 }
 
@@ -92,7 +96,7 @@ TEST_P(PaymentsWindow, UnapprovalTakesThePaymentOffItsDocumentOnce)
     EXPECT_EQ(settled(side(), "D1"), "200/800");
     EXPECT_EQ(shown(w, "shbj").first(), kHeld);
     EXPECT_EQ(background(w, 0, "rq"), QColor(225, 255, 225));
-    EXPECT_EQ(w->statusPanelText(2), "250.00");   // no amount changed
+    EXPECT_EQ(w->statusPanelText(2), "250.00");  // no amount changed
 
     msgs->clear();
     w->SB33->click();
@@ -163,14 +167,14 @@ TEST_P(PaymentsWindow, AddingAppliesEachPaymentAndKeepsDateAndEmployee)
         ASSERT_TRUE(Keyboard::fill(d->qk, d->amount, "12.346"));
         QTest::keyClick(d->amount, Qt::Key_Return);
         EXPECT_EQ(focused(d), d->jsr);
-        EXPECT_EQ(d->amount->text(), "12.35");   // rounded on leaving
+        EXPECT_EQ(d->amount->text(), "12.35");  // rounded on leaving
         chooseEmployee("王五");
-        QTest::keyClick(d->jsr, Qt::Key_Return);   // empty: the chooser
+        QTest::keyClick(d->jsr, Qt::Key_Return);  // empty: the chooser
         EXPECT_EQ(d->jsr->text(), "王五");
         QTest::keyClick(d->jsr, Qt::Key_Return);
         EXPECT_EQ(focused(d), d->bz);
         typeText(d->bz, "first");
-        QTest::keyClick(d->bz, Qt::Key_Return);   // saves
+        QTest::keyClick(d->bz, Qt::Key_Return);  // saves
 
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(QStringList({d->dh->text(), d->party->text(), d->qk->text(), d->amount->text(), d->bz->text(),
@@ -207,14 +211,14 @@ TEST_P(PaymentsWindow, AfterARefusalOrBackspaceAMinusTypedMakesARefund)
         ASSERT_TRUE(Keyboard::tabTo(d->jsr));
         QTest::keyClick(d->jsr, Qt::Key_Return);
         QTest::keyClick(d->jsr, Qt::Key_Return);
-        QTest::keyClick(d->bz, Qt::Key_Return);   // saves the 0
+        QTest::keyClick(d->bz, Qt::Key_Return);  // saves the 0
         EXPECT_EQ(msgs->lastText(), t().zeroAmount());
         ASSERT_TRUE(Keyboard::focused(d->amount));
         ASSERT_TRUE(Keyboard::type(d->amount, "-50"));
         EXPECT_EQ(d->amount->text(), "-50");
         ASSERT_TRUE(Keyboard::enter(d->amount, d->jsr));
         QTest::keyClick(d->jsr, Qt::Key_Return);
-        QTest::keyClick(d->bz, Qt::Key_Return);   // saves
+        QTest::keyClick(d->bz, Qt::Key_Return);  // saves
         EXPECT_EQ(settled(side(), "D1"), "450/550");
 
         typeText(d->dh, "D1");
@@ -224,7 +228,7 @@ TEST_P(PaymentsWindow, AfterARefusalOrBackspaceAMinusTypedMakesARefund)
         ASSERT_TRUE(Keyboard::type(d->amount, "-50"));
         ASSERT_TRUE(Keyboard::enter(d->amount, d->jsr));
         QTest::keyClick(d->jsr, Qt::Key_Return);
-        QTest::keyClick(d->bz, Qt::Key_Return);   // saves
+        QTest::keyClick(d->bz, Qt::Key_Return);  // saves
         EXPECT_EQ(settled(side(), "D1"), "400/600");
     });
     w->SB44->click();
@@ -249,7 +253,7 @@ TEST_P(PaymentsWindow, APaidAmountPastTheLimitIsRefused)
         ASSERT_TRUE(Keyboard::enter(d->amount, d->jsr));
         QTest::keyClick(d->jsr, Qt::Key_Return);
         QTest::keyClick(d->jsr, Qt::Key_Return);
-        QTest::keyClick(d->bz, Qt::Key_Return);   // saves
+        QTest::keyClick(d->bz, Qt::Key_Return);  // saves
         EXPECT_EQ(msgs->lastText(), Amounts::overLimit(t().paidTitle));
         EXPECT_TRUE(d->isVisible());
     });
@@ -272,7 +276,7 @@ TEST_P(PaymentsWindow, APaymentForADocumentGoneMeanwhileIsRefused)
         QTest::keyClick(d->jsr, Qt::Key_Return);
         db().exec("delete from " + t().headerTable + " where dh = 'D1'");
         QTest::keyClick(d->jsr, Qt::Key_Return);
-        QTest::keyClick(d->bz, Qt::Key_Return);   // saves
+        QTest::keyClick(d->bz, Qt::Key_Return);  // saves
         EXPECT_EQ(msgs->lastText(), QString("单号D1的单据已不存在或未审核，不可%1！").arg(t().word));
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(d->dh->text(), "D1");
@@ -284,7 +288,7 @@ TEST_P(PaymentsWindow, APaymentForADocumentGoneMeanwhileIsRefused)
 
 TEST_P(PaymentsWindow, ThePickerListsOpenDocumentsOfTheParty)
 {
-    header(side(), "D3", "2024-03-10", "甲公司", 100, 100);   // settled
+    header(side(), "D3", "2024-03-10", "甲公司", 100, 100);  // settled
     TPaymentsList* w = open();
     inDialog<TPaymentDialog>([&](TPaymentDialog* d) {
         d->party->setText("甲");
@@ -294,27 +298,28 @@ TEST_P(PaymentsWindow, ThePickerListsOpenDocumentsOfTheParty)
             EXPECT_FALSE(p->CheckBox1->isChecked());
             EXPECT_EQ(p->query()->recordCount(), 1);
             p->Edit2->clear();
-            QTest::keyClick(p->Edit2, Qt::Key_Return);   // 查询
+            QTest::keyClick(p->Edit2, Qt::Key_Return);  // 查询
             ASSERT_EQ(p->query()->recordCount(), 2);
             p->DBGrid1->setCurrentIndex(p->DBGrid1->model()->index(1, 0));
-            QTest::keyClick(p->DBGrid1, Qt::Key_Return);   // 选择
+            QTest::keyClick(p->DBGrid1, Qt::Key_Return);  // 选择
         });
         d->SpeedButton1->click();
-        EXPECT_EQ(QStringList({d->dh->text(), d->party->text(), d->qk->text()}), QStringList({"D2", "乙公司", "600.00"}));
+        EXPECT_EQ(QStringList({d->dh->text(), d->party->text(), d->qk->text()}),
+                  QStringList({"D2", "乙公司", "600.00"}));
 
         d->dh->setText("none");
         inDialog<TOpenDocPicker>([&](TOpenDocPicker* p) {
             p->CheckBox1->setChecked(true);
             p->DateTimePicker1->setFocus();
             ASSERT_TRUE(Keyboard::enter(p->DateTimePicker1, p->DateTimePicker2));
-            ASSERT_TRUE(Keyboard::pickDate(p->DateTimePicker2, QDate(2023, 1, 1)));   // pulls the first day back
+            ASSERT_TRUE(Keyboard::pickDate(p->DateTimePicker2, QDate(2023, 1, 1)));  // pulls the first day back
             EXPECT_EQ(p->DateTimePicker1->date(), QDate(2023, 1, 1));
             p->cha->click();
             p->xuan->click();
             EXPECT_EQ(msgs->lastText(), "没有帐单可选择！");
             p->guan->click();
         });
-        QTest::keyClick(d->dh, Qt::Key_Return);   // no party: the picker
+        QTest::keyClick(d->dh, Qt::Key_Return);  // no party: the picker
         EXPECT_EQ(d->dh->text(), "none");
     });
     w->SB44->click();
@@ -333,9 +338,9 @@ TEST_P(PaymentsWindow, EditingAHeldPaymentReappliesIt)
         EXPECT_EQ(d->windowTitle(), t().dialogCaption("修改"));
         EXPECT_EQ(d->qk->text(), "800.00");
         EXPECT_EQ(d->jsr->text(), "李四");
-        ASSERT_TRUE(Keyboard::type(d->dh, "D2"));   // over the number it opens with
+        ASSERT_TRUE(Keyboard::type(d->dh, "D2"));  // over the number it opens with
         ASSERT_TRUE(Keyboard::enter(d->dh, d->party));
-        ASSERT_TRUE(Keyboard::fill(d->party, d->amount, "150"));   // over the amount it held
+        ASSERT_TRUE(Keyboard::fill(d->party, d->amount, "150"));  // over the amount it held
         d->BitBtn1->click();
         EXPECT_FALSE(d->isVisible());
     });
@@ -364,7 +369,7 @@ TEST_P(PaymentsWindow, VoucherPrintsWhatTheDialogHolds)
     inDialog<TPaymentDialog>([&](TPaymentDialog* d) {
         ASSERT_TRUE(Keyboard::type(d->dh, "D1"));
         ASSERT_TRUE(Keyboard::enter(d->dh, d->party));
-        ASSERT_TRUE(Keyboard::fill(d->party, d->amount, "-50"));   // a refund, over the "0"
+        ASSERT_TRUE(Keyboard::fill(d->party, d->amount, "-50"));  // a refund, over the "0"
         d->jsr->setText("王五");
         d->bz->setText("退回");
         d->BitBtn3->click();
@@ -373,14 +378,14 @@ TEST_P(PaymentsWindow, VoucherPrintsWhatTheDialogHolds)
     EXPECT_EQ(dialogs->shown.last(), "TFdyPreview1");
     const ReportDocument doc = layOut(*Fdyfkd1);
     ASSERT_EQ(doc.pageCount(), 1);
-    const QStringList names{"QRLdw", "QRLghs1", "QRLghs2", "QRLdh2", "QRLje1", "QRLdx", "QRLje2", "QRLbz2", "QRLjsr2",
-                            "QRLyhm2", "QRLrq2"};
+    const QStringList names{"QRLdw",  "QRLghs1", "QRLghs2", "QRLdh2",  "QRLje1", "QRLdx",
+                            "QRLje2", "QRLbz2",  "QRLjsr2", "QRLyhm2", "QRLrq2"};
     QStringList texts;
     for (const QString& n : names) texts << doc.text(0, n);
-    EXPECT_EQ(texts, QStringList({DM1->printHeading() + t().voucherTitle, t().voucherParty, "甲公司", "D1",
-                                  t().amountTitle(), "大写:伍拾圆整(退)", "￥:-50.00", "退回", "王五", "系统管理员",
-                                  "2024-03-15"}));
-    EXPECT_EQ(column("select count(*) from " + t().paymentTable), QStringList{"3"});   // nothing saved
+    EXPECT_EQ(texts,
+              QStringList({DM1->printHeading() + t().voucherTitle, t().voucherParty, "甲公司", "D1", t().amountTitle(),
+                           "大写:伍拾圆整(退)", "￥:-50.00", "退回", "王五", "系统管理员", "2024-03-15"}));
+    EXPECT_EQ(column("select count(*) from " + t().paymentTable), QStringList{"3"});  // nothing saved
 }
 
 TEST_P(PaymentsWindow, ConditionsAndPrintOfTheTable)
@@ -388,7 +393,7 @@ TEST_P(PaymentsWindow, ConditionsAndPrintOfTheTable)
     TPaymentsList* w = open();
     inDialog<TPaymentsCond>([&](TPaymentsCond* d) {
         EXPECT_EQ(focused(d), d->Edit1);
-        d->ComboBox2->setCurrentIndex(1);   // payments above zero
+        d->ComboBox2->setCurrentIndex(1);  // payments above zero
         QTest::keyClick(d->ComboBox1, Qt::Key_Return);
         EXPECT_EQ(focused(d), d->ComboBox2);
         QTest::keyClick(d->Edit3, Qt::Key_Return);

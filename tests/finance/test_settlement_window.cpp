@@ -36,7 +36,10 @@ protected:
         EXPECT_TRUE(w && Keyboard::focused(w->DBGrid1));
         return w;
     }
-    QStringList rows() { return column("select dh || '/' || je || '/' || shbj from " + t().paymentTable + " order by id"); }
+    QStringList rows()
+    {
+        return column("select dh || '/' || je || '/' || shbj from " + t().paymentTable + " order by id");
+    }
     void expectBalanced() { EXPECT_EQ(settlementFaults(db()), QStringList()); }
 };
 
@@ -101,10 +104,10 @@ TEST_P(SettlementWindow, ARefundRowUnapprovedIsApprovedAgain)
         EXPECT_EQ(QStringList({d->dh->text(), d->party->text(), d->qk->text(), d->amount->text()}),
                   QStringList({ret, "甲公司", "400.00", "-400.00"}));
         ASSERT_TRUE(Keyboard::enter(d->dh, d->party));
-        ASSERT_TRUE(Keyboard::fill(d->party, d->amount, "-300"));   // refunded 300 after all
+        ASSERT_TRUE(Keyboard::fill(d->party, d->amount, "-300"));  // refunded 300 after all
         ASSERT_TRUE(Keyboard::enter(d->amount, d->jsr));
         ASSERT_TRUE(Keyboard::enter(d->jsr, d->bz));
-        QTest::keyClick(d->bz, Qt::Key_Return);   // saves
+        QTest::keyClick(d->bz, Qt::Key_Return);  // saves
         EXPECT_FALSE(d->isVisible());
     });
     msgs->clear();

@@ -8,7 +8,7 @@ struct Doc {
     DocKind kind;
     QString dh;
     QStringList serials;
-    QString price = QStringLiteral("1000");   // each line's price (and cost)
+    QString price = QStringLiteral("1000");  // each line's price (and cost)
     QString paid = QStringLiteral("0");
     SaveKind how = SaveKind::Post;
     QString party = QStringLiteral("甲厂");
@@ -20,9 +20,9 @@ struct Doc {
 // The item columns of a handset, the same on its stock row and on its lines.
 inline QVariantMap handsetItem(const QString& txm, const QString& jj = QStringLiteral("800"))
 {
-    return {{"ck", "一号库"}, {"pp", "华星 X1"}, {"txm", txm},   {"dw", "部"},          {"jj", jj.toDouble()},
-            {"xjpf", 1100.0}, {"xjls", 1200.0},  {"slt", 5.0},   {"jet", 0.02},         {"yspz", "黑色"},
-            {"bzsm", "新机"}};
+    return {{"ck", "一号库"},      {"pp", "华星 X1"}, {"txm", txm},     {"dw", "部"},
+            {"jj", jj.toDouble()}, {"xjpf", 1100.0},  {"xjls", 1200.0}, {"slt", 5.0},
+            {"jet", 0.02},         {"yspz", "黑色"},  {"bzsm", "新机"}};
 }
 
 // A handset in stock as a posted purchase leaves it: one piece at its cost price.
@@ -30,9 +30,10 @@ inline void putInStock(Database& db, const QString& txm, const QString& jj = QSt
 {
     QVariantMap p = handsetItem(txm, jj);
     p["kcje"] = jj.toDouble();
-    db.exec("insert into kcfx (ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, kcsl, kcje) values "
-            "(:ck, :pp, :txm, :dw, :jj, :xjpf, :xjls, :slt, :jet, :yspz, :bzsm, 1, :kcje)",
-            p);
+    db.exec(
+        "insert into kcfx (ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, kcsl, kcje) values "
+        "(:ck, :pp, :txm, :dw, :jj, :xjpf, :xjls, :slt, :jet, :yspz, :bzsm, 1, :kcje)",
+        p);
 }
 
 inline void write(Database& db, const Doc& d)
@@ -49,7 +50,8 @@ inline void write(Database& db, const Doc& d)
         total += price;
     }
     Documents::SaveRequest r;
-    r.header = {d.dh, d.rq, d.party, d.jsr, d.bz, Money(), total, Money::parse(d.paid).value(), d.serials.size(), total};
+    r.header = {d.dh, d.rq, d.party, d.jsr, d.bz, Money(), total, Money::parse(d.paid).value(), d.serials.size(),
+                total};
     r.how = d.how;
     r.operatorName = QStringLiteral("系统管理员");
     r.today = QDate(2024, 3, 15);

@@ -50,25 +50,59 @@ struct KcRow {
 
 inline void addCg(Database& db, const CgRow& r)
 {
-    db.exec("insert into cgfx (rq,pp,cgsl,cgjg,cgje,ghs,ck,dw,txm,dh,jsr) "
-            "values (:rq,:pp,:sl,:jg,:je,:ghs,:ck,:dw,:txm,:dh,:jsr)",
-            {{"rq", r.rq}, {"pp", r.pp}, {"sl", r.sl}, {"jg", r.sl < 0 ? -r.je : r.je}, {"je", r.je},
-             {"ghs", r.ghs}, {"ck", r.ck}, {"dw", r.dw}, {"txm", r.txm}, {"dh", r.dh}, {"jsr", r.jsr}});
+    db.exec(
+        "insert into cgfx (rq,pp,cgsl,cgjg,cgje,ghs,ck,dw,txm,dh,jsr) "
+        "values (:rq,:pp,:sl,:jg,:je,:ghs,:ck,:dw,:txm,:dh,:jsr)",
+        {{"rq", r.rq},
+         {"pp", r.pp},
+         {"sl", r.sl},
+         {"jg", r.sl < 0 ? -r.je : r.je},
+         {"je", r.je},
+         {"ghs", r.ghs},
+         {"ck", r.ck},
+         {"dw", r.dw},
+         {"txm", r.txm},
+         {"dh", r.dh},
+         {"jsr", r.jsr}});
 }
 
 inline void addXs(Database& db, const XsRow& r)
 {
-    db.exec("insert into xsfx (rq,pp,xssl,xsjg,xsje,cbje,maoli,kh,ck,jsr,slt,jet,dw,txm,dh) "
-            "values (:rq,:pp,:sl,:jg,:je,:cb,:ml,:kh,:ck,:jsr,:slt,:jet,:dw,:txm,:dh)",
-            {{"rq", r.rq}, {"pp", r.pp}, {"sl", r.sl}, {"jg", r.sl < 0 ? -r.je : r.je}, {"je", r.je},
-             {"cb", r.cb}, {"ml", r.je - r.cb}, {"kh", r.kh}, {"ck", r.ck}, {"jsr", r.jsr}, {"slt", r.slt},
-             {"jet", r.jet}, {"dw", r.dw}, {"txm", r.txm}, {"dh", r.dh}});
+    db.exec(
+        "insert into xsfx (rq,pp,xssl,xsjg,xsje,cbje,maoli,kh,ck,jsr,slt,jet,dw,txm,dh) "
+        "values (:rq,:pp,:sl,:jg,:je,:cb,:ml,:kh,:ck,:jsr,:slt,:jet,:dw,:txm,:dh)",
+        {{"rq", r.rq},
+         {"pp", r.pp},
+         {"sl", r.sl},
+         {"jg", r.sl < 0 ? -r.je : r.je},
+         {"je", r.je},
+         {"cb", r.cb},
+         {"ml", r.je - r.cb},
+         {"kh", r.kh},
+         {"ck", r.ck},
+         {"jsr", r.jsr},
+         {"slt", r.slt},
+         {"jet", r.jet},
+         {"dw", r.dw},
+         {"txm", r.txm},
+         {"dh", r.dh}});
 }
 
 inline void addKc(Database& db, const KcRow& r)
 {
-    db.exec("insert into kcfx (ck,pp,txm,dw,jj,xjpf,xjls,slt,jet,yspz,bzsm,kcsl,kcje) "
-            "values (:ck,:pp,:txm,:dw,:jj,:pf,:ls,:slt,:jet,:yspz,:bzsm,1,:kcje)",
-            {{"ck", r.ck}, {"pp", r.pp}, {"txm", r.txm}, {"dw", r.dw}, {"jj", r.jj}, {"pf", r.xjpf},
-             {"ls", r.xjls}, {"slt", r.slt}, {"jet", r.jet}, {"yspz", r.yspz}, {"bzsm", r.bzsm}, {"kcje", r.kcje}});
+    db.exec(
+        "insert into kcfx (ck,pp,txm,dw,jj,xjpf,xjls,slt,jet,yspz,bzsm,kcsl,kcje) "
+        "values (:ck,:pp,:txm,:dw,:jj,:pf,:ls,:slt,:jet,:yspz,:bzsm,1,:kcje)",
+        {{"ck", r.ck},
+         {"pp", r.pp},
+         {"txm", r.txm},
+         {"dw", r.dw},
+         {"jj", r.jj},
+         {"pf", r.xjpf},
+         {"ls", r.xjls},
+         {"slt", r.slt},
+         {"jet", r.jet},
+         {"yspz", r.yspz},
+         {"bzsm", r.bzsm},
+         {"kcje", r.kcje}});
 }

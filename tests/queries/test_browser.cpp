@@ -22,8 +22,16 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(AppFixture::SetUp());
-        write(db(), {DocKind::Purchase, "CGD20240310001", {"A", "B"}, "1000", "1500", SaveKind::Post, "甲厂", "张三",
-                     "2024-03-10", "首批"});
+        write(db(), {DocKind::Purchase,
+                     "CGD20240310001",
+                     {"A", "B"},
+                     "1000",
+                     "1500",
+                     SaveKind::Post,
+                     "甲厂",
+                     "张三",
+                     "2024-03-10",
+                     "首批"});
         write(db(), {DocKind::Purchase, "CGD20240310002", {"D"}, "900", "900", SaveKind::Hold, "乙厂"});
         write(db(), {DocKind::Purchase, "CGD20240312003", {"C"}, "1200.5", "0", SaveKind::Post, "甲厂", "李四"});
         // Saved by someone else: a reprint names who prints it.
@@ -58,9 +66,10 @@ TEST_F(BrowserTest, ShowsTheListsCurrentDocument)
     ASSERT_TRUE(b);
     EXPECT_EQ(b->windowTitle(), "浏览采购入库单");
     EXPECT_EQ(b->Label1->text(), "采购入库单");
-    const QStringList edits = {b->dh->text(),  b->rq->text(),  b->jsr->text(), b->party->text(),
+    const QStringList edits = {b->dh->text(),  b->rq->text(),  b->jsr->text(),  b->party->text(),
                                b->yhe->text(), b->due->text(), b->paid->text(), b->bz->text()};
-    EXPECT_EQ(edits, (QStringList{"CGD20240310001", "2024-03-10", "张三", "甲厂", "0.50", "2000.00", "1500.00", "首批"}));
+    EXPECT_EQ(edits,
+              (QStringList{"CGD20240310001", "2024-03-10", "张三", "甲厂", "0.50", "2000.00", "1500.00", "首批"}));
     EXPECT_EQ(b->party->objectName(), "ghs");
     EXPECT_EQ(b->due->objectName(), "yfe");
     EXPECT_EQ(b->shbj->text(), "已审核");
@@ -77,13 +86,13 @@ TEST_F(BrowserTest, ShowsTheListsCurrentDocument)
     b->BB3->click();
     EXPECT_EQ(b->shbj->text(), "未审核");
     EXPECT_EQ(b->shbj->palette().color(QPalette::WindowText), QColor(Qt::red));
-    EXPECT_EQ(list->DBGrid1->currentIndex().row(), 1);   // the list follows
+    EXPECT_EQ(list->DBGrid1->currentIndex().row(), 1);  // the list follows
 }
 
 TEST_F(BrowserTest, StepsInTheListsOrderAndEnablesItsButtons)
 {
     TDocumentList* list = openList();
-    list->DBGrid1->clickTitle(list->dataSource()->columnOf("hjje"));   // 900, 1200.5, 2000
+    list->DBGrid1->clickTitle(list->dataSource()->columnOf("hjje"));  // 900, 1200.5, 2000
     list->SB55->click();
     TDocumentBrowser* b = Fllcgd1;
     ASSERT_TRUE(b);
@@ -94,7 +103,7 @@ TEST_F(BrowserTest, StepsInTheListsOrderAndEnablesItsButtons)
     b->BB3->click();
     b->BB3->click();
     EXPECT_EQ(b->dh->text(), "CGD20240310001");
-    EXPECT_EQ(enabled(b), "1111");   // on the last row, not yet at its end
+    EXPECT_EQ(enabled(b), "1111");  // on the last row, not yet at its end
     b->BB3->click();
     EXPECT_EQ(b->dh->text(), "CGD20240310001");
     EXPECT_EQ(enabled(b), "1100");
@@ -168,7 +177,7 @@ TEST_F(BrowserTest, OpensOnADocumentNumber)
 TEST_F(BrowserTest, ReprintsSalesDocumentsWithTheirDueAndTheRestOwed)
 {
     db().exec("update danwei set bz3 = '谢谢惠顾', bz4 = ''");
-    DM1->ATdanwei1->open();   // as the shop's particulars window leaves it
+    DM1->ATdanwei1->open();  // as the shop's particulars window leaves it
     putInStock(db(), "S1");
     putInStock(db(), "S2");
     write(db(), {DocKind::Sales, "XSD20240311001", {"S1"}, "1500", "1000.5", SaveKind::Post, "王五"});
@@ -178,7 +187,7 @@ TEST_F(BrowserTest, ReprintsSalesDocumentsWithTheirDueAndTheRestOwed)
         DocKind kind;
         const char* dh;
         const char* title;
-        QStringList rest;   // QRLqk1, QRLqk2, QRLys2, QRLss2
+        QStringList rest;  // QRLqk1, QRLqk2, QRLys2, QRLss2
     } cases[] = {
         {DocKind::Sales, "XSD20240311001", "销售单", {"欠款:", "(大写)肆佰玖拾玖圆伍角整", "￥1500.00", "￥1000.50"}},
         {DocKind::Sales, "XSD20240311002", "销售单", {"", "", "￥1500.00", "￥1500.00"}},

@@ -42,8 +42,10 @@ protected:
     // A line moved on a day: a purchase or a sale (negative: its return).
     void moved(const QString& rq, int sl, double je, const QString& dh, const QString& party = "甲")
     {
-        if (sales()) addXs(db(), {.rq = rq, .sl = sl, .je = je, .cb = sl * 1000.0, .kh = party, .dh = dh});
-        else addCg(db(), {.rq = rq, .sl = sl, .je = je, .ghs = party, .dh = dh});
+        if (sales())
+            addXs(db(), {.rq = rq, .sl = sl, .je = je, .cb = sl * 1000.0, .kh = party, .dh = dh});
+        else
+            addCg(db(), {.rq = rq, .sl = sl, .je = je, .ghs = party, .dh = dh});
     }
 };
 
@@ -59,9 +61,7 @@ TEST_P(DetailTables, OpensOnTodaysRowsWithReturnsInRedAndTotalsUnderTheirColumns
     EXPECT_FALSE(redRow(w, 0));
     EXPECT_TRUE(redRow(w, 1));
     EXPECT_EQ(w->statusPanelTexts({0, 2, 4}), (QStringList{"总计", "0", "200.5"}));
-    if (sales()) {
-        EXPECT_EQ(w->statusPanelTexts({5, 6}), (QStringList{"0", "200.5"}));
-    }
+    if (sales()) { EXPECT_EQ(w->statusPanelTexts({5, 6}), (QStringList{"0", "200.5"})); }
 
     // Sorting keeps the totals.
     w->DBGrid1->clickTitle(w->dataSource()->columnOf(sales() ? "xsje" : "cgje"));
@@ -105,9 +105,9 @@ TEST_P(DetailTables, ConditionDialogFiltersByTypeTextsAndInclusiveDates)
         c->CheckBox1->setChecked(true);
         c->DateTimePicker1->setDate(QDate(2024, 2, 29));
         c->DateTimePicker2->setDate(QDate(2024, 3, 1));
-        c->ComboBox1->setCurrentIndex(2);   // returns
+        c->ComboBox1->setCurrentIndex(2);  // returns
         c->Edit1->setText("甲");
-        QTest::keyClick(c->Edit5, Qt::Key_Return);   // Enter in the last field queries
+        QTest::keyClick(c->Edit5, Qt::Key_Return);  // Enter in the last field queries
     });
     w->SB77->click();
     EXPECT_EQ(dialogs->shown.last(), sales() ? "TFcxxsfx1" : "TFcxcgfx1");
@@ -124,15 +124,15 @@ TEST_P(DetailTables, PrintsTheRowsAndTheStatusTotalsWithoutCostOrProfit)
     EXPECT_EQ(dialogs->shown, QStringList{"TFdyPreview1"});
     const ReportDocument doc = layOut(*Fdycgfx1);
     EXPECT_EQ(doc.text(0, "QRLdw"), DM1->printHeading() + (sales() ? "销售明细表" : "采购明细表"));
-    EXPECT_EQ(doc.texts(0, BandType::ColumnHeader), (QStringList{"日期", "串码", "品牌型号", "单位", "数量", "单价", "金额"}));
+    EXPECT_EQ(doc.texts(0, BandType::ColumnHeader),
+              (QStringList{"日期", "串码", "品牌型号", "单位", "数量", "单价", "金额"}));
     const auto rows = doc.rows(0, BandType::Detail);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[1], (QStringList{"2024-03-15", "861000000000001", "华为P60", "部", "-1", "1000.00", "-1000.00"}));
     EXPECT_EQ(doc.texts(0, BandType::Summary), (QStringList{"总计", "0", "500.00"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(PurchaseAndSales, DetailTables,
-                         ::testing::Values(Twin{"N403", false}, Twin{"N408", true}),
+INSTANTIATE_TEST_SUITE_P(PurchaseAndSales, DetailTables, ::testing::Values(Twin{"N403", false}, Twin{"N408", true}),
                          [](const auto& test) { return test.param.sales ? "Sales" : "Purchase"; });
 
 class SalesDetailProfit : public AppFixture {};
@@ -155,7 +155,10 @@ TEST_F(SalesDetailProfit, WithoutThePermissionNoCostOrProfitIsShownExportedOrTot
     EXPECT_EQ(w->statusPanelTexts({4, 5, 6}), (QStringList{"1500", "", ""}));
 
     QString path;
-    Shell::setHandler([&](const QString& p) { path = p; return true; });
+    Shell::setHandler([&](const QString& p) {
+        path = p;
+        return true;
+    });
     WorkbookExport::setFolder(home());
     w->SB99->click();
     ASSERT_FALSE(path.isEmpty());

@@ -36,8 +36,9 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(AppFixture::SetUp());
         // Saved in this order (ids), numbered otherwise.
-        write(db(), {DocKind::Purchase, "CGD20240312003", {"C"}, "1200.5", "0", SaveKind::Hold, "甲厂", "李四",
-                     "2024-03-12"});
+        write(
+            db(),
+            {DocKind::Purchase, "CGD20240312003", {"C"}, "1200.5", "0", SaveKind::Hold, "甲厂", "李四", "2024-03-12"});
         write(db(), {DocKind::Purchase, "CGD20240310001", {"A", "B"}, "1000", "1500"});
         write(db(), {DocKind::Purchase, "CGD20240310002", {"D"}, "900", "900", SaveKind::Hold, "乙厂"});
     }
@@ -146,13 +147,15 @@ TEST_F(DocumentListTest, ConditionDialogChoosesRowsAndTotals)
              d->ComboBox1->setCurrentText("已审核");
              d->CheckBox2->setChecked(true);
          },
-         {"CGD20240310001"}, "500.00"},
+         {"CGD20240310001"},
+         "500.00"},
         {[](TFcxcg1* d) {
              d->CheckBox1->setChecked(true);
              d->DateTimePicker1->setDate(QDate(2024, 3, 12));
              d->DateTimePicker2->setDate(QDate(2024, 3, 12));
          },
-         {"CGD20240312003"}, "1200.50"},
+         {"CGD20240312003"},
+         "1200.50"},
         {[](TFcxcg1* d) { typeText(d->Edit3, "_"); }, {}, "0.00"},
     };
     for (const auto& c : cases) {
@@ -196,7 +199,7 @@ TEST_F(DocumentListTest, SteppingTheFirstDateLeavesTheSecondAndQueriesTheRangeTy
         ASSERT_TRUE(Keyboard::enter(d->CheckBox1, from));
         ASSERT_TRUE(Keyboard::enter(from, to));
         ASSERT_TRUE(Keyboard::pickDate(to, QDate(2024, 3, 12)));
-        ASSERT_TRUE(Keyboard::tabTo(from, true));   // into its day
+        ASSERT_TRUE(Keyboard::tabTo(from, true));  // into its day
         Keyboard::key(Qt::Key_Backtab, Qt::ShiftModifier);
         ASSERT_EQ(from->currentSection(), QDateTimeEdit::MonthSection);
         Keyboard::key(Qt::Key_Up);
@@ -207,7 +210,7 @@ TEST_F(DocumentListTest, SteppingTheFirstDateLeavesTheSecondAndQueriesTheRangeTy
         EXPECT_EQ(from->date(), QDate(2024, 3, 10));
         EXPECT_EQ(to->date(), QDate(2024, 3, 12));
         ASSERT_TRUE(Keyboard::tabTo(d->Edit3));
-        Keyboard::key(Qt::Key_Return);   // 查询
+        Keyboard::key(Qt::Key_Return);  // 查询
     });
     ASSERT_TRUE(Keyboard::tabTo(list->SB77));
     Keyboard::key(Qt::Key_Return);
@@ -219,10 +222,26 @@ TEST_F(DocumentListTest, SalesDialogChoosesTheBusinessType)
 {
     putInStock(db(), "S1");
     putInStock(db(), "S2");
-    write(db(), {DocKind::Sales, "XSD20240310001", {"S1"}, "1500", "1500", SaveKind::Post, "王五", "张三",
-                 "2024-03-10", "零售"});
-    write(db(), {DocKind::Sales, "XSD20240310002", {"S2"}, "1500", "1000", SaveKind::Post, "王五", "张三",
-                 "2024-03-10", "批发"});
+    write(db(), {DocKind::Sales,
+                 "XSD20240310001",
+                 {"S1"},
+                 "1500",
+                 "1500",
+                 SaveKind::Post,
+                 "王五",
+                 "张三",
+                 "2024-03-10",
+                 "零售"});
+    write(db(), {DocKind::Sales,
+                 "XSD20240310002",
+                 {"S2"},
+                 "1500",
+                 "1000",
+                 SaveKind::Post,
+                 "王五",
+                 "张三",
+                 "2024-03-10",
+                 "批发"});
     TDocumentList* list = open("N406");
     dialogs->modal.push_back([](QDialog* dialog) {
         auto* d = static_cast<TFcxxs1*>(dialog);
@@ -255,7 +274,8 @@ TEST_F(DocumentListTest, PrintsAndExportsWhatTheGridShows)
     EXPECT_EQ(dialogs->shown, QStringList{"TFdyPreview1"});
     const ReportDocument doc = layOut(*Fdycggl1);
     EXPECT_EQ(doc.text(0, "QRLdw"), DM1->printHeading() + "采购入库单据");
-    EXPECT_EQ(doc.texts(0, BandType::ColumnHeader), (QStringList{"日期", "单号", "厂商", "合计数量", "合计金额", "欠款"}));
+    EXPECT_EQ(doc.texts(0, BandType::ColumnHeader),
+              (QStringList{"日期", "单号", "厂商", "合计数量", "合计金额", "欠款"}));
     const auto rows = doc.rows(0, BandType::Detail);
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0], (QStringList{"2024-03-10", "CGD20240310001", "甲厂", "2", "2000.00", "500.00"}));
@@ -282,9 +302,8 @@ TEST_F(DocumentListTest, RefusalsOnAnEmptyOrClosedList)
     const struct {
         QToolButton* button;
         const char* empty;
-    } cases[] = {{list->SB44, "没有单据可反审，请先查询！"},
-                 {list->SB55, "没有单据可查阅！"},
-                 {list->SB66, "没有单据可删除！"}};
+    } cases[] = {
+        {list->SB44, "没有单据可反审，请先查询！"}, {list->SB55, "没有单据可查阅！"}, {list->SB66, "没有单据可删除！"}};
     for (const auto& c : cases) {
         c.button->click();
         EXPECT_EQ(msgs->lastText(), c.empty);
@@ -313,16 +332,15 @@ TEST_F(DocumentListTest, UnapprovesTheCurrentPostedDocument)
     EXPECT_EQ(db().scalar("select count(*) from cgfx").toInt(), 2);
 
     msgs->answer(true);
-    EXPECT_TRUE(Keyboard::trigger(list->findChild<QAction*>("N2")));   // the pop-up's 反审核
+    EXPECT_TRUE(Keyboard::trigger(list->findChild<QAction*>("N2")));  // the pop-up's 反审核
     EXPECT_EQ(msgs->lastText(), "确定要反审此单据么？");
     EXPECT_EQ(list->dataset()->text("dh"), "CGD20240310001");
     EXPECT_EQ(list->dataset()->text("shbj"), "未审核");
     EXPECT_EQ(db().scalar("select count(*) from kcfx where txm in ('A', 'B')").toInt(), 0);
     EXPECT_EQ(db().scalar("select count(*) from fkfx where dh = 'CGD20240310001'").toInt(), 0);
-    EXPECT_EQ(totals(list), before);   // the row stays, totals as they were
+    EXPECT_EQ(totals(list), before);  // the row stays, totals as they were
     ASSERT_EQ(changed.size(), 1);
-    for (const char* t : {"cgglz", "kcfx", "cgfx", "fkfx"})
-        EXPECT_TRUE(changed[0][0].toStringList().contains(t)) << t;
+    for (const char* t : {"cgglz", "kcfx", "cgfx", "fkfx"}) EXPECT_TRUE(changed[0][0].toStringList().contains(t)) << t;
 
     msgs->clear();
     list->SB44->click();
@@ -370,8 +388,8 @@ TEST_F(DocumentListTest, DeletesAndTotalsTheRowsLeft)
     EXPECT_EQ(list->dataSource()->rowCount(), 0);
     EXPECT_EQ(totals(list), (QStringList{"0", "0.00", "0.00", "0.00", "0.00"}));
     EXPECT_EQ(db().scalar("select count(*) from cgfx").toInt(), 0);
-    EXPECT_EQ(db().scalar("select count(*) from fkfx").toInt(), 0);   // its payment goes with it
-    EXPECT_EQ(db().scalar("select count(*) from kcfx").toInt(), 0);   // undone first: out of stock again
+    EXPECT_EQ(db().scalar("select count(*) from fkfx").toInt(), 0);  // its payment goes with it
+    EXPECT_EQ(db().scalar("select count(*) from kcfx").toInt(), 0);  // undone first: out of stock again
 
     // Escape closes the other lists.
     TDocumentList* sales = open("N406");
@@ -386,7 +404,6 @@ TEST_F(DocumentListTest, PurchaseReturnPopupStaysOffItsAmountColumns)
     EXPECT_EQ(list->windowTitle(), "采购退货单据");
     for (const char* f : {"rq", "dh", "ghs", "hjsl", "hjje", "jsr", "shbj"})
         EXPECT_TRUE(list->popupOn(list->dataSource()->columnOf(f))) << f;
-    for (const char* f : {"yhe", "yte", "ste", "qk"})
-        EXPECT_FALSE(list->popupOn(list->dataSource()->columnOf(f))) << f;
+    for (const char* f : {"yhe", "yte", "ste", "qk"}) EXPECT_FALSE(list->popupOn(list->dataSource()->columnOf(f))) << f;
     EXPECT_TRUE(Fcggl1 == nullptr);
 }

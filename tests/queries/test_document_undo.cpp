@@ -30,9 +30,9 @@ protected:
     }
     QString header(const DocumentKind& k, const QString& dh)
     {
-        const RowSet rs = db().query(QString("select shbj, hjsl, hjje, %1, %2, qk from %3 where dh = :d")
-                                         .arg(k.due, k.paid, k.headerTable),
-                                     {{"d", dh}});
+        const RowSet rs = db().query(
+            QString("select shbj, hjsl, hjje, %1, %2, qk from %3 where dh = :d").arg(k.due, k.paid, k.headerTable),
+            {{"d", dh}});
         QStringList cells;
         for (const QVariant& v : rs.rows.value(0)) cells << v.toString();
         return cells.join(u'|');
@@ -48,13 +48,15 @@ TEST_F(UnapprovalTest, UndoesEachKindsPostingExactly)
     const struct {
         DocKind kind;
         const char* dh;
-        QList<Doc> before;   // what brought the handsets where the document finds them
+        QList<Doc> before;  // what brought the handsets where the document finds them
     } cases[] = {
         {DocKind::Purchase, "CGD20240310001", {}},
         {DocKind::PurchaseReturn, "CTD20240310001", {{DocKind::Purchase, "CGD20240309001", {"A", "B", "Z"}, "800"}}},
         {DocKind::Sales, "XSD20240310001", {{DocKind::Purchase, "CGD20240309001", {"A", "B", "Z"}, "800"}}},
-        {DocKind::SalesReturn, "XTD20240310001",
-         {{DocKind::Purchase, "CGD20240309001", {"A", "B", "Z"}, "800"}, {DocKind::Sales, "XSD20240309001", {"A", "B", "Z"}}}},
+        {DocKind::SalesReturn,
+         "XTD20240310001",
+         {{DocKind::Purchase, "CGD20240309001", {"A", "B", "Z"}, "800"},
+          {DocKind::Sales, "XSD20240309001", {"A", "B", "Z"}}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dh);
@@ -71,8 +73,9 @@ TEST_F(UnapprovalTest, UndoesEachKindsPostingExactly)
         const auto posted = snapshot(postingTables(k));
         ASSERT_NE(posted, before);
         // A payment entered later in finance goes too.
-        db().exec(QString("insert into %1 (rq, dh, je, shbj) values ('2024-03-12', :d, 100, '已审核')").arg(k.paymentTable),
-                  {{"d", c.dh}});
+        db().exec(
+            QString("insert into %1 (rq, dh, je, shbj) values ('2024-03-12', :d, 100, '已审核')").arg(k.paymentTable),
+            {{"d", c.dh}});
         const QString postedHeader = header(k, c.dh);
         const QStringList lines = contentOf(db(), k.lineTable);
 
@@ -80,7 +83,7 @@ TEST_F(UnapprovalTest, UndoesEachKindsPostingExactly)
         EXPECT_FALSE(unapprove(db(), k, *rows).has_value());
         EXPECT_EQ(snapshot(postingTables(k)), before);
         EXPECT_EQ(header(k, c.dh), QString(postedHeader).replace("已审核", "未审核"));
-        EXPECT_EQ(rows->text("shbj"), "未审核");   // the list's row shows it
+        EXPECT_EQ(rows->text("shbj"), "未审核");  // the list's row shows it
         EXPECT_EQ(contentOf(db(), k.lineTable), lines);
         EXPECT_NE(lines, linesBefore);
 
@@ -100,7 +103,7 @@ TEST_F(UnapprovalTest, UndoesEachKindsPostingExactly)
         EXPECT_EQ(header(k, c.dh), "");
 
         for (const char* t : {"kcfx", "cgfx", "xsfx", "fkfx", "skfx", "cgglz", "cgglc", "ctglz", "ctglc", "xsglz",
-                                 "xsglc", "xtglz", "xtglc"})
+                              "xsglc", "xtglz", "xtglc"})
             db().exec(QStringLiteral("delete from ") + t);
     }
 }
@@ -111,10 +114,10 @@ TEST_F(UnapprovalTest, RefusesWhatCannotBeUndone)
     const DocumentKind& xs = documentKind(DocKind::Sales);
     write(db(), {DocKind::Purchase, "CGD20240310001", {"A", "B"}});
     write(db(), {DocKind::Purchase, "CGD20240310002", {"H"}, "1000", "0", SaveKind::Hold});
-    write(db(), {DocKind::Sales, "XSD20240310001", {"B"}, "1500"});   // B sold on
+    write(db(), {DocKind::Sales, "XSD20240310001", {"B"}, "1500"});  // B sold on
     putInStock(db(), "S");
     write(db(), {DocKind::Sales, "XSD20240310002", {"S"}, "1500"});
-    write(db(), {DocKind::SalesReturn, "XTD20240310001", {"S"}, "1500"});   // S came back
+    write(db(), {DocKind::SalesReturn, "XTD20240310001", {"S"}, "1500"});  // S came back
 
     const struct {
         const DocumentKind* kind;
@@ -182,8 +185,8 @@ TEST_F(UnapprovalTest, DeletionPutsTheHandsetsBackAndTakesThePayments)
     // H1 is back with 乙厂, who took it back already: a second return to 乙厂 is refused.
     addLine(db(), ct, "CTD20240310003", LineValues{handsetItem("H1"), *Money::parse("1000"), Money(), {}});
     SaveRequest r;
-    r.header = {"CTD20240310003", "2024-03-11", "乙厂", "张三", "", Money(), *Money::parse("1000"), Money(), 1,
-                *Money::parse("1000")};
+    r.header = {"CTD20240310003", "2024-03-11",          "乙厂",  "张三", "",
+                Money(),          *Money::parse("1000"), Money(), 1,      *Money::parse("1000")};
     r.how = SaveKind::Post;
     r.today = QDate(2024, 3, 15);
     try {
@@ -220,8 +223,9 @@ TEST(DocumentListsTest, ConditionsInTheirOrderWithBoundValues)
     f.to = QDate(2024, 3, 1);
     f.owingOnly = true;
     const Conditions c = DocumentLists::conditions(xs, f);
-    EXPECT_EQ(c.where(), "where kh like :c0 escape '\\' and jsr like :c1 escape '\\' and dh like :c2 escape '\\' and "
-                         "+shbj = :c3 and bz = :c4 and rq >= :c5 and rq <= :c6 and qk <> 0");
+    EXPECT_EQ(c.where(),
+              "where kh like :c0 escape '\\' and jsr like :c1 escape '\\' and dh like :c2 escape '\\' and "
+              "+shbj = :c3 and bz = :c4 and rq >= :c5 and rq <= :c6 and qk <> 0");
     EXPECT_EQ(c.params().value("c0").toString(), "% 甲\\%%");
     EXPECT_EQ(c.params().value("c1").toString(), "%%");
     EXPECT_EQ(c.params().value("c5").toString(), "2024-03-01");

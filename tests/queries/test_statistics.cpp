@@ -43,10 +43,20 @@ protected:
     {
         addCg(db(), {.rq = "2024-03-01", .pp = "华为P60", .je = 1000, .ghs = "甲公司", .ck = "一号库", .dh = "CGD1"});
         addCg(db(), {.rq = "2024-03-02", .pp = "华为P60", .je = 1100.5, .ghs = "乙公司", .ck = "二号库", .dh = "CGD2"});
-        addCg(db(), {.rq = "2024-03-10", .pp = "华为P60", .sl = -1, .je = -1000, .ghs = "甲公司", .ck = "一号库", .dh = "CTD1"});
+        addCg(db(), {.rq = "2024-03-10",
+                     .pp = "华为P60",
+                     .sl = -1,
+                     .je = -1000,
+                     .ghs = "甲公司",
+                     .ck = "一号库",
+                     .dh = "CTD1"});
         addCg(db(), {.rq = "2024-02-20", .pp = "小米14", .je = 800, .ghs = "乙公司", .ck = "一号库", .dh = "CGD3"});
-        addCg(db(), {.rq = "2024-03-05", .pp = "小米14", .sl = -1, .je = -800, .ghs = "乙公司", .ck = "一号库", .dh = "CTD2"});
-        addCg(db(), {.rq = "2024-03-06", .pp = "小米14", .sl = -1, .je = -750, .ghs = "乙公司", .ck = "一号库", .dh = "CTD3"});
+        addCg(
+            db(),
+            {.rq = "2024-03-05", .pp = "小米14", .sl = -1, .je = -800, .ghs = "乙公司", .ck = "一号库", .dh = "CTD2"});
+        addCg(
+            db(),
+            {.rq = "2024-03-06", .pp = "小米14", .sl = -1, .je = -750, .ghs = "乙公司", .ck = "一号库", .dh = "CTD3"});
     }
 };
 
@@ -54,8 +64,9 @@ TEST_F(StatisticsSql, PurchaseStatisticsGroupAndFilterAsTheDialogAsks)
 {
     purchases();
     // A row without a supplier: an empty supplier condition, as every one is, leaves it out.
-    db().exec("insert into cgfx (rq, pp, dw, cgsl, cgje, ck, txm, dh) "
-              "values ('2024-03-03', '华为P60', '部', 5, 5000, '一号库', '86x', 'CGD8')");
+    db().exec(
+        "insert into cgfx (rq, pp, dw, cgsl, cgje, ck, txm, dh) "
+        "values ('2024-03-03', '华为P60', '部', 5, 5000, '一号库', '86x', 'CGD8')");
     const DetailTable& d = purchaseDetail();
     struct Case {
         const char* name;
@@ -64,24 +75,39 @@ TEST_F(StatisticsSql, PurchaseStatisticsGroupAndFilterAsTheDialogAsks)
         QVector<QStringList> rows;
     };
     const Case cases[] = {
-        {"everything, net of returns", Grouping::None, {},
+        {"everything, net of returns",
+         Grouping::None,
+         {},
          {{"华为P60", "部", "1", "1100.50"}, {"小米14", "部", "-1", "-750.00"}}},
-        {"by supplier, ordered by supplier", Grouping::Party, {},
-         {{"乙公司", "华为P60", "部", "1", "1100.50"}, {"乙公司", "小米14", "部", "-1", "-750.00"},
+        {"by supplier, ordered by supplier",
+         Grouping::Party,
+         {},
+         {{"乙公司", "华为P60", "部", "1", "1100.50"},
+          {"乙公司", "小米14", "部", "-1", "-750.00"},
           {"甲公司", "华为P60", "部", "0", "0.00"}}},
-        {"by warehouse", Grouping::Warehouse, {},
-         {{"一号库", "华为P60", "部", "0", "0.00"}, {"一号库", "小米14", "部", "-1", "-750.00"},
+        {"by warehouse",
+         Grouping::Warehouse,
+         {},
+         {{"一号库", "华为P60", "部", "0", "0.00"},
+          {"一号库", "小米14", "部", "-1", "-750.00"},
           {"二号库", "华为P60", "部", "1", "1100.50"}}},
-        {"returns only", Grouping::None, {.sign = Sign::Negative},
+        {"returns only",
+         Grouping::None,
+         {.sign = Sign::Negative},
          {{"华为P60", "部", "-1", "-1000.00"}, {"小米14", "部", "-2", "-1550.00"}}},
-        {"purchases only", Grouping::None, {.sign = Sign::Positive},
+        {"purchases only",
+         Grouping::None,
+         {.sign = Sign::Positive},
          {{"华为P60", "部", "2", "2100.50"}, {"小米14", "部", "1", "800.00"}}},
-        {"dates include both ends", Grouping::None, {.from = "2024-03-02", .to = "2024-03-05"},
+        {"dates include both ends",
+         Grouping::None,
+         {.from = "2024-03-02", .to = "2024-03-05"},
          {{"华为P60", "部", "1", "1100.50"}, {"小米14", "部", "-1", "-800.00"}}},
-        {"one character of a supplier's name", Grouping::None, {.party = "甲"},
-         {{"华为P60", "部", "0", "0.00"}}},
+        {"one character of a supplier's name", Grouping::None, {.party = "甲"}, {{"华为P60", "部", "0", "0.00"}}},
         {"a typed % is no wildcard", Grouping::None, {.pp = "%"}, {}},
-        {"document number and warehouse", Grouping::None, {.ck = "一号", .dh = "CT"},
+        {"document number and warehouse",
+         Grouping::None,
+         {.ck = "一号", .dh = "CT"},
          {{"华为P60", "部", "-1", "-1000.00"}, {"小米14", "部", "-2", "-1550.00"}}},
     };
     for (const Case& c : cases) {
@@ -141,10 +167,9 @@ TEST_F(StatisticsSql, CommissionCountsReturnsNegativeAndRoundsLikeMoney)
         const Conditions w = Commission::filter(employee, from, to);
         return run(Commission::sql(w), w.params(), 1);
     };
-    EXPECT_EQ(count("", "", ""), (QVector<QStringList>{{"李四", "10.00", "29.99", "39.99"},
-                                                      {"王五", "-5.00", "-10.00", "-15.00"}}));
-    EXPECT_EQ(count("四", "2024-03-02", "2024-03-03"),
-              (QVector<QStringList>{{"李四", "0.00", "0.00", "0.00"}}));
+    EXPECT_EQ(count("", "", ""),
+              (QVector<QStringList>{{"李四", "10.00", "29.99", "39.99"}, {"王五", "-5.00", "-10.00", "-15.00"}}));
+    EXPECT_EQ(count("四", "2024-03-02", "2024-03-03"), (QVector<QStringList>{{"李四", "0.00", "0.00", "0.00"}}));
     EXPECT_EQ(count("", "2024-03-05", "2024-03-31"), QVector<QStringList>{});
 }
 
@@ -163,7 +188,8 @@ TEST_F(StatisticsSql, StockRowEditKeepsSerialModelAndStockValue)
     rows->setSQL(Stock::kSelect);
     rows->open();
     const auto yuan = [](const char* t) { return *Money::parse(t); };
-    Stock::saveRow(*rows, {" 二号库 ", yuan("1234.567"), Money(), yuan("1500."), yuan("12.5"), "0.0125", " 白色 ", " 样机 "});
+    Stock::saveRow(*rows,
+                   {" 二号库 ", yuan("1234.567"), Money(), yuan("1500."), yuan("12.5"), "0.0125", " 白色 ", " 样机 "});
     const auto r = db().query("select ck,pp,txm,jj,xjpf,xjls,slt,jet,yspz,bzsm,kcje from kcfx").rows;
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0][0].toString(), "二号库");
@@ -182,10 +208,9 @@ TEST_F(StatisticsSql, StockRowEditKeepsSerialModelAndStockValue)
 
 TEST_F(StatisticsSql, TotalsAreExactSumsOfTheShownRows)
 {
-    for (double je : {0.1, 0.2, 1000.05, -0.35})
-        addCg(db(), {.je = je});
+    for (double je : {0.1, 0.2, 1000.05, -0.35}) addCg(db(), {.je = je});
     Dataset* rows = DM1->query("AQcgfx1", DM1);
-    EXPECT_EQ(sumRows(*rows, {"cgje"}), QVector<Money>(1));   // closed: nothing
+    EXPECT_EQ(sumRows(*rows, {"cgje"}), QVector<Money>(1));  // closed: nothing
     rows->open();
     const QVector<Money> s = sumRows(*rows, {"cgsl", "cgje"});
     EXPECT_EQ(s[0].toPlainString(), "4");

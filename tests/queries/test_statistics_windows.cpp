@@ -104,7 +104,7 @@ TEST_F(StatisticsWindows, AnUngroupedRunWithoutDatesDrillsDownByModelAndUnitOnly
     run(w, [](TStatCondDialog* c) { c->RB3->click(); });
     EXPECT_EQ(groupTitle(w), "仓库");
     run(w, [&](TStatCondDialog* c) {
-        EXPECT_FALSE(w->dataset()->active());   // opening the dialog drops the last result
+        EXPECT_FALSE(w->dataset()->active());  // opening the dialog drops the last result
         EXPECT_EQ(w->statusPanelText(2), "");
         EXPECT_EQ(groupTitle(w), "");
         c->CheckBox1->setChecked(true);
@@ -149,9 +149,9 @@ TEST_F(StatisticsWindows, PrintingFollowsTheGridOrderWithoutTheGroupAndKeepsTheT
     const ReportDocument doc = layOut(*Fdycghz1);
     EXPECT_EQ(doc.text(0, "QRLdw"), DM1->printHeading() + "采购统计表");
     EXPECT_EQ(doc.texts(0, BandType::ColumnHeader), (QStringList{"品牌型号", "单位", "数量", "金额"}));
-    EXPECT_EQ(doc.rows(0, BandType::Detail),
-              (QVector<QStringList>{{"华为P60", "部", "1", "1100.00"}, {"华为P60", "部", "1", "990.00"},
-                                    {"小米14", "部", "-1", "-800.00"}}));
+    EXPECT_EQ(doc.rows(0, BandType::Detail), (QVector<QStringList>{{"华为P60", "部", "1", "1100.00"},
+                                                                   {"华为P60", "部", "1", "990.00"},
+                                                                   {"小米14", "部", "-1", "-800.00"}}));
     EXPECT_EQ(doc.texts(0, BandType::Summary), (QStringList{"总计", "1", "1290.00"}));
 }
 
@@ -170,7 +170,7 @@ TEST_F(StatisticsWindows, ConditionDialogKeysAndDatesOnTheLastDayOfMarch)
         EXPECT_TRUE(c->DateTimePicker2->hasFocus());
         QTest::keyClick(c->RB3, Qt::Key_Return);
         EXPECT_TRUE(c->Edit1->hasFocus());
-        QTest::keyClick(c->Edit5, Qt::Key_Return);   // runs
+        QTest::keyClick(c->Edit5, Qt::Key_Return);  // runs
     });
     w->SB77->click();
     EXPECT_TRUE(w->dataset()->active());
@@ -210,7 +210,7 @@ TEST_F(StatisticsWindows, StockWithoutThePricePermissionCountsButShowsAndPrintsN
     loginAs("张三");
     TFkchz1* w = open("N413", Fkchz1);
     EXPECT_FALSE(columnShown(w, "zje"));
-    w->SB88->click();   // refused before anything else
+    w->SB88->click();  // refused before anything else
     EXPECT_EQ(msgs->lastText(), "无权操作本功能！");
     run(w, [](TStatCondDialog* c) {
         EXPECT_EQ(c->RB2, nullptr);

@@ -53,7 +53,7 @@ protected:
 TEST_F(StockTable, OpensOnEveryHandsetAndTheTreeNarrowsByBrandText)
 {
     TFkcfx1* w = open();
-    EXPECT_EQ(shown(w, "txm"), (QStringList{"A1", "A2", "B1", "C1"}));   // by model, then serial
+    EXPECT_EQ(shown(w, "txm"), (QStringList{"A1", "A2", "B1", "C1"}));  // by model, then serial
     EXPECT_EQ(w->statusPanelTexts({0, 2, 3}), (QStringList{"总计", "4", "3490.5"}));
     QTreeWidgetItem* root = w->TreeView1->topLevelItem(0);
     ASSERT_EQ(root->childCount(), 2);
@@ -88,7 +88,7 @@ TEST_F(StockTable, DeletingAsksFirstAndRecountsTheRowsShown)
 {
     TFkcfx1* w = open();
     clickNode(w, "小米");
-    db().exec("update kcfx set kcje=1 where txm='B1'");   // changed since shown: the recount reads the grid
+    db().exec("update kcfx set kcje=1 where txm='B1'");  // changed since shown: the recount reads the grid
     msgs->answer(false);
     w->SB66->click();
     EXPECT_EQ(msgs->lastText(), "确定要删除此库存么？");
@@ -119,18 +119,18 @@ TEST_F(StockTable, PriceEditorChangesPricesAndColoursButNeverTheStockValue)
         EXPECT_EQ(e->txm->text(), "A1");
         EXPECT_EQ(e->jj->text(), "1000");
         EXPECT_TRUE(e->txm->isReadOnly());
-        ASSERT_TRUE(Keyboard::focused(e->jj));   // opened with the price selected
+        ASSERT_TRUE(Keyboard::focused(e->jj));  // opened with the price selected
         QTest::keyClick(e->jj, Qt::Key_Backspace);
-        EXPECT_EQ(e->jj->selectedText(), "0");   // selected: the next keys replace it
+        EXPECT_EQ(e->jj->selectedText(), "0");  // selected: the next keys replace it
         QTest::keyClicks(e->jj, "5.5");
         EXPECT_EQ(e->jj->text(), "5.5");
         e->yspz->clear();
         dialogs->modal.push_back([](QDialog* list) { static_cast<TFcodeList*>(list)->xuan->click(); });
-        QTest::keyClick(e->yspz, Qt::Key_Return);   // empty: the configuration list
+        QTest::keyClick(e->yspz, Qt::Key_Return);  // empty: the configuration list
         dialogs->modal.push_back([](QDialog* list) { static_cast<TFcodeList*>(list)->xuan->click(); });
         e->SpeedButton4->click();
         EXPECT_EQ(e->yspz->text(), "8G红色");
-        QTest::keyClick(e->bzsm, Qt::Key_Return);   // saves
+        QTest::keyClick(e->bzsm, Qt::Key_Return);  // saves
     });
     w->SB55->click();
     EXPECT_EQ(dialogs->shown, (QStringList{"TFxgkcfx1", "TFpz1", "TFys1"}));
@@ -182,7 +182,7 @@ TEST_F(StockTable, PriceEditorWithoutThePermissionNeverWritesThePurchasePrice)
         QTest::keyClick(e->bzsm, Qt::Key_Return);
         EXPECT_EQ(msgs->lastText(), "批发单价不是有效的金额！");
         EXPECT_TRUE(e->isVisible());
-        ASSERT_TRUE(Keyboard::type(e->xjpf, "1100"));   // the refusal left it selected
+        ASSERT_TRUE(Keyboard::type(e->xjpf, "1100"));  // the refusal left it selected
         QTest::keyClick(e->bzsm, Qt::Key_Return);
         EXPECT_FALSE(e->isVisible());
     });

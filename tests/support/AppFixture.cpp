@@ -52,4 +52,3 @@ void AppFixture::TearDown()
     settle();
     DataFixture::TearDown();
 }
-

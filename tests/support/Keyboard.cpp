@@ -49,8 +49,10 @@ bool reachable(QAction* item)
         if (ch.unicode() >= 0x20 && ch.unicode() < 0x7f) {
             QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
         } else {
-            QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), Qt::Key_unknown, QString(ch),
+                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), Qt::Key_unknown, QString(ch),
+                                Qt::NoModifier);
         }
     }
     return ::testing::AssertionSuccess();
@@ -67,8 +69,10 @@ void key(int key, Qt::KeyboardModifiers m)
 {
     QWidget* f = QApplication::focusWidget();
     if (!f) f = QApplication::activeWindow();
-    if (f) QTest::keyClick(f, Qt::Key(key), m);
-    else ADD_FAILURE() << "no window has the focus";
+    if (f)
+        QTest::keyClick(f, Qt::Key(key), m);
+    else
+        ADD_FAILURE() << "no window has the focus";
 }
 
 ::testing::AssertionResult enter(QWidget* from, QWidget* to) { return press(from, Qt::Key_Return, to); }
@@ -92,13 +96,15 @@ void key(int key, Qt::KeyboardModifiers m)
     QTest::keyClick(picker, Qt::Key_F4);
     QCalendarWidget* calendar = picker->calendarWidget();
     if (!calendar->isVisible()) return ::testing::AssertionFailure() << "F4 opened no calendar";
-    QWidget* keys = calendar->findChild<QAbstractItemView*>();   // the table of days
+    QWidget* keys = calendar->findChild<QAbstractItemView*>();  // the table of days
     if (!keys) return ::testing::AssertionFailure() << "the calendar shows no days";
     for (int guard = 0; guard < 1200 && calendar->selectedDate() != day; ++guard) {
         const QDate at = calendar->selectedDate();
         const int months = (day.year() - at.year()) * 12 + day.month() - at.month();
-        if (months != 0) QTest::keyClick(keys, months > 0 ? Qt::Key_PageDown : Qt::Key_PageUp);
-        else QTest::keyClick(keys, day > at ? Qt::Key_Right : Qt::Key_Left);
+        if (months != 0)
+            QTest::keyClick(keys, months > 0 ? Qt::Key_PageDown : Qt::Key_PageUp);
+        else
+            QTest::keyClick(keys, day > at ? Qt::Key_Right : Qt::Key_Left);
     }
     QTest::keyClick(keys, Qt::Key_Return);
     if (calendar->isVisible()) return ::testing::AssertionFailure() << "Enter left the calendar open";
@@ -111,8 +117,8 @@ void key(int key, Qt::KeyboardModifiers m)
 {
     if (!item) return ::testing::AssertionFailure() << "no such menu item";
     if (!reachable(item))
-        return ::testing::AssertionFailure() << "menu item \"" << item->text().toStdString()
-                                             << "\" is disabled or hidden";
+        return ::testing::AssertionFailure()
+               << "menu item \"" << item->text().toStdString() << "\" is disabled or hidden";
     item->trigger();
     return ::testing::AssertionSuccess();
 }

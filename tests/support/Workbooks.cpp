@@ -12,7 +12,11 @@
 namespace {
 
 void put16(QByteArray& b, quint16 v) { b.append(char(v & 0xFF)).append(char(v >> 8)); }
-void put32(QByteArray& b, quint32 v) { put16(b, quint16(v & 0xFFFF)); put16(b, quint16(v >> 16)); }
+void put32(QByteArray& b, quint32 v)
+{
+    put16(b, quint16(v & 0xFFFF));
+    put16(b, quint16(v >> 16));
+}
 
 void utf16(QByteArray& b, const QString& s)
 {
@@ -29,8 +33,8 @@ void record(QByteArray& out, quint16 type, const QByteArray& body)
 QByteArray bof(quint16 kind)
 {
     QByteArray b;
-    put16(b, 0x0600);   // BIFF8
-    put16(b, kind);     // 5 globals, 0x10 worksheet
+    put16(b, 0x0600);  // BIFF8
+    put16(b, kind);    // 5 globals, 0x10 worksheet
     put16(b, 0x0DBB);
     put16(b, 0x07CC);
     put32(b, 0);
@@ -65,7 +69,7 @@ QByteArray chart()
 {
     QByteArray out;
     record(out, 0x0809, bof(0x0020));
-    record(out, 0x1002, QByteArray(16, '\0'));   // CHART
+    record(out, 0x1002, QByteArray(16, '\0'));  // CHART
     record(out, 0x0203, numberCell(0, 0, 0, 1));
     const QStringList labels = {"一月", "二月"};
     for (int i = 0; i < labels.size(); ++i) {
@@ -105,7 +109,7 @@ QByteArray workbookStream(const QVector<SheetData>& sheets, const XlsShape& shap
 
     QByteArray globals;
     record(globals, 0x0809, bof(0x0005));
-    record(globals, 0x0042, QByteArray("\xB0\x04", 2));   // code page: UTF-16
+    record(globals, 0x0042, QByteArray("\xB0\x04", 2));  // code page: UTF-16
     record(globals, 0x0022, shape.date1904 ? QByteArray("\x01\x00", 2) : QByteArray(2, '\0'));
     for (int i = 0; i < formats.size(); ++i) {
         QByteArray f;
@@ -122,7 +126,7 @@ QByteArray workbookStream(const QVector<SheetData>& sheets, const XlsShape& shap
     for (const SheetData& s : sheets) {
         QByteArray b;
         sheetOffsetAt << int(globals.size()) + 4;
-        put32(b, 0);   // stream offset of the sheet, patched below
+        put32(b, 0);  // stream offset of the sheet, patched below
         b.append('\0').append('\0');
         b.append(char(s.name.size())).append('\x01');
         utf16(b, s.name);
@@ -136,7 +140,7 @@ QByteArray workbookStream(const QVector<SheetData>& sheets, const XlsShape& shap
         sst.append('\x01');
         utf16(sst, s);
     }
-    Q_ASSERT(sst.size() <= 8224);   // no CONTINUE records in this small writer
+    Q_ASSERT(sst.size() <= 8224);  // no CONTINUE records in this small writer
     record(globals, 0x00FC, sst);
     record(globals, 0x000A, {});
 
@@ -164,13 +168,13 @@ QByteArray workbookStream(const QVector<SheetData>& sheets, const XlsShape& shap
                 put16(cell, 0);
                 if (v.typeId() == QMetaType::QString) {
                     put32(cell, quint32(index.value(v.toString())));
-                    record(out, 0x00FD, cell);   // LABELSST
+                    record(out, 0x00FD, cell);  // LABELSST
                 } else if (v.userType() == qMetaTypeId<Formatted>()) {
                     const Formatted f = v.value<Formatted>();
                     record(out, 0x0203, numberCell(r, c, int(formats.indexOf(f.format)) + 1, f.value));
                 } else if (v.userType() == qMetaTypeId<CellError>()) {
                     cell.append(char(v.value<CellError>().code)).append('\x01');
-                    record(out, 0x0205, cell);   // BOOLERR
+                    record(out, 0x0205, cell);  // BOOLERR
                 } else {
                     record(out, 0x0203, numberCell(r, c, 0, v.toDouble()));
                 }
@@ -244,7 +248,7 @@ bool writeXls(const QString& path, const QVector<SheetData>& sheets, const XlsSh
 
     QByteArray fat;
     for (quint32 i = 0; i < fatSectors; ++i) put32(fat, kFatSector);
-    put32(fat, kEnd);   // directory
+    put32(fat, kEnd);  // directory
     if (mini) put32(fat, kEnd);
     for (quint32 i = 0; i < dataSectors; ++i) put32(fat, i + 1 < dataSectors ? dataSector + i + 1 : kEnd);
     while (fat.size() < int(fatSectors * 512)) put32(fat, kFree);
@@ -292,7 +296,7 @@ bool writeXlsx(const QString& path, const QVector<SheetData>& sheets, bool inlin
                     format_set_num_format(format, f.format.toUtf8().constData());
                     worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), f.value, format);
                 } else if (v.userType() == qMetaTypeId<CellError>()) {
-                    continue;   // not written by this library
+                    continue;  // not written by this library
                 } else
                     worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), v.toDouble(), nullptr);
             }

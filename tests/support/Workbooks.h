@@ -11,7 +11,7 @@ struct Formatted {
     QString format;
 };
 struct CellError {
-    quint8 code;   // 0x07 #DIV/0!, 0x2A #N/A ...
+    quint8 code;  // 0x07 #DIV/0!, 0x2A #N/A ...
 };
 Q_DECLARE_METATYPE(Formatted)
 Q_DECLARE_METATYPE(CellError)
@@ -25,9 +25,9 @@ struct SheetData {
 
 // How the .xls writer bends the file the way some writers do.
 struct XlsShape {
-    bool miniStream = false;        // the workbook stream in the mini stream (under 4096 bytes)
-    bool shortLastSector = false;   // the file ends where the stream does, inside a sector
-    int stringsOvercounted = 0;     // the shared-string table counts this many strings more
+    bool miniStream = false;       // the workbook stream in the mini stream (under 4096 bytes)
+    bool shortLastSector = false;  // the file ends where the stream does, inside a sector
+    int stringsOvercounted = 0;    // the shared-string table counts this many strings more
     bool date1904 = false;
     QString streamName = QStringLiteral("Workbook");
 };

@@ -10,9 +10,8 @@ int main(int argc, char** argv)
     TApplication app(argc, argv);
     Workbook::setReaderProgram(QStringLiteral(WBREAD_PROGRAM));
     // The guard stops every action where it starts: reaching the last resort is a fault.
-    TApplication::onLastResort([](const QString& what) {
-        ADD_FAILURE() << "an exception reached the last resort: " << what.toStdString();
-    });
+    TApplication::onLastResort(
+        [](const QString& what) { ADD_FAILURE() << "an exception reached the last resort: " << what.toStdString(); });
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -31,7 +31,8 @@ inline QStringList written()
 // workbooks LibreOffice wrote (and Gnumeric saved again) show amounts with two decimals.
 inline Workbook::Sheet expected(const QString& sheetName, const QString& file = {})
 {
-    const bool twoDecimals = file.startsWith(QLatin1String("libreoffice")) || file.startsWith(QLatin1String("gnumeric"));
+    const bool twoDecimals =
+        file.startsWith(QLatin1String("libreoffice")) || file.startsWith(QLatin1String("gnumeric"));
     QFile f(path(QStringLiteral("data.json")));
     if (!f.open(QIODevice::ReadOnly)) return {};
     Workbook::Sheet sheet;
@@ -41,9 +42,10 @@ inline Workbook::Sheet expected(const QString& sheetName, const QString& file = 
         for (int r = 0; r < rows.size(); ++r) {
             QStringList cells;
             for (const QJsonValue v : rows[r].toArray())
-                cells << (!v.isDouble()                                            ? v.toString()
-                          : twoDecimals && v.toDouble() != std::floor(v.toDouble()) ? QString::number(v.toDouble(), 'f', 2)
-                                                                                    : Workbook::numberText(v.toDouble()));
+                cells << (!v.isDouble() ? v.toString()
+                          : twoDecimals && v.toDouble() != std::floor(v.toDouble())
+                              ? QString::number(v.toDouble(), 'f', 2)
+                              : Workbook::numberText(v.toDouble()));
             while (!cells.isEmpty() && cells.last().isEmpty()) cells.removeLast();
             if (cells.isEmpty()) continue;
             sheet.rows << cells;
@@ -126,7 +128,10 @@ inline QByteArray deflated(const QByteArray& data)
 inline QByteArray zip(const QVector<QPair<QString, QByteArray>>& entries, bool deflate = false)
 {
     auto put16 = [](QByteArray& b, quint16 v) { b.append(char(v & 0xFF)).append(char(v >> 8)); };
-    auto put32 = [&](QByteArray& b, quint32 v) { put16(b, quint16(v)); put16(b, quint16(v >> 16)); };
+    auto put32 = [&](QByteArray& b, quint32 v) {
+        put16(b, quint16(v));
+        put16(b, quint16(v >> 16));
+    };
     QByteArray out, directory;
     for (const auto& [name, plain] : entries) {
         const QByteArray n = name.toUtf8();
@@ -158,36 +163,46 @@ inline QByteArray zip(const QVector<QPair<QString, QByteArray>>& entries, bool d
 // An .ods package around the given table XML.
 inline QByteArray ods(const QString& tables)
 {
-    const QString content = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-        "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-        "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
-        "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\">"
-        "<office:body><office:spreadsheet>%1</office:spreadsheet></office:body></office:document-content>").arg(tables);
+    const QString content =
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+            "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+            "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+            "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\">"
+            "<office:body><office:spreadsheet>%1</office:spreadsheet></office:body></office:document-content>")
+            .arg(tables);
     return zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}, {"content.xml", content.toUtf8()}});
 }
 
 // An .xlsx package around the given <sheetData> content, shared strings (<si> items)
 // and cell formats (<numFmts> and <cellXfs>), with further entries as given.
 inline QVector<QPair<QString, QByteArray>> xlsxEntries(const QString& sheetData, const QString& strings = {},
-                                                        const QString& styles = {}, bool date1904 = false)
+                                                       const QString& styles = {}, bool date1904 = false)
 {
     const QString ns = QStringLiteral("http://schemas.openxmlformats.org/spreadsheetml/2006/main");
     const QString rel = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
     return {
-        {"[Content_Types].xml", "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
-        {"_rels/.rels", QStringLiteral("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                                       "<Relationship Id=\"rId1\" Type=\"%1/officeDocument\" Target=\"xl/workbook.xml\"/>"
-                                       "</Relationships>").arg(rel).toUtf8()},
+        {"[Content_Types].xml",
+         "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
+        {"_rels/.rels",
+         QStringLiteral("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                        "<Relationship Id=\"rId1\" Type=\"%1/officeDocument\" Target=\"xl/workbook.xml\"/>"
+                        "</Relationships>")
+             .arg(rel)
+             .toUtf8()},
         {"xl/workbook.xml", QStringLiteral("<workbook xmlns=\"%1\" xmlns:r=\"%2\">%3<sheets><sheet name=\"Sheet1\" "
                                            "sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>")
-                                .arg(ns, rel, date1904 ? QStringLiteral("<workbookPr date1904=\"1\"/>") : QString()).toUtf8()},
+                                .arg(ns, rel, date1904 ? QStringLiteral("<workbookPr date1904=\"1\"/>") : QString())
+                                .toUtf8()},
         {"xl/_rels/workbook.xml.rels",
          QStringLiteral("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
                         "<Relationship Id=\"rId1\" Type=\"%1/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
                         "<Relationship Id=\"rId2\" Type=\"%1/sharedStrings\" Target=\"sharedStrings.xml\"/>"
-                        "<Relationship Id=\"rId3\" Type=\"%1/styles\" Target=\"styles.xml\"/></Relationships>").arg(rel).toUtf8()},
-        {"xl/worksheets/sheet1.xml", QStringLiteral("<worksheet xmlns=\"%1\"><sheetData>%2</sheetData></worksheet>").arg(ns, sheetData).toUtf8()},
+                        "<Relationship Id=\"rId3\" Type=\"%1/styles\" Target=\"styles.xml\"/></Relationships>")
+             .arg(rel)
+             .toUtf8()},
+        {"xl/worksheets/sheet1.xml",
+         QStringLiteral("<worksheet xmlns=\"%1\"><sheetData>%2</sheetData></worksheet>").arg(ns, sheetData).toUtf8()},
         {"xl/sharedStrings.xml", QStringLiteral("<sst xmlns=\"%1\">%2</sst>").arg(ns, strings).toUtf8()},
         {"xl/styles.xml", QStringLiteral("<styleSheet xmlns=\"%1\">%2</styleSheet>").arg(ns, styles).toUtf8()},
     };

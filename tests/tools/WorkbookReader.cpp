@@ -43,7 +43,8 @@ QVector<int> cellFormats(const QByteArray& xml)
         r.readNext();
         if (r.isStartElement() && r.name() == u"cellXfs") inXfs = true;
         if (r.isEndElement() && r.name() == u"cellXfs") inXfs = false;
-        if (inXfs && r.isStartElement() && r.name() == u"xf") out << r.attributes().value(QLatin1String("numFmtId")).toInt();
+        if (inXfs && r.isStartElement() && r.name() == u"xf")
+            out << r.attributes().value(QLatin1String("numFmtId")).toInt();
     }
     return out;
 }

@@ -61,7 +61,7 @@ TEST_F(AmountInput, TypedAndPastedTextIsReadAlikeAndNeverDropped)
         bool pasted;
         const char* input;
         const char* text;
-        const char* read;   // the amount in cents, or the refusal
+        const char* read;  // the amount in cents, or the refusal
     } cases[] = {
         {"1300", false, false, "1500", "1500", "1500.00"},
         {"0", false, true, "1,299.00", "1,299.00", "1299.00"},
@@ -93,8 +93,10 @@ TEST_F(AmountInput, TypedAndPastedTextIsReadAlikeAndNeverDropped)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input);
         enterWith(QString::fromUtf8(c.shown), c.minus);
-        if (c.pasted) paste(QString::fromUtf8(c.input));
-        else ASSERT_TRUE(Keyboard::type(amount, QString::fromUtf8(c.input)));
+        if (c.pasted)
+            paste(QString::fromUtf8(c.input));
+        else
+            ASSERT_TRUE(Keyboard::type(amount, QString::fromUtf8(c.input)));
         EXPECT_EQ(amount->text().toStdString(), c.text);
         ASSERT_TRUE(Keyboard::press(amount, Qt::Key_Backtab, before, Qt::ShiftModifier));
         const auto m = AmountEdit::read(amount);

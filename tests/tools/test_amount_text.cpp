@@ -7,7 +7,7 @@
 TEST(AmountText, LongAmountsAreRoundedToCentsOthersStay)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"12.346", "12.35"}, {"12.3", "12.3"}, {"12.34", "12.34"}, {"12", "12"},
+        {"12.346", "12.35"}, {"12.3", "12.3"}, {"12.34", "12.34"},     {"12", "12"},
         {"-3.455", "-3.46"}, {".125", "0.13"}, {"1.2.345", "1.2.345"}, {"-", "-"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(roundLongAmount(in), out) << in;
@@ -17,19 +17,43 @@ TEST(AmountText, LongAmountsAreRoundedToCentsOthersStay)
 TEST(AmountText, TypedAndPastedFormsAreReadAsMeant)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"12", "12.00"},          {" 12 ", "12.00"},          {"+7", "7.00"},
-        {"1,000", "1000.00"},     {"1,299.00", "1299.00"},    {"12,345,678.5", "12345678.50"},
-        {"￥1299", "1299.00"},    {"¥ 1,299.5", "1299.50"},   {"-￥5", "-5.00"},
-        {"￥-5", "-5.00"},        {"１２３", "123.00"},        {"１２３．４５", "123.45"},
-        {"－５０", "-50.00"},     {"＋８", "8.00"},            {"１，０００", "1000.00"},
-        {"\u3000１２\u3000", "12.00"}, {".5", "0.50"},         {"7.", "7.00"},
-        {"0.005", "0.01"},        {"0000000000000012", "12.00"},
-        {"9999999999.99", "9999999999.99"},                    {"-9999999999.99", "-9999999999.99"},
-        {"1e5", nullptr},         {"1,2", nullptr},            {"1,2345", nullptr},
-        {",5", nullptr},          {"1.2.3", nullptr},          {"5-", nullptr},
-        {"--5", nullptr},         {"1 2", nullptr},            {".", nullptr},
-        {"-", nullptr},           {"", nullptr},               {"￥", nullptr},
-        {"12元", nullptr},        {"10000000000", nullptr},    {"9999999999.995", nullptr},
+        {"12", "12.00"},
+        {" 12 ", "12.00"},
+        {"+7", "7.00"},
+        {"1,000", "1000.00"},
+        {"1,299.00", "1299.00"},
+        {"12,345,678.5", "12345678.50"},
+        {"￥1299", "1299.00"},
+        {"¥ 1,299.5", "1299.50"},
+        {"-￥5", "-5.00"},
+        {"￥-5", "-5.00"},
+        {"１２３", "123.00"},
+        {"１２３．４５", "123.45"},
+        {"－５０", "-50.00"},
+        {"＋８", "8.00"},
+        {"１，０００", "1000.00"},
+        {"\u3000１２\u3000", "12.00"},
+        {".5", "0.50"},
+        {"7.", "7.00"},
+        {"0.005", "0.01"},
+        {"0000000000000012", "12.00"},
+        {"9999999999.99", "9999999999.99"},
+        {"-9999999999.99", "-9999999999.99"},
+        {"1e5", nullptr},
+        {"1,2", nullptr},
+        {"1,2345", nullptr},
+        {",5", nullptr},
+        {"1.2.3", nullptr},
+        {"5-", nullptr},
+        {"--5", nullptr},
+        {"1 2", nullptr},
+        {".", nullptr},
+        {"-", nullptr},
+        {"", nullptr},
+        {"￥", nullptr},
+        {"12元", nullptr},
+        {"10000000000", nullptr},
+        {"9999999999.995", nullptr},
     };
     for (const auto& [in, out] : cases) {
         const auto m = Money::parse(QString::fromUtf8(in));
@@ -100,7 +124,8 @@ TEST_F(AmountColumn, ARealColumnKeepsAmountsWithinTheLimitToTheCent)
     // At 13 places: 9999999999999.99 + 200 reads "10000000000200.0".
     db().exec(QStringLiteral("delete from amounts"));
     for (const char* t : {"9999999999999.99", "200"})
-        db().exec(QStringLiteral("insert into amounts values (:x)"), {{QStringLiteral("x"), Amounts::read(t)->toVariant()}});
+        db().exec(QStringLiteral("insert into amounts values (:x)"),
+                  {{QStringLiteral("x"), Amounts::read(t)->toVariant()}});
     EXPECT_EQ(db().scalar(QStringLiteral("select cast(sum(x) as text) from amounts")).toString(),
               QStringLiteral("10000000000200.0"));
 }

@@ -71,7 +71,7 @@ TEST_F(ConverterTest, RefusesAnEmptyAmountAndANonAmount)
     convert(w, QStringLiteral("1"));
     const QString before = w->Edit2->text();
     const struct {
-        const char* typed;   // over the whole text; empty: Backspace
+        const char* typed;  // over the whole text; empty: Backspace
         const char* message;
     } cases[] = {
         {"", "小写金额不可为空！"},
@@ -82,8 +82,10 @@ TEST_F(ConverterTest, RefusesAnEmptyAmountAndANonAmount)
     };
     for (const auto& c : cases) {
         QTest::keyClick(w->Edit1, Qt::Key_A, Qt::ControlModifier);
-        if (*c.typed) ASSERT_TRUE(Keyboard::type(w->Edit1, QString::fromLatin1(c.typed)));
-        else QTest::keyClick(w->Edit1, Qt::Key_Backspace);
+        if (*c.typed)
+            ASSERT_TRUE(Keyboard::type(w->Edit1, QString::fromLatin1(c.typed)));
+        else
+            QTest::keyClick(w->Edit1, Qt::Key_Backspace);
         ASSERT_TRUE(Keyboard::press(w->Edit1, Qt::Key_Return, w->Edit1));
         ASSERT_EQ(msgs->records().size(), 1) << c.typed;
         EXPECT_EQ(msgs->records()[0].kind, Msg::Kind::Information);
@@ -115,8 +117,10 @@ TEST_F(ConverterTest, LeavingTheAmountReformatsIt)
         {"", "0.00"}, {"5", "5.00"}, {"12.345", "12.35"}, {".5", "0.50"}, {"007.1", "7.10"},
     };
     for (const auto& c : cases) {
-        if (*c.typed) ASSERT_TRUE(Keyboard::type(w->Edit1, QString::fromLatin1(c.typed)));
-        else QTest::keyClick(w->Edit1, Qt::Key_Backspace);
+        if (*c.typed)
+            ASSERT_TRUE(Keyboard::type(w->Edit1, QString::fromLatin1(c.typed)));
+        else
+            QTest::keyClick(w->Edit1, Qt::Key_Backspace);
         ASSERT_TRUE(Keyboard::press(w->Edit1, Qt::Key_Tab, w->Edit2));
         EXPECT_EQ(w->Edit1->text().toStdString(), c.shown) << c.typed;
         ASSERT_TRUE(Keyboard::press(w->Edit2, Qt::Key_Backtab, w->Edit1, Qt::ShiftModifier));
@@ -128,8 +132,10 @@ TEST_F(ConverterTest, CancelAndEscapeCloseTheWindow)
     for (bool escape : {false, true}) {
         TFntoc1* w = open();
         ASSERT_TRUE(w);
-        if (escape) QTest::keyClick(w->Edit1, Qt::Key_Escape);
-        else w->BitBtn2->click();
+        if (escape)
+            QTest::keyClick(w->Edit1, Qt::Key_Escape);
+        else
+            w->BitBtn2->click();
         settle();
         EXPECT_TRUE(Fntoc1.isNull()) << escape;
         EXPECT_TRUE(main()->mdiArea()->subWindowList().isEmpty()) << escape;

@@ -28,7 +28,8 @@ protected:
         rows = stockRows(&owner_);
         source = std::make_unique<DataSource>(rows);
         // The second grid column is hidden.
-        source->setColumns({{"txm", "串码", 120}, {"ck", "仓库", 60, false}, {"pp", "品牌型号", 150}, {"kcsl", "数量", 60}});
+        source->setColumns(
+            {{"txm", "串码", 120}, {"ck", "仓库", 60, false}, {"pp", "品牌型号", 150}, {"kcsl", "数量", 60}});
         grid.setDataSource(source.get());
     }
     void TearDown() override
@@ -55,12 +56,10 @@ TEST_F(ExportTest, WritesTitlesAndRowsAtTheirGridPositionsAsText)
     EXPECT_TRUE(msgs->records().isEmpty());
     EXPECT_TRUE(opened[0].startsWith(home() + "/export/")) << opened[0].toStdString();
     const SheetContent sheet = readWorkbook(opened[0]);
-    EXPECT_EQ(sheet.rows, (QVector<QStringList>{{"串码", "", "品牌型号", "数量"},
-                                                {"000001", "", "型号1", "1"},
-                                                {"000002", "", "型号 2", "1"}}));
-    for (int r = 0; r < 3; ++r) {
-        EXPECT_EQ(sheet.textFormat[r], (QVector<bool>{true, false, true, true})) << r;
-    }
+    EXPECT_EQ(sheet.rows,
+              (QVector<QStringList>{
+                  {"串码", "", "品牌型号", "数量"}, {"000001", "", "型号1", "1"}, {"000002", "", "型号 2", "1"}}));
+    for (int r = 0; r < 3; ++r) { EXPECT_EQ(sheet.textFormat[r], (QVector<bool>{true, false, true, true})) << r; }
     EXPECT_TRUE(grid.isEnabled());
     EXPECT_TRUE(grid.updatesEnabled());
 }
@@ -118,7 +117,7 @@ TEST_F(ExportTest, WriteFailureIsReportedAndTheGridStaysUsable)
 {
     addStock(1);
     rows->open();
-    QFile blocker(home() + "/export");   // a file where the folder should be
+    QFile blocker(home() + "/export");  // a file where the folder should be
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     ExportGridToExcel(&grid);

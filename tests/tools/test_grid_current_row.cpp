@@ -28,9 +28,10 @@ TEST_F(DataFixture, GridMeasuresColumnsOnTheirFirstRowsOnly)
 {
     const QString near = QStringLiteral("靠前的一个很长很长很长的仓库名称");
     const QString far = QStringLiteral("很靠后的一个更长更长更长更长更长更长更长更长更长的仓库名称");
-    db().exec("with recursive n(i) as (select 1 union all select i + 1 from n where i < 1000) "
-              "insert into ck (ck) select case i when 10 then :near when 900 then :far else '库' || i end from n",
-              {{"near", near}, {"far", far}});
+    db().exec(
+        "with recursive n(i) as (select 1 union all select i + 1 from n where i < 1000) "
+        "insert into ck (ck) select case i when 10 then :near when 900 then :far else '库' || i end from n",
+        {{"near", near}, {"far", far}});
     Dataset* ds = DM1->query("AQck1", DM1);
     ds->setSQL("select ck from ck order by id");
     ds->open();

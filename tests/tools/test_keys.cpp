@@ -105,9 +105,9 @@ TEST(KeyHabits, AfterARefusalBoxTheNextTextReplacesTheRefusedOne)
     QString accepted;
     Keys::enterMovesNext({name, password});
     Keys::enterRuns(password, [&] {
-        QLineEdit* wrong = name->text() != QStringLiteral("二号库") ? name
+        QLineEdit* wrong = name->text() != QStringLiteral("二号库")    ? name
                            : password->text() != QStringLiteral("888") ? password
-                                                                        : nullptr;
+                                                                       : nullptr;
         if (!wrong) {
             accepted = name->text() + password->text();
             return;
@@ -147,7 +147,7 @@ TEST(KeyHabits, EnterInAGridMovesItsCursorOn)
     EXPECT_EQ(grid.currentColumn(), 0);
     QTest::keyClick(&grid, Qt::Key_Return);
     EXPECT_EQ(grid.currentColumn(), 1);
-    QTest::keyClick(&grid, Qt::Key_Return);   // the last cell stays
+    QTest::keyClick(&grid, Qt::Key_Return);  // the last cell stays
     EXPECT_EQ(grid.currentRow(), 1);
     EXPECT_EQ(grid.currentColumn(), 1);
 }
@@ -231,7 +231,7 @@ TEST(DatePickers, TypingOrSteppingMovesNothingElseAClosingCalendarPulls)
     EXPECT_EQ(to->date(), QDate(2024, 11, 20));
     ASSERT_TRUE(Keyboard::pickDate(from, QDate(2024, 12, 17)));
     EXPECT_EQ(to->date(), QDate(2024, 12, 17));
-    ASSERT_TRUE(Keyboard::tabTo(to));   // Tab walks the day's sections first
+    ASSERT_TRUE(Keyboard::tabTo(to));  // Tab walks the day's sections first
     ASSERT_TRUE(Keyboard::pickDate(to, QDate(2024, 12, 1)));
     EXPECT_EQ(from->date(), QDate(2024, 12, 1));
     // A calendar closed on a day in order pulls nothing.

@@ -41,9 +41,9 @@ TEST(ManualRefs, StaleReferencesAreFaults)
 {
     const QString source = QStringLiteral(
         "# 概述\n"
-        "见[[数据维护和换电脑]]。\n"             // retitled
-        "见[[打印和导出#打印]]。\n"              // no such section
-        "见第十章。\n"                           // by hand
+        "见[[数据维护和换电脑]]。\n"  // retitled
+        "见[[打印和导出#打印]]。\n"   // no such section
+        "见第十章。\n"                // by hand
         "# 打印和导出\n## 打印预览\n");
     const ManualRefs::Result r = ManualRefs::resolve(source);
     EXPECT_EQ(r.errors, (QStringList{

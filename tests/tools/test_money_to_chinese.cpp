@@ -12,7 +12,7 @@ struct Case {
 
 void expectBothForms(const Case& c)
 {
-    const auto m = Amounts::read(QString::fromLatin1(c.amount));   // the converter's range is past the money limit
+    const auto m = Amounts::read(QString::fromLatin1(c.amount));  // the converter's range is past the money limit
     ASSERT_TRUE(m) << c.amount;
     EXPECT_EQ(MoneyToChinese(*m).toStdString(), c.text) << c.amount;
     EXPECT_EQ(MoneyToChinese(m->toDouble()).toStdString(), c.text) << c.amount << " as double";
@@ -59,13 +59,8 @@ TEST(MoneyToChinese, ZeroGroupsAndTheTopPlace)
 TEST(MoneyToChinese, RoundsToCentsFirst)
 {
     const Case cases[] = {
-        {"0.001", "整"},
-        {"0.004", "整"},
-        {"0.005", "壹分"},
-        {"1.994", "壹圆玖角玖分"},
-        {"1.995", "贰圆整"},
-        {"0.995", "壹圆整"},
-        {"9.9951", "壹拾圆整"},
+        {"0.001", "整"},     {"0.004", "整"},     {"0.005", "壹分"},      {"1.994", "壹圆玖角玖分"},
+        {"1.995", "贰圆整"}, {"0.995", "壹圆整"}, {"9.9951", "壹拾圆整"},
     };
     for (const Case& c : cases) expectBothForms(c);
     EXPECT_EQ(MoneyToChinese(0.001), QStringLiteral("整"));

@@ -30,9 +30,10 @@ protected:
     void fillStock(int n)
     {
         addStock(n);
-        Fdykcfx1->fill(QStringLiteral("库存明细表"), stockRows(&owner_),
-                       {{QStringLiteral("串码"), QStringLiteral("txm"), 40}, {QStringLiteral("品牌型号"), QStringLiteral("pp")}},
-                       {});
+        Fdykcfx1->fill(
+            QStringLiteral("库存明细表"), stockRows(&owner_),
+            {{QStringLiteral("串码"), QStringLiteral("txm"), 40}, {QStringLiteral("品牌型号"), QStringLiteral("pp")}},
+            {});
     }
     static void click(QWidget* w, const char* button)
     {
@@ -187,7 +188,7 @@ TEST_F(PreviewTest, PrintsToAPdfFile)
     click(&w, "SB7");
     EXPECT_EQ(pdfPages(chosen), 3);
 
-    dialogs->fileNames.push_back(QString());   // cancelled: nothing printed
+    dialogs->fileNames.push_back(QString());  // cancelled: nothing printed
     click(&w, "SB7");
     EXPECT_TRUE(msgs->records().isEmpty());
 

@@ -41,7 +41,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(DataFixture::SetUp());
         db().exec(QStringLiteral("update danwei set mcdy = '诚信通讯'"));
-        DM1->ATdanwei1->close();   // the heading reopens it
+        DM1->ATdanwei1->close();  // the heading reopens it
     }
     // Fills the stock layout with n rows and lays it out.
     ReportDocument stockReport(int n)
@@ -90,9 +90,7 @@ TEST_F(ReportTest, PageBreaksKeepRowsSummaryAndFooterInsideThePage)
         for (int p = 0; p < doc.pageCount(); ++p) {
             for (const PlacedBand& b : doc.pages[p].bands) {
                 EXPECT_LE(b.top + doc.bandOf(b).height, bottom + 1e-6) << n << " page " << p;
-                if (doc.bandOf(b).type == BandType::Detail) {
-                    EXPECT_EQ(b.row, rows++) << n;
-                }
+                if (doc.bandOf(b).type == BandType::Detail) { EXPECT_EQ(b.row, rows++) << n; }
                 if (doc.bandOf(b).type == BandType::Summary) {
                     ++summaries;
                     EXPECT_EQ(p, doc.pageCount() - 1) << n;
@@ -128,7 +126,8 @@ TEST_F(ReportTest, ListLayoutsWithoutSummaryAndUnknownItems)
     Fdyghs1->fill(QStringLiteral("厂商资料表"), nullptr, {{QStringLiteral("名称"), QStringLiteral("mc")}}, {"x"});
     const ReportDocument doc = layOut(*Fdyghs1);
     EXPECT_EQ(doc.pageCount(), 1);
-    EXPECT_EQ(doc.bandTypes(0), (QVector<BandType>{BandType::PageHeader, BandType::ColumnHeader, BandType::PageFooter}));
+    EXPECT_EQ(doc.bandTypes(0),
+              (QVector<BandType>{BandType::PageHeader, BandType::ColumnHeader, BandType::PageFooter}));
     EXPECT_THROW(Fdyghs1->setText(QStringLiteral("e1"), "1"), std::logic_error);
     EXPECT_THROW(Fdyghs1->setField(QStringLiteral("QRL1"), "mc"), std::logic_error);
 }
@@ -137,7 +136,8 @@ TEST_F(ReportTest, GridColumnsBecomeListColumns)
 {
     addStock(1);
     DataSource src(stockRows(&owner_));
-    src.setColumns({{"txm", "串码", 120}, {"ck", "仓库", 60, false}, {"pp", "品牌型号", 240}, {"jj", "单价", 120, true, 2}});
+    src.setColumns(
+        {{"txm", "串码", 120}, {"ck", "仓库", 60, false}, {"pp", "品牌型号", 240}, {"jj", "单价", 120, true, 2}});
     const QVector<ListColumn> cols = ListReport::columnsOf(src);
     ASSERT_EQ(cols.size(), 3);
     EXPECT_EQ(cols[1].title, "品牌型号");
@@ -205,9 +205,8 @@ TEST(ReportFitTest, ShrinksThenWrapsThenCutsAtAWholeCharacter)
         double width, room;
         Shape shape;
     } cases[] = {
-        {natural + 1, line, Whole},           {natural * 0.8, line, Shrunk},
-        {natural * 0.5, 2 * line, Wrapped},   {natural * 0.5, line, CutOneLine},
-        {natural * 0.2, 2 * line, CutTwoLines},
+        {natural + 1, line, Whole},        {natural * 0.8, line, Shrunk},          {natural * 0.5, 2 * line, Wrapped},
+        {natural * 0.5, line, CutOneLine}, {natural * 0.2, 2 * line, CutTwoLines},
     };
     for (const auto& c : cases) {
         const FittedText f = ReportFit::fit(model, font, c.width, c.room);
@@ -224,12 +223,8 @@ TEST(ReportFitTest, ShrinksThenWrapsThenCutsAtAWholeCharacter)
         } else {
             EXPECT_EQ(kept, model) << c.shape;
         }
-        if (c.shape == Whole) {
-            EXPECT_EQ(f.scale, 1);
-        }
-        if (c.shape == Shrunk) {
-            EXPECT_LT(f.scale, 0.81);
-        }
+        if (c.shape == Whole) { EXPECT_EQ(f.scale, 1); }
+        if (c.shape == Shrunk) { EXPECT_LT(f.scale, 0.81); }
         if (c.shape == Wrapped) {
             EXPECT_TRUE(f.lines[0].endsWith(u' ')) << "breaks at a blank: " << f.lines[0].toStdString();
         }
@@ -242,10 +237,14 @@ TEST(ReportFitTest, ShrinksThenWrapsThenCutsAtAWholeCharacter)
 // texts with marks or surrogate pairs have no bound.
 TEST(ReportFitTest, QuickBoundIsNeverBelowTheShapedWidth)
 {
-    const QStringList texts = {QStringLiteral("苹果 iPhone 15 Pro Max 256GB 原色钛金属"), QStringLiteral("AVAWAYTo Ta Yo LT"),
-                               QStringLiteral("office affluent fifty"), QStringLiteral("866123450000012"),
-                               QStringLiteral("1,234,567.89"), QStringLiteral("深圳市天音通信发展有限公司（华南）"),
-                               QStringLiteral("  备注 100  "), QStringLiteral("XSD20240315001")};
+    const QStringList texts = {QStringLiteral("苹果 iPhone 15 Pro Max 256GB 原色钛金属"),
+                               QStringLiteral("AVAWAYTo Ta Yo LT"),
+                               QStringLiteral("office affluent fifty"),
+                               QStringLiteral("866123450000012"),
+                               QStringLiteral("1,234,567.89"),
+                               QStringLiteral("深圳市天音通信发展有限公司（华南）"),
+                               QStringLiteral("  备注 100  "),
+                               QStringLiteral("XSD20240315001")};
     for (const QFont& font : {Report::printFont(9), Report::printFont(10.5), Report::printFont(14, true, "SimHei"),
                               ReportFit::scaled(Report::printFont(10.5), 0.735)}) {
         for (const QString& t : texts) {
@@ -263,7 +262,8 @@ TEST(ReportFitTest, QuickBoundIsNeverBelowTheShapedWidth)
 // footer line is empty and leaves it its row.
 TEST_F(ReportTest, TextWrapsIntoTheRoomUnderItsCellOnly)
 {
-    const QString footer = QStringLiteral("温馨提示：本店所售手机自售出之日起享受一年免费保修服务，人为损坏、进水及私自拆机不在保修范围之内，敬请谅解");
+    const QString footer = QStringLiteral(
+        "温馨提示：本店所售手机自售出之日起享受一年免费保修服务，人为损坏、进水及私自拆机不在保修范围之内，敬请谅解");
     Fdyxsd1->setText(QStringLiteral("xx1"), footer);
     for (const QString& second : {QString(), QStringLiteral("电话：0755-83281234")}) {
         Fdyxsd1->setText(QStringLiteral("xx2"), second);
@@ -289,10 +289,10 @@ TEST(ReportLayouts, SixteenLayoutsWithTheirBands)
         B bands;
         bool printerPaper;
     } cases[] = {
-        {Fdyghs1, plainList, false}, {Fdycggl1, list, false},    {Fdycgd1, document, true},
-        {Fdycgfx1, list, false},     {Fdycghz1, list, false},    {Fdyxsd1, document, true},
-        {Fdyxstj3, list, false},     {Fdykcfx1, list, false},    {Fdykcfx2, list, false},
-        {Fdyyffx1, list, false},     {Fdyfkfx1, list, false},    {Fdyszfx1, list, false},
+        {Fdyghs1, plainList, false},  {Fdycggl1, list, false},    {Fdycgd1, document, true},
+        {Fdycgfx1, list, false},      {Fdycghz1, list, false},    {Fdyxsd1, document, true},
+        {Fdyxstj3, list, false},      {Fdykcfx1, list, false},    {Fdykcfx2, list, false},
+        {Fdyyffx1, list, false},      {Fdyfkfx1, list, false},    {Fdyszfx1, list, false},
         {Fdysztj1, titleOnly, false}, {Fdyyg1, plainList, false}, {Fdyfkd1, titleOnly, true},
         {Fdyszd1, titleOnly, true},
     };

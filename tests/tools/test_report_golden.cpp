@@ -31,9 +31,8 @@ struct Line {
     QString pp, txm;
     double price;
 };
-const Line kLines[] = {{kMate, "860123045678901", 8999},
-                       {kIphone, "356789101234567", 9999},
-                       {kXiaomi, "869876543210987", 6499.5}};
+const Line kLines[] = {
+    {kMate, "860123045678901", 8999}, {kIphone, "356789101234567", 9999}, {kXiaomi, "869876543210987", 6499.5}};
 
 class GoldenShop : public DataFixture {
 protected:
@@ -42,16 +41,17 @@ protected:
         ASSERT_NO_FATAL_FAILURE(DataFixture::SetUp());
         db().exec(QStringLiteral("update danwei set mcdy = '诚信通讯', bz3 = :a, bz4 = :b"),
                   {{"a", kFooter1}, {"b", kFooter2}});
-        DM1->ATdanwei1->close();   // the heading reopens it
+        DM1->ATdanwei1->close();  // the heading reopens it
     }
 
     // The three lines of a document of that kind, in its line table.
     Dataset* documentLines(const DocumentKind& k)
     {
         for (const Line& l : kLines)
-            db().exec(QStringLiteral("insert into %1 (dh, pp, txm, dw, %2, %3, %4) values ('D1', :pp, :txm, '台', 1, :p, :p)")
-                          .arg(k.lineTable, k.qty, k.price, k.amount),
-                      {{"pp", l.pp}, {"txm", l.txm}, {"p", l.price}});
+            db().exec(
+                QStringLiteral("insert into %1 (dh, pp, txm, dw, %2, %3, %4) values ('D1', :pp, :txm, '台', 1, :p, :p)")
+                    .arg(k.lineTable, k.qty, k.price, k.amount),
+                {{"pp", l.pp}, {"txm", l.txm}, {"p", l.price}});
         return rows(k.lineQuery, QStringLiteral("select * from %1 order by id").arg(k.lineTable));
     }
     Dataset* rows(const QString& query, const QString& sql)
@@ -64,8 +64,16 @@ protected:
     static DocumentHeader header(const QString& remark)
     {
         const Money total = *Money::parse("25497.5");
-        return {"XSD20261217001", "2026-12-17", kSupplier, QStringLiteral("王小明"), remark,
-                Money(), total, *Money::parse("20000"), 3, total};
+        return {"XSD20261217001",
+                "2026-12-17",
+                kSupplier,
+                QStringLiteral("王小明"),
+                remark,
+                Money(),
+                total,
+                *Money::parse("20000"),
+                3,
+                total};
     }
 
     QObject owner_;
@@ -228,7 +236,7 @@ TEST_F(GoldenShop, PurchaseDocument)
 // the heading's own height above the party's line.
 TEST_F(GoldenShop, LongPrintHeadingKeepsTheDocumentTitleWhole)
 {
-    const QString unit = QStringLiteral("深圳市华强北诚信通讯器材有限公司（直营）");   // 20 characters
+    const QString unit = QStringLiteral("深圳市华强北诚信通讯器材有限公司（直营）");  // 20 characters
     for (int repeats : {1, 2, 3, 10}) {
         const QString heading = unit.repeated(repeats);
         db().exec(QStringLiteral("update danwei set mcdy = :h"), {{"h", heading}});
@@ -237,8 +245,10 @@ TEST_F(GoldenShop, LongPrintHeadingKeepsTheDocumentTitleWhole)
             const bool sales = k == DocKind::Sales || k == DocKind::SalesReturn;
             Report& layout = sales ? static_cast<Report&>(*Fdyxsd1) : static_cast<Report&>(*Fdycgd1);
             DM1->ATdanwei1->close();
-            if (sales) SalesLayout::fill(*Fdyxsd1, kind, header(QString()), documentLines(kind));
-            else DocumentLayout::fill(*Fdycgd1, kind, header(QString()), documentLines(kind));
+            if (sales)
+                SalesLayout::fill(*Fdyxsd1, kind, header(QString()), documentLines(kind));
+            else
+                DocumentLayout::fill(*Fdycgd1, kind, header(QString()), documentLines(kind));
             const ReportDocument doc = layOut(layout);
             const std::string where = kind.printTitle.toStdString() + " " + std::to_string(repeats * 20);
             EXPECT_EQ(doc.text(0, "QRLdw"), heading + kind.printTitle) << where;
@@ -246,13 +256,16 @@ TEST_F(GoldenShop, LongPrintHeadingKeepsTheDocumentTitleWhole)
             ASSERT_NE(cell, nullptr) << where;
             ASSERT_FALSE(cell->lines.isEmpty()) << where;
             EXPECT_LE(cell->lines.size(), 2) << where;
-            EXPECT_TRUE(cell->lines.last().endsWith(kind.printTitle)) << where << " " << cell->lines.join('/').toStdString();
+            EXPECT_TRUE(cell->lines.last().endsWith(kind.printTitle))
+                << where << " " << cell->lines.join('/').toStdString();
             EXPECT_EQ(cell->elided, repeats == 10) << where;
-            if (cell->elided) EXPECT_TRUE(cell->lines.first().endsWith(QStringLiteral("…"))) << where;
-            else EXPECT_EQ(cell->lines.join(QString()), heading + kind.printTitle) << where;
+            if (cell->elided)
+                EXPECT_TRUE(cell->lines.first().endsWith(QStringLiteral("…"))) << where;
+            else
+                EXPECT_EQ(cell->lines.join(QString()), heading + kind.printTitle) << where;
             const ReportItem* dw = layout.item(QStringLiteral("QRLdw"));
             const double high = cell->lines.size() * ReportFit::lineHeightMm(ReportFit::scaled(dw->font, cell->scale));
-            EXPECT_LE(high, 7.1) << where;   // the party's line starts there
+            EXPECT_LE(high, 7.1) << where;  // the party's line starts there
             expectInsideCells(doc);
             db().exec(QStringLiteral("delete from %1").arg(kind.lineTable));
         }
@@ -262,12 +275,14 @@ TEST_F(GoldenShop, LongPrintHeadingKeepsTheDocumentTitleWhole)
 TEST_F(GoldenShop, StockTable)
 {
     for (const Line& l : kLines)
-        db().exec(QStringLiteral("insert into kcfx (ck, pp, txm, dw, jj, kcsl, kcje) values ('总仓', :pp, :txm, '台', :p, 1, :p)"),
+        db().exec(QStringLiteral(
+                      "insert into kcfx (ck, pp, txm, dw, jj, kcsl, kcje) values ('总仓', :pp, :txm, '台', :p, 1, :p)"),
                   {{"pp", l.pp}, {"txm", l.txm}, {"p", l.price}});
     Fdykcfx1->fill(QStringLiteral("库存明细表"), rows("AQkcfx1", "select * from kcfx order by rowid"),
                    Stock::printColumns(true), {"3", "25497.5"});
     const ReportDocument doc = layOut(*Fdykcfx1);
-    EXPECT_EQ(doc.rows(0, BandType::Detail).value(1), (QStringList{"356789101234567", kIphone, "台", "1", "9999.00", "9999.00"}));
+    EXPECT_EQ(doc.rows(0, BandType::Detail).value(1),
+              (QStringList{"356789101234567", kIphone, "台", "1", "9999.00", "9999.00"}));
     EXPECT_EQ(doc.texts(0, BandType::Summary), (QStringList{"总计", "3", "25497.50"}));
     expectWhole(doc);
     expectInsideCells(doc);

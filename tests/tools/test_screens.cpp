@@ -33,8 +33,8 @@ protected:
     void shoot(QWidget* w, const QString& name)
     {
         settle();
-        const QString dir = qEnvironmentVariableIsSet("VKRSJ_SCREENSHOTS") ? qEnvironmentVariable("VKRSJ_SCREENSHOTS")
-                                                                           : home();
+        const QString dir =
+            qEnvironmentVariableIsSet("VKRSJ_SCREENSHOTS") ? qEnvironmentVariable("VKRSJ_SCREENSHOTS") : home();
         EXPECT_TRUE(w->grab().save(QDir(dir).filePath(name + ".png"))) << name.toStdString();
     }
     // Every visible column at least as wide as its title and rows need.
@@ -54,7 +54,8 @@ protected:
 // Delete, clear and restore ask with Cancel as the default: Enter alone keeps the data.
 TEST_F(ScreensTest, DestructiveQuestionIsChineseAndDefaultsToCancel)
 {
-    QMessageBox* box = Msg::destructiveBox(main(), "确定要删除此单据么？\n特别提醒：\n同时删除与本单对应的明细和欠款！");
+    QMessageBox* box =
+        Msg::destructiveBox(main(), "确定要删除此单据么？\n特别提醒：\n同时删除与本单对应的明细和欠款！");
     box->show();
     shoot(box, "question");
     EXPECT_EQ(box->windowTitle(), "提示");
@@ -99,8 +100,8 @@ TEST_F(ScreensTest, FileDialogColumnsAreChinese)
     QFile(QDir(folder).filePath("销售单.pdf")).open(QIODevice::WriteOnly);
     for (bool save : {true, false}) {
         SCOPED_TRACE(save ? "save" : "open");
-        std::unique_ptr<QFileDialog> d(Dialogs::fileDialog(main(), "打印", QDir(folder).filePath("打印预览.pdf"),
-                                                           "PDF 文件 (*.pdf)", save));
+        std::unique_ptr<QFileDialog> d(
+            Dialogs::fileDialog(main(), "打印", QDir(folder).filePath("打印预览.pdf"), "PDF 文件 (*.pdf)", save));
         d->setDirectory(folder);
         d->setViewMode(QFileDialog::Detail);
         d->resize(720, 420);
@@ -153,9 +154,11 @@ TEST_F(ScreensTest, StockPickerShowsWholeSerials)
 {
     Transaction t(db());
     for (int k = 1; k <= 12; ++k)
-        db().exec("insert into kcfx (ck, pp, txm, dw, jj, xjpf, xjls, kcsl, kcje, yspz, bzsm) "
-                  "values ('一号总仓库', :pp, :txm, '台', 1000, 1200, 1500, 1, 1000, '深空灰 256G', '')",
-                  {{"pp", QString("华强北旗舰型号 Pro Max %1").arg(k)}, {"txm", QString("8661234500%1").arg(k, 5, 10, QChar('0'))}});
+        db().exec(
+            "insert into kcfx (ck, pp, txm, dw, jj, xjpf, xjls, kcsl, kcje, yspz, bzsm) "
+            "values ('一号总仓库', :pp, :txm, '台', 1000, 1200, 1500, 1, 1000, '深空灰 256G', '')",
+            {{"pp", QString("华强北旗舰型号 Pro Max %1").arg(k)},
+             {"txm", QString("8661234500%1").arg(k, 5, 10, QChar('0'))}});
     t.commit();
     TFxsmx1 picker(main());
     picker.show();
@@ -171,17 +174,18 @@ TEST_F(ScreensTest, StockPickerShowsWholeSerials)
 TEST_F(ScreensTest, DocumentListHasPicturesAndWholeColumns)
 {
     for (int k = 1; k <= 11; ++k)
-        db().exec("insert into cgglz (dh, rq, kdrq, ghs, hjsl, hjje, yhe, yfe, sfe, qk, jsr, bz, shbj, zhidan) "
-                  "values (:dh, '2024-03-15', '2024-03-15', '深圳市某某通讯器材有限公司', 1, 123456.78, 0, 123456.78, "
-                  "0, 123456.78, '张三', '', '未审核', '系统管理员')",
-                  {{"dh", QString("CGD20240315%1").arg(k, 3, 10, QChar('0'))}});
+        db().exec(
+            "insert into cgglz (dh, rq, kdrq, ghs, hjsl, hjje, yhe, yfe, sfe, qk, jsr, bz, shbj, zhidan) "
+            "values (:dh, '2024-03-15', '2024-03-15', '深圳市某某通讯器材有限公司', 1, 123456.78, 0, 123456.78, "
+            "0, 123456.78, '张三', '', '未审核', '系统管理员')",
+            {{"dh", QString("CGD20240315%1").arg(k, 3, 10, QChar('0'))}});
     EXPECT_TRUE(Keyboard::trigger(main()->item("N401")));
     settle();
     ASSERT_TRUE(Fcggl1);
     auto* frame = qobject_cast<QMdiSubWindow*>(Fcggl1->parentWidget());
     shoot(frame ? static_cast<QWidget*>(frame) : Fcggl1.data(), "document_list");
-    for (QToolButton* b : {Fcggl1->SB44, Fcggl1->SB55, Fcggl1->SB66, Fcggl1->SB77, Fcggl1->SB88, Fcggl1->SB99,
-                           Fcggl1->SB100}) {
+    for (QToolButton* b :
+         {Fcggl1->SB44, Fcggl1->SB55, Fcggl1->SB66, Fcggl1->SB77, Fcggl1->SB88, Fcggl1->SB99, Fcggl1->SB100}) {
         EXPECT_FALSE(b->icon().isNull()) << b->text().toStdString();
         EXPECT_EQ(b->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     }

@@ -105,10 +105,17 @@ TEST(WorkbookNumbers, AreWrittenWithTheirDigitsAndNoExponent)
         const char* text;
         bool inexact;
     } cases[] = {
-        {0, "0", false}, {-0.0, "0", false}, {-5, "-5", false}, {1200.5, "1200.5", false},
-        {0.1 + 0.2, "0.3", false}, {13800138000, "13800138000", false}, {1e-7, "0.0000001", false},
-        {123456789012345, "123456789012345", false}, {-999999999999999, "-999999999999999", false},
-        {1e15, "1000000000000000", true}, {6222021234567890123.0, "6222021234567889920", true},
+        {0, "0", false},
+        {-0.0, "0", false},
+        {-5, "-5", false},
+        {1200.5, "1200.5", false},
+        {0.1 + 0.2, "0.3", false},
+        {13800138000, "13800138000", false},
+        {1e-7, "0.0000001", false},
+        {123456789012345, "123456789012345", false},
+        {-999999999999999, "-999999999999999", false},
+        {1e15, "1000000000000000", true},
+        {6222021234567890123.0, "6222021234567889920", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Workbook::numberText(c.value), c.text) << c.text;
@@ -121,8 +128,13 @@ TEST(WorkbookCellReferences, InTheFormsWritersUse)
     const struct {
         const char* ref;
         int row, col;
-    } good[] = {{"A1", 0, 0}, {"$B$12", 11, 1}, {"Sheet1!C3", 2, 2}, {"'a.b!c'!$D$4", 3, 3},
-                {"$'Sheet1'.$A$1", 0, 0}, {".E5", 4, 4}, {"XFD1048576", 1048575, 16383}};
+    } good[] = {{"A1", 0, 0},
+                {"$B$12", 11, 1},
+                {"Sheet1!C3", 2, 2},
+                {"'a.b!c'!$D$4", 3, 3},
+                {"$'Sheet1'.$A$1", 0, 0},
+                {".E5", 4, 4},
+                {"XFD1048576", 1048575, 16383}};
     for (const auto& c : good) {
         int row = -1, col = -1;
         EXPECT_TRUE(Workbook::cellReference(c.ref, &row, &col)) << c.ref;
@@ -155,10 +167,13 @@ TEST(WorkbookOds, TextRunsAndHugeRepeatCounts)
     const QString row = QStringLiteral(
         "<table:table-row><table:table-cell office:value-type=\"string\"><text:p>广州<text:span>88</text:span>号"
         "<text:s text:c=\"2\"/>3栋</text:p><text:p>二行</text:p></table:table-cell>"
-        "<table:covered-table-cell/><table:table-cell office:value-type=\"float\" office:value=\"1.5\"><text:p>1.50</text:p>"
+        "<table:covered-table-cell/><table:table-cell office:value-type=\"float\" "
+        "office:value=\"1.5\"><text:p>1.50</text:p>"
         "</table:table-cell></table:table-row>"
-        "<table:table-row table:number-rows-repeated=\"1048570\"><table:table-cell table:number-columns-repeated=\"16384\"/>"
-        "</table:table-row><table:table-row><table:table-cell office:value-type=\"date\" office:date-value=\"2024-03-05\">"
+        "<table:table-row table:number-rows-repeated=\"1048570\"><table:table-cell "
+        "table:number-columns-repeated=\"16384\"/>"
+        "</table:table-row><table:table-row><table:table-cell office:value-type=\"date\" "
+        "office:date-value=\"2024-03-05\">"
         "<text:p>05/03/24</text:p></table:table-cell></table:table-row>");
     QTemporaryDir dir;
     const QString path = dir.filePath("runs.ods");
@@ -210,7 +225,7 @@ TEST(WorkbookFixtures, ALongNumberInANumberCellIsMarked)
 {
     const Workbook::Sheet sheet = Workbook::readIsolated(fixtures::path("long-number.xlsx"), "Sheet1");
     ASSERT_EQ(sheet.rows.size(), 3);
-    EXPECT_EQ(sheet.rows[1][7], "440301199001011234");   // typed as text: kept
+    EXPECT_EQ(sheet.rows[1][7], "440301199001011234");  // typed as text: kept
     EXPECT_FALSE(sheet.rows[2][7].contains('e'));
     EXPECT_EQ(sheet.inexact, (QVector<Workbook::CellRef>{{2, 7}}));
 }
@@ -232,7 +247,7 @@ TEST(WorkbookIsolation, ChildFailuresAreCleanErrors)
     const struct {
         const char* what;
         QString program;
-        QString reason;   // empty: any
+        QString reason;  // empty: any
     } cases[] = {
         {"crash", script("crash", "kill -SEGV $$"), "读取程序异常结束，文件可能已损坏或过大"},
         {"hang", script("hang", "exec sleep 30"), "读取超时（超过 1 秒）"},
@@ -249,9 +264,7 @@ TEST(WorkbookIsolation, ChildFailuresAreCleanErrors)
             Workbook::readIsolated(fixtures::path("openpyxl.xlsx"), "Sheet1");
             ADD_FAILURE() << c.what;
         } catch (const Workbook::Error& e) {
-            if (!c.reason.isEmpty()) {
-                EXPECT_EQ(e.text(), c.reason) << c.what;
-            }
+            if (!c.reason.isEmpty()) { EXPECT_EQ(e.text(), c.reason) << c.what; }
         }
         EXPECT_LT(clock.elapsed(), 5000) << c.what;
     }
@@ -322,21 +335,48 @@ TEST(WorkbookFormats, ANumberShowsThroughItsFormatCode)
         const char* shown;
         bool date1904 = false;
     } cases[] = {
-        {75583781234, "000000000000", "075583781234"}, {10010, "000000", "010010"}, {7, "00", "07"},
-        {1234567, "#,##0", "1,234,567"}, {-1234567.891, "#,##0.00", "-1,234,567.89"}, {999.999, "#,##0.00", "1,000.00"},
-        {3, "0.00", "3.00"}, {0.125, "0.00", "0.13"}, {0.5, "#.00", ".50"}, {12, "0.0#", "12.0"}, {12.345, "0.0#", "12.35"},
-        {-0.001, "0.00", "0.00"}, {12, "0.", "12."},
+        {75583781234, "000000000000", "075583781234"},
+        {10010, "000000", "010010"},
+        {7, "00", "07"},
+        {1234567, "#,##0", "1,234,567"},
+        {-1234567.891, "#,##0.00", "-1,234,567.89"},
+        {999.999, "#,##0.00", "1,000.00"},
+        {3, "0.00", "3.00"},
+        {0.125, "0.00", "0.13"},
+        {0.5, "#.00", ".50"},
+        {12, "0.0#", "12.0"},
+        {12.345, "0.0#", "12.35"},
+        {-0.001, "0.00", "0.00"},
+        {12, "0.", "12."},
         // dates and times
-        {45366, "yyyy-mm-dd", "2024-03-15"}, {45366, "yyyy\"年\"m\"月\"d\"日\"", "2024-03-15"}, {45366, "m/d/yy", "2024-03-15"},
-        {45366.75, "[$-804]yyyy/m/d", "2024-03-15"}, {43904, "yyyy-mm-dd", "2024-03-15", true}, {60, "yyyy-mm-dd", "1900-02-29"},
-        {59, "yyyy-mm-dd", "1900-02-28"}, {61, "yyyy-mm-dd", "1900-03-01"},
-        {0.5625, "hh:mm:ss", "13:30:00"}, {0.5625, "h:mm AM/PM", "13:30:00"}, {45366.5625, "yyyy-mm-dd hh:mm", "2024-03-15 13:30:00"},
-        {1.5, "[h]:mm:ss", "36:00:00"}, {0.99999999, "hh:mm:ss", "00:00:00"}, {0.5625, "上午/下午h\"时\"mm\"分\"", "13:30:00"},
+        {45366, "yyyy-mm-dd", "2024-03-15"},
+        {45366, "yyyy\"年\"m\"月\"d\"日\"", "2024-03-15"},
+        {45366, "m/d/yy", "2024-03-15"},
+        {45366.75, "[$-804]yyyy/m/d", "2024-03-15"},
+        {43904, "yyyy-mm-dd", "2024-03-15", true},
+        {60, "yyyy-mm-dd", "1900-02-29"},
+        {59, "yyyy-mm-dd", "1900-02-28"},
+        {61, "yyyy-mm-dd", "1900-03-01"},
+        {0.5625, "hh:mm:ss", "13:30:00"},
+        {0.5625, "h:mm AM/PM", "13:30:00"},
+        {45366.5625, "yyyy-mm-dd hh:mm", "2024-03-15 13:30:00"},
+        {1.5, "[h]:mm:ss", "36:00:00"},
+        {0.99999999, "hh:mm:ss", "00:00:00"},
+        {0.5625, "上午/下午h\"时\"mm\"分\"", "13:30:00"},
         // anything more than padding, grouping and decimals: the digits
-        {0.12, "0%", "0.12"}, {1200.5, "General", "1200.5"}, {1200.5, "\"¥\"#,##0.00", "1200.5"},
-        {1200.5, "[$¥-804]#,##0.00", "1200.5"}, {1.5e10, "0.00E+00", "15000000000"}, {1200, "#,##0,", "1200"},
-        {-5, "0;(0)", "-5"}, {5, "0_);(0)", "5"}, {-1234.5, "#,##0.00;[Red]-#,##0.00", "-1,234.50"},
-        {1234.5, "#,##0.00;[Red]-#,##0.00", "1,234.50"}, {-1234.5, "#,##0.00;#,##0.00", "-1234.5"}, {13800138000, "@", "13800138000"}, {-3, "yyyy-mm-dd", "-3"},
+        {0.12, "0%", "0.12"},
+        {1200.5, "General", "1200.5"},
+        {1200.5, "\"¥\"#,##0.00", "1200.5"},
+        {1200.5, "[$¥-804]#,##0.00", "1200.5"},
+        {1.5e10, "0.00E+00", "15000000000"},
+        {1200, "#,##0,", "1200"},
+        {-5, "0;(0)", "-5"},
+        {5, "0_);(0)", "5"},
+        {-1234.5, "#,##0.00;[Red]-#,##0.00", "-1,234.50"},
+        {1234.5, "#,##0.00;[Red]-#,##0.00", "1,234.50"},
+        {-1234.5, "#,##0.00;#,##0.00", "-1234.5"},
+        {13800138000, "@", "13800138000"},
+        {-3, "yyyy-mm-dd", "-3"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Workbook::formattedNumber(c.value, QString::fromUtf8(c.code), c.date1904), QString::fromUtf8(c.shown))
@@ -353,13 +393,13 @@ namespace {
 struct Shown {
     double value;
     const char* format;
-    const char* odsCell;   // how an .ods writer keeps the same cell
+    const char* odsCell;  // how an .ods writer keeps the same cell
     const char* shown;
 };
 
 const Shown kShown[] = {
-    {75583781234, "000000000000", "office:value-type=\"float\" office:value=\"75583781234\"><text:p>075583781234</text:p>",
-     "075583781234"},
+    {75583781234, "000000000000",
+     "office:value-type=\"float\" office:value=\"75583781234\"><text:p>075583781234</text:p>", "075583781234"},
     {10010, "000000", "office:value-type=\"float\" office:value=\"10010\"><text:p>010010</text:p>", "010010"},
     {1234567, "#,##0", "office:value-type=\"float\" office:value=\"1234567\"><text:p>1,234,567</text:p>", "1,234,567"},
     {1200.5, "#,##0.00", "office:value-type=\"float\" office:value=\"1200.5\"><text:p>1,200.50</text:p>", "1,200.50"},
@@ -374,8 +414,10 @@ const Shown kShown[] = {
      "office:value-type=\"date\" office:date-value=\"2024-03-15T13:30:00\"><text:p>2024-03-15 13:30</text:p>",
      "2024-03-15 13:30:00"},
     {0.12, "0%", "office:value-type=\"percentage\" office:value=\"0.12\"><text:p>12%</text:p>", "0.12"},
-    {1200.5, "\"¥\"#,##0.00", "office:value-type=\"currency\" office:value=\"1200.5\"><text:p>¥1,200.50</text:p>", "1200.5"},
-    {1.5e10, "0.00E+00", "office:value-type=\"float\" office:value=\"15000000000\"><text:p>1.50E+10</text:p>", "15000000000"},
+    {1200.5, "\"¥\"#,##0.00", "office:value-type=\"currency\" office:value=\"1200.5\"><text:p>¥1,200.50</text:p>",
+     "1200.5"},
+    {1.5e10, "0.00E+00", "office:value-type=\"float\" office:value=\"15000000000\"><text:p>1.50E+10</text:p>",
+     "15000000000"},
 };
 
 }  // namespace
@@ -384,8 +426,9 @@ TEST(WorkbookFormats, EachWriterShowsTheSameCells)
 {
     QTemporaryDir dir;
     SheetData sheet{"Sheet1", {{QString("值")}}};
-    QString odsRows = QStringLiteral("<table:table-row><table:table-cell office:value-type=\"string\"><text:p>值</text:p>"
-                                     "</table:table-cell></table:table-row>");
+    QString odsRows = QStringLiteral(
+        "<table:table-row><table:table-cell office:value-type=\"string\"><text:p>值</text:p>"
+        "</table:table-cell></table:table-row>");
     Rows want = {{"值"}};
     for (const Shown& s : kShown) {
         sheet.rows.append({QVariant::fromValue(Formatted{s.value, QString::fromUtf8(s.format)})});
@@ -406,7 +449,8 @@ TEST(WorkbookFormats, EachWriterShowsTheSameCells)
         for (int r = 0; r < want.size(); ++r) EXPECT_EQ(got[r], want[r]) << path.toStdString() << " row " << r;
     }
     // Dates counted from 1904 in .xls and .xlsx.
-    ASSERT_TRUE(writeXls(xls, {{"Sheet1", {{QVariant::fromValue(Formatted{43904, "yyyy-mm-dd"})}}}}, {.date1904 = true}));
+    ASSERT_TRUE(
+        writeXls(xls, {{"Sheet1", {{QVariant::fromValue(Formatted{43904, "yyyy-mm-dd"})}}}}, {.date1904 = true}));
     EXPECT_EQ(Workbook::readSheet(xls, "Sheet1"), (Rows{{"2024-03-15"}}));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QFile x(xlsx);
@@ -424,9 +468,9 @@ TEST(WorkbookXls, ReadsWhatOtherReadersRead)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("shaped.xls");
-    SheetData chartSheet{"Sheet1",
-                         {{QString("名称"), QString("联系电话")}, {QString("华强电子"), 1.0}, {QString("东方通讯"), 2.0}}};
-    chartSheet.chartAfterRow = 1;   // cells of the sheet after the chart too
+    SheetData chartSheet{
+        "Sheet1", {{QString("名称"), QString("联系电话")}, {QString("华强电子"), 1.0}, {QString("东方通讯"), 2.0}}};
+    chartSheet.chartAfterRow = 1;  // cells of the sheet after the chart too
     ASSERT_TRUE(writeXls(path, {chartSheet}));
     EXPECT_EQ(Workbook::readSheet(path, "Sheet1"), (Rows{{"名称", "联系电话"}, {"华强电子", "1"}, {"东方通讯", "2"}}));
 
@@ -445,14 +489,14 @@ TEST(WorkbookXls, ReadsWhatOtherReadersRead)
         {"short last sector", {.shortLastSector = true}, many, manyRows},
         {"strings overcounted", {.stringsOvercounted = 3}, many, manyRows},
         {"mini stream", {.miniStream = true}, {"Sheet1", {{QString("名称")}, {QString("小")}}}, {{"名称"}, {"小"}}},
-        {"errors", {}, {"Sheet1", {{QVariant::fromValue(CellError{0x07}), QVariant::fromValue(CellError{0x2A})}}},
+        {"errors",
+         {},
+         {"Sheet1", {{QVariant::fromValue(CellError{0x07}), QVariant::fromValue(CellError{0x2A})}}},
          {{"#DIV/0!", "#N/A"}}},
     };
     for (const auto& s : shapes) {
         ASSERT_TRUE(writeXls(path, {s.sheet}, s.shape)) << s.what;
-        if (s.shape.shortLastSector) {
-            EXPECT_NE(QFileInfo(path).size() % 512, 0) << s.what;
-        }
+        if (s.shape.shortLastSector) { EXPECT_NE(QFileInfo(path).size() % 512, 0) << s.what; }
         EXPECT_EQ(Workbook::readSheet(path, "Sheet1"), s.rows) << s.what;
     }
 
@@ -460,7 +504,7 @@ TEST(WorkbookXls, ReadsWhatOtherReadersRead)
     // not read from whatever memory follows.
     ASSERT_TRUE(writeXls(path, {{"Sheet1", {{QString("名称")}}}}, {.miniStream = true}));
     QByteArray bytes = fixtures::bytes(path);
-    qToLittleEndian<quint32>(100, bytes.data() + 2 * 512 + 128 + 0x74);   // the Workbook entry's first sector
+    qToLittleEndian<quint32>(100, bytes.data() + 2 * 512 + 128 + 0x74);  // the Workbook entry's first sector
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
@@ -482,11 +526,12 @@ TEST(WorkbookXlsx, TextsErrorsDatesAndPackagesAsOtherReadersSee)
         EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
     };
-    write(fixtures::xlsx("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"inlineStr\"><is><t>控制_x0001_字符"
-                         "</t></is></c><c r=\"C1\" t=\"e\"><v>#DIV/0!</v></c><c r=\"D1\" t=\"d\"><v>2024-03-15T00:00:00Z</v>"
-                         "</c><c r=\"E1\" t=\"d\"><v>2024-03-15T13:30:00</v></c><c r=\"F1\" t=\"str\"><v>a_x005F_x000D_b</v></c>"
-                         "</row>",
-                         "<si><t>ABC_x000D_\nDEF</t></si>"));
+    write(fixtures::xlsx(
+        "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"inlineStr\"><is><t>控制_x0001_字符"
+        "</t></is></c><c r=\"C1\" t=\"e\"><v>#DIV/0!</v></c><c r=\"D1\" t=\"d\"><v>2024-03-15T00:00:00Z</v>"
+        "</c><c r=\"E1\" t=\"d\"><v>2024-03-15T13:30:00</v></c><c r=\"F1\" t=\"str\"><v>a_x005F_x000D_b</v></c>"
+        "</row>",
+        "<si><t>ABC_x000D_\nDEF</t></si>"));
     EXPECT_EQ(Workbook::readSheet(path, "Sheet1"),
               (Rows{{"ABC\r\nDEF", "控制\x01字符", "#DIV/0!", "2024-03-15", "2024-03-15 13:30:00", "a_x000D_b"}}));
 
@@ -508,9 +553,10 @@ TEST(WorkbookXlsx, TextsErrorsDatesAndPackagesAsOtherReadersSee)
         {"names differing in case", fixtures::zip(twice), "工作簿文件已损坏（压缩包中有重名的条目）"},
         {"crc", badCrc, "工作簿文件已损坏（校验和不符）"},
         {"xml", fixtures::zip(brokenXml), "工作簿文件已损坏（表格内容不完整或有错）"},
-        {"encrypted ods", fixtures::zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
-                                         {"content.xml", "x"},
-                                         {"META-INF/manifest.xml", "<manifest:encryption-data/>"}}),
+        {"encrypted ods",
+         fixtures::zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+                        {"content.xml", "x"},
+                        {"META-INF/manifest.xml", "<manifest:encryption-data/>"}}),
          "工作簿受密码保护，请去掉密码后再导入"},
         {"encrypted xlsx", fixtures::bytes(encrypted), "工作簿受密码保护，请去掉密码后再导入"},
     };
@@ -540,12 +586,14 @@ TEST(WorkbookLimits, KeepWhatAnImportCanUse)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("limits.xlsx");
-    QString rows = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>名称</t></is></c><c r=\"C1\" t=\"inlineStr\"><is>"
-                   "<t> 备注 </t></is></c><c r=\"D1\" t=\"inlineStr\"><is><t>其他</t></is></c><c r=\"XFD1\" "
-                   "t=\"inlineStr\"><is><t>名称</t></is></c></row>";
+    QString rows =
+        "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>名称</t></is></c><c r=\"C1\" t=\"inlineStr\"><is>"
+        "<t> 备注 </t></is></c><c r=\"D1\" t=\"inlineStr\"><is><t>其他</t></is></c><c r=\"XFD1\" "
+        "t=\"inlineStr\"><is><t>名称</t></is></c></row>";
     for (int r = 2; r <= 1001; ++r)
-        rows += QStringLiteral("<row r=\"%1\"><c r=\"A%1\" t=\"inlineStr\"><is><t>厂商%1</t></is></c>"
-                               "<c r=\"C%1\" t=\"inlineStr\"><is><t>%2</t></is></c><c r=\"XFD%1\"><v>1</v></c></row>")
+        rows += QStringLiteral(
+                    "<row r=\"%1\"><c r=\"A%1\" t=\"inlineStr\"><is><t>厂商%1</t></is></c>"
+                    "<c r=\"C%1\" t=\"inlineStr\"><is><t>%2</t></is></c><c r=\"XFD%1\"><v>1</v></c></row>")
                     .arg(r)
                     .arg(QString(r == 2 ? 20 : 3, u'长'));
     QFile f(path);

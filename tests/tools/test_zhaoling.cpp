@@ -18,18 +18,12 @@ TEST(ZhaolingRules, ChangeAfterEachEdit)
         std::optional<QString> change;
     };
     const Case cases[] = {
-        {"100", "150", false, "50.00"},
-        {"100", "80", false, "-20.00"},
-        {"100", "150", true, "50.00"},
-        {"10.5", "20", true, "9.50"},
-        {"-12.3", "0", true, "12.30"},
-        {"-", "150", true, "150"},      // due "-" alone shows the tendered text
-        {"-", "150", false, std::nullopt},
-        {"100", "-", false, "0"},       // tendered "-" alone shows 0
-        {"100", "-", true, std::nullopt},
-        {".", "5", true, std::nullopt},
-        {"1-", "5", true, std::nullopt},
-        {"5", "2.", false, "-3.00"},
+        {"100", "150", false, "50.00"},    {"100", "80", false, "-20.00"},
+        {"100", "150", true, "50.00"},     {"10.5", "20", true, "9.50"},
+        {"-12.3", "0", true, "12.30"},     {"-", "150", true, "150"},  // due "-" alone shows the tendered text
+        {"-", "150", false, std::nullopt}, {"100", "-", false, "0"},   // tendered "-" alone shows 0
+        {"100", "-", true, std::nullopt},  {".", "5", true, std::nullopt},
+        {"1-", "5", true, std::nullopt},   {"5", "2.", false, "-3.00"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Zhaoling::changeText(c.due, c.tendered, c.dueEdited), c.change)
@@ -63,9 +57,7 @@ protected:
         const auto toOther = first ? Qt::Key_Tab : Qt::Key_Backtab;
         const auto back = first ? Qt::Key_Backtab : Qt::Key_Tab;
         const auto shift = [](Qt::Key k) { return k == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier; };
-        if (Keyboard::focused(e)) {
-            ASSERT_TRUE(Keyboard::press(e, toOther, other, shift(toOther)));
-        }
+        if (Keyboard::focused(e)) { ASSERT_TRUE(Keyboard::press(e, toOther, other, shift(toOther))); }
         ASSERT_TRUE(Keyboard::press(other, back, e, shift(back)));
         ASSERT_TRUE(Keyboard::type(e, QString::fromUtf8(text)));
     }
@@ -79,7 +71,7 @@ TEST_F(ZhaolingWindowTest, TypedAmountsGiveTheChange)
     EXPECT_TRUE(w->Edit3->isReadOnly());
     EXPECT_TRUE(w->Edit1->hasFocus());
     QTest::keyClicks(w->Edit1, "100");
-    EXPECT_EQ(w->Edit1->text(), "100");   // the "0" was selected
+    EXPECT_EQ(w->Edit1->text(), "100");  // the "0" was selected
     QTest::keyClick(w->Edit1, Qt::Key_Return);
     EXPECT_TRUE(w->Edit2->hasFocus());
     QTest::keyClicks(w->Edit2, "150");

@@ -9,8 +9,8 @@
 namespace ManualRefs {
 
 struct Result {
-    QString text;         // the source with numbered chapters and written references
-    QStringList errors;   // one line per fault, naming the source line
+    QString text;        // the source with numbered chapters and written references
+    QStringList errors;  // one line per fault, naming the source line
 };
 
 // "第十一章" for 11.

@@ -29,9 +29,8 @@ QString warehouse(int n) { return n % 3 == 0 ? QStringLiteral("柜台") : QStrin
 QVariantMap itemOf(int n)
 {
     const Handset h = handset(n);
-    return {{"ck", warehouse(n)}, {"pp", h.pp},     {"txm", h.txm},   {"dw", "部"},
-            {"jj", h.jj},         {"xjpf", h.xjpf}, {"xjls", h.xjls}, {"slt", h.slt},
-            {"jet", h.jet},       {"yspz", h.yspz}, {"bzsm", ""}};
+    return {{"ck", warehouse(n)}, {"pp", h.pp},   {"txm", h.txm}, {"dw", "部"},     {"jj", h.jj}, {"xjpf", h.xjpf},
+            {"xjls", h.xjls},     {"slt", h.slt}, {"jet", h.jet}, {"yspz", h.yspz}, {"bzsm", ""}};
 }
 
 const char* kItemCols = "ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm";
@@ -44,17 +43,17 @@ struct Line {
 
 // One document of a kind, as the entry windows leave it after a hold or a post.
 struct Doc {
-    const char* header;   // header table
-    const char* lines;    // line table
-    const char* p;        // quantity/price/amount prefix of the lines
-    const char* party;    // ghs or kh
+    const char* header;  // header table
+    const char* lines;   // line table
+    const char* p;       // quantity/price/amount prefix of the lines
+    const char* party;   // ghs or kh
     const char* due;
     const char* paid;
-    bool cost;            // lines carry cost and gross profit
-    int sign;             // sign of the detail rows
-    const char* detail;   // cgfx or xsfx
-    const char* payments; // fkfx or skfx
-    const char* payWhat;  // remark of the payment row
+    bool cost;             // lines carry cost and gross profit
+    int sign;              // sign of the detail rows
+    const char* detail;    // cgfx or xsfx
+    const char* payments;  // fkfx or skfx
+    const char* payWhat;   // remark of the payment row
 };
 
 const Doc kPurchase{"cgglz", "cgglc", "cg", "ghs", "yfe", "sfe", false, 1, "cgfx", "fkfx", "采购入库"};
@@ -62,16 +61,17 @@ const Doc kPurchaseReturn{"ctglz", "ctglc", "ct", "ghs", "yte", "ste", false, -1
 const Doc kSale{"xsglz", "xsglc", "xs", "kh", "yse", "sse", true, 1, "xsfx", "skfx", "销售出库"};
 const Doc kSalesReturn{"xtglz", "xtglc", "xt", "kh", "yte", "ste", true, -1, "xsfx", "skfx", "销售退货"};
 
-void write(Database& db, const Doc& d, const QString& dh, const QString& rq, const QString& party,
-           const QString& jsr, const QString& bz, const QList<Line>& lines, double paid, bool post)
+void write(Database& db, const Doc& d, const QString& dh, const QString& rq, const QString& party, const QString& jsr,
+           const QString& bz, const QList<Line>& lines, double paid, bool post)
 {
     double total = 0;
     for (const Line& l : lines) {
         QVariantMap v = itemOf(l.n);
         v["dh"] = dh;
         v["price"] = l.price;
-        QString sql = QStringLiteral("insert into %1 (dh, bj, %2, %3sl, %3jg, %3je%4) values (:dh, 'yz', %5, 1, "
-                                     ":price, :price%6)")
+        QString sql = QStringLiteral(
+                          "insert into %1 (dh, bj, %2, %3sl, %3jg, %3je%4) values (:dh, 'yz', %5, 1, "
+                          ":price, :price%6)")
                           .arg(d.lines, kItemCols, d.p, d.cost ? ", cbje, maoli" : "", kItemVals,
                                d.cost ? ", :cost, :profit" : "");
         v["cost"] = v["jj"];
@@ -111,8 +111,15 @@ void write(Database& db, const Doc& d, const QString& dh, const QString& rq, con
                            "values (:dh, :rq, :rq, :party, :n, :total, 0, :total, :paid, :qk, :jsr, :bz, :shbj, "
                            "'系统管理员')")
                 .arg(d.header, d.party, d.due, d.paid),
-            {{"dh", dh}, {"rq", rq}, {"party", party}, {"n", int(lines.size())}, {"total", total},
-             {"paid", paid}, {"qk", total - paid}, {"jsr", jsr}, {"bz", bz},
+            {{"dh", dh},
+             {"rq", rq},
+             {"party", party},
+             {"n", int(lines.size())},
+             {"total", total},
+             {"paid", paid},
+             {"qk", total - paid},
+             {"jsr", jsr},
+             {"bz", bz},
              {"shbj", post ? "已审核" : "未审核"}});
     if (post && paid != 0)
         db.exec(QStringLiteral("insert into %1 (rq, dh, %2, je, jsr, bz, shbj) values (:rq, :dh, :party, :je, "
@@ -129,11 +136,11 @@ void names(Database& db, const char* table, const QStringList& values)
 
 void party(Database& db, const char* table, const QStringList& f)
 {
-    db.exec(QStringLiteral("insert into %1 (mc, lxr, lxdh, lxcz, lxdz, yb, yhmc, yhzh, bz) values "
-                           "(:mc, :lxr, :lxdh, '', :lxdz, :yb, :yhmc, :yhzh, '')")
-                .arg(QLatin1String(table)),
-            {{"mc", f[0]}, {"lxr", f[1]}, {"lxdh", f[2]}, {"lxdz", f[3]}, {"yb", f[4]}, {"yhmc", f[5]},
-             {"yhzh", f[6]}});
+    db.exec(
+        QStringLiteral("insert into %1 (mc, lxr, lxdh, lxcz, lxdz, yb, yhmc, yhzh, bz) values "
+                       "(:mc, :lxr, :lxdh, '', :lxdz, :yb, :yhmc, :yhzh, '')")
+            .arg(QLatin1String(table)),
+        {{"mc", f[0]}, {"lxr", f[1]}, {"lxdh", f[2]}, {"lxdz", f[3]}, {"yb", f[4]}, {"yhmc", f[5]}, {"yhzh", f[6]}});
 }
 
 }  // namespace
@@ -141,20 +148,23 @@ void party(Database& db, const char* table, const QStringList& f)
 void writeSampleShop(Database& db)
 {
     Transaction t(db);
-    db.exec(QStringLiteral("update danwei set mczc = '星河手机店', mcdy = '星河手机店', lxr = '王强', "
-                           "dh = '0571-88886666', cz = '0571-88886667', dz = '杭州市文一路88号', "
-                           "bz3 = '本店手机自售出之日起保修一年。', bz4 = '谢谢惠顾，欢迎再次光临！'"));
+    db.exec(
+        QStringLiteral("update danwei set mczc = '星河手机店', mcdy = '星河手机店', lxr = '王强', "
+                       "dh = '0571-88886666', cz = '0571-88886667', dz = '杭州市文一路88号', "
+                       "bz3 = '本店手机自售出之日起保修一年。', bz4 = '谢谢惠顾，欢迎再次光临！'"));
     names(db, "ck", {"一号库", "柜台"});
     names(db, "pp", {"华星 X1", "华星 X2 Pro", "蓝海 A5", "青禾 M3"});
     names(db, "ys", {"黑色", "白色", "金色"});
     names(db, "pz", {"6G+64G", "8G+128G", "12G+256G"});
-    party(db, "ghs", {"深圳华星通讯有限公司", "陈经理", "0755-26001234", "深圳市南山区科技园", "518000",
-                      "招商银行深圳分行", "6225880012345678"});
-    party(db, "ghs", {"广州蓝海数码批发部", "刘先生", "020-83005678", "广州市越秀区西湖路", "510000",
-                      "工商银行广州分行", "6222020012345678"});
+    party(db, "ghs",
+          {"深圳华星通讯有限公司", "陈经理", "0755-26001234", "深圳市南山区科技园", "518000", "招商银行深圳分行",
+           "6225880012345678"});
+    party(db, "ghs",
+          {"广州蓝海数码批发部", "刘先生", "020-83005678", "广州市越秀区西湖路", "510000", "工商银行广州分行",
+           "6222020012345678"});
     party(db, "kh", {"李明", "李明", "13800001111", "杭州市西湖区", "310000", "", ""});
-    party(db, "kh", {"城东通讯店", "赵老板", "13900002222", "杭州市上城区", "310000", "农业银行杭州分行",
-                     "6228480012345678"});
+    party(db, "kh",
+          {"城东通讯店", "赵老板", "13900002222", "杭州市上城区", "310000", "农业银行杭州分行", "6228480012345678"});
     party(db, "kh", {"王芳", "王芳", "13700003333", "杭州市拱墅区", "310000", "", ""});
     const QStringList staff[] = {{"张伟", "男", "店长", "门店", "13600001111", "3500"},
                                  {"李娜", "女", "营业员", "门店", "13600002222", "2800"},
@@ -175,18 +185,18 @@ void writeSampleShop(Database& db)
           {{7, 1200}, {8, 1200}, {9, 1200}, {10, 1200}, {11, 900}, {12, 900}}, 6600, true);
     write(db, kSale, "XSD20261212001", "2026-12-12", "李明", "李娜", "零售", {{1, 2199}, {7, 1499}}, 3698, true);
     write(db, kPurchaseReturn, "CTD20261213001", "2026-12-13", lh, "张伟", "屏幕有坏点", {{8, 1200}}, 1200, true);
-    write(db, kSale, "XSD20261214001", "2026-12-14", "城东通讯店", "张伟", "批发", {{2, 2000}, {3, 2000}}, 3000,
-          true);
-    write(db, kSalesReturn, "XTD20261214001", "2026-12-14", "李明", "李娜", "七天无理由退货", {{7, 1499}}, 1499,
-          true);
+    write(db, kSale, "XSD20261214001", "2026-12-14", "城东通讯店", "张伟", "批发", {{2, 2000}, {3, 2000}}, 3000, true);
+    write(db, kSalesReturn, "XTD20261214001", "2026-12-14", "李明", "李娜", "七天无理由退货", {{7, 1499}}, 1499, true);
     write(db, kSale, "XSD20261215001", "2026-12-15", "王芳", "李娜", "零售", {{4, 2199}}, 2199, false);
     write(db, kPurchase, "CGD20261215001", "2026-12-15", hx, "张伟", "", {{13, 3000}, {14, 3000}}, 0, false);
 
-    db.exec(QStringLiteral("insert into szxm (lb, xm) values ('收入', '旧机回收'), ('收入', '贴膜服务'), "
-                           "('支出', '房租'), ('支出', '水电费')"));
-    db.exec(QStringLiteral("insert into szfx (rq, lb, xm, se, ze, jsr, bz) values "
-                           "('2026-12-01', '支出', '房租', 0, 3000, '张伟', '十二月房租'), "
-                           "('2026-12-12', '收入', '贴膜服务', 60, 0, '李娜', ''), "
-                           "('2026-12-14', '支出', '水电费', 0, 420.5, '张伟', '')"));
+    db.exec(
+        QStringLiteral("insert into szxm (lb, xm) values ('收入', '旧机回收'), ('收入', '贴膜服务'), "
+                       "('支出', '房租'), ('支出', '水电费')"));
+    db.exec(
+        QStringLiteral("insert into szfx (rq, lb, xm, se, ze, jsr, bz) values "
+                       "('2026-12-01', '支出', '房租', 0, 3000, '张伟', '十二月房租'), "
+                       "('2026-12-12', '收入', '贴膜服务', 60, 0, '李娜', ''), "
+                       "('2026-12-14', '支出', '水电费', 0, 420.5, '张伟', '')"));
     t.commit();
 }

@@ -252,10 +252,11 @@ void documents()
     recall(xs, {});
     save(frameOf(xs), QStringLiteral("xsd"));
     withModal([&] { click(xs, "SpeedButton3"); }, [](QDialog* d) { save(d, QStringLiteral("xsmx")); });
-    withModal([&] { key(xs, Qt::Key_F7); }, [](QDialog* d) {
-        d->resize(900, 640);
-        save(d, QStringLiteral("preview"));
-    });
+    withModal([&] { key(xs, Qt::Key_F7); },
+              [](QDialog* d) {
+                  d->resize(900, 640);
+                  save(d, QStringLiteral("preview"));
+              });
     closeChild(xs);
 
     // A return names its party first, then takes a handset from the party's rows in the picker.
@@ -367,9 +368,8 @@ int main(int argc, char** argv)
     writeSettings(home);
     Settings::setHomeDir(home);
     QString error;
-    if (!Settings::load(&error) ||
-        !Schema::createDatabase(Settings::databasePath(), Settings::databasePassword(),
-                                Settings::adminDefaultPassword(), &error)) {
+    if (!Settings::load(&error) || !Schema::createDatabase(Settings::databasePath(), Settings::databasePassword(),
+                                                           Settings::adminDefaultPassword(), &error)) {
         QTextStream(stderr) << error << "\n";
         return 1;
     }
