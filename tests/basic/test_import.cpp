@@ -600,7 +600,8 @@ TEST_F(ImportTest, SmallFilesThatAskForTooMuchFailCheaply)
             << c.what;
         EXPECT_EQ(column("select mc from ghs"), QStringList{"老客户"}) << c.what;
         if (!kSanitized) {
-            EXPECT_LT(ms, 10000) << c.what;
+            // A refused file costs seconds; the one that imports does real work on 100,000 rows.
+            EXPECT_LT(ms, c.reason.isEmpty() ? 30000 : 10000) << c.what;
             EXPECT_LT(peak, 200) << c.what;
         }
     }

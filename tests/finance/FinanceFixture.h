@@ -54,3 +54,11 @@ protected:
     // The control that has the focus in the window (also while a nested dialog ran).
     static QWidget* focused(QWidget* window) { return window->focusWidget(); }
 };
+
+// The same window test for the purchase side and the sales side.
+class SidedWindowTest : public FinanceWindowTest, public ::testing::WithParamInterface<Finance::Side> {
+protected:
+    Finance::Side side() const { return GetParam(); }
+    const Finance::Twin& t() const { return Finance::twin(side()); }
+    bool purchase() const { return side() == Finance::Side::Purchase; }
+};

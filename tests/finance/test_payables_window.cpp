@@ -23,15 +23,11 @@ using namespace FinanceRows;
 
 namespace {
 
-class PayablesWindow : public FinanceWindowTest, public ::testing::WithParamInterface<Side> {
+class PayablesWindow : public SidedWindowTest {
 protected:
-    Side side() const { return GetParam(); }
-    const Twin& t() const { return twin(side()); }
-    bool purchase() const { return side() == Side::Purchase; }
-
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(FinanceWindowTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(SidedWindowTest::SetUp());
         header(side(), "D1", "2024-01-05", "甲公司", 1000, 200);                    // owes 800
         header(side(), "D2", "2024-01-06", "乙公司", 500, 500);                     // settled
         header(side(), "D3", "2024-02-01", "甲公司", 300, 400, kApproved, "赵六");  // overpaid

@@ -30,15 +30,11 @@ using namespace FinanceRows;
 
 namespace {
 
-class PaymentsWindow : public FinanceWindowTest, public ::testing::WithParamInterface<Side> {
+class PaymentsWindow : public SidedWindowTest {
 protected:
-    Side side() const { return GetParam(); }
-    const Twin& t() const { return twin(side()); }
-    bool purchase() const { return side() == Side::Purchase; }
-
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(FinanceWindowTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(SidedWindowTest::SetUp());
         header(side(), "D1", "2024-01-05", "甲公司", 1000, 500);
         header(side(), "D2", "2024-01-06", "乙公司", 600, 0);
         payment(side(), "D1", "2024-03-15", "甲公司", 300);

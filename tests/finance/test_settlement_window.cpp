@@ -17,15 +17,11 @@ using namespace FinanceRows;
 // amount apart from its approved rows.
 namespace {
 
-class SettlementWindow : public FinanceWindowTest, public ::testing::WithParamInterface<Side> {
+class SettlementWindow : public SidedWindowTest {
 protected:
-    Side side() const { return GetParam(); }
-    const Twin& t() const { return twin(side()); }
-    bool purchase() const { return side() == Side::Purchase; }
-
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(FinanceWindowTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(SidedWindowTest::SetUp());
         db().exec("insert into yg (xm) values ('王五')");
     }
     // The table from its menu item; opening it puts the focus in its grid.
