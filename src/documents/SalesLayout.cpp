@@ -7,22 +7,23 @@ namespace SalesLayout {
 
 void build(Report& r)
 {
+    using namespace DocumentLayout;
     DocumentLayout::addTradeBands(r, QStringLiteral("kh"), QStringLiteral("客户"));
     ReportBand& s = r.band(BandType::Summary);
-    s.addRule(0, 6.9, 160, 6.9);
-    s.addLabel(QStringLiteral("QRLqk1"), QStringLiteral("欠款:"), QRectF(2.6, 7.7, 10, 5));
-    s.addLabel(QStringLiteral("QRLqk2"), QString(), QRectF(12.7, 7.7, 79, 5));
-    s.addLabel(QStringLiteral("QRLys1"), QStringLiteral("应收:"), QRectF(92.6, 7.7, 10, 5));
-    s.addLabel(QStringLiteral("QRLys2"), QString(), QRectF(102.7, 7.7, 21, 5));
-    s.addLabel(QStringLiteral("QRLss1"), QStringLiteral("实收:"), QRectF(124.4, 7.7, 10, 5));
-    s.addLabel(QStringLiteral("QRLss2"), QString(), QRectF(134.4, 7.7, 25, 5));
-    s.addRule(0, 13.8, 160, 13.8);
+    s.addRule(0, 6.9, kRuledWidth, 6.9);
+    s.addLabel(QStringLiteral("QRLqk1"), QStringLiteral("欠款:"), QRectF(kLeftStop.caption, 7.7, 10, 5));
+    s.addLabel(QStringLiteral("QRLqk2"), QString(), QRectF(kLeftStop.value, 7.7, 79, 5));
+    s.addLabel(QStringLiteral("QRLys1"), QStringLiteral("应收:"), QRectF(kMiddleStop.caption, 7.7, 10, 5));
+    s.addLabel(QStringLiteral("QRLys2"), QString(), QRectF(kMiddleStop.value, 7.7, 21, 5));
+    s.addLabel(QStringLiteral("QRLss1"), QStringLiteral("实收:"), QRectF(kRightStop.caption, 7.7, 10, 5));
+    s.addLabel(QStringLiteral("QRLss2"), QString(), QRectF(kRightStop.value, 7.7, 25, 5));
+    s.addRule(0, 13.8, kRuledWidth, 13.8);
     const QFont small = Report::printFont(9);
-    s.addLabel(QStringLiteral("xx1"), QString(), QRectF(0.5, 14.6, 91, 4.3));
-    s.addLabel(QStringLiteral("QRLjsr1"), QStringLiteral("经办:"), QRectF(92.6, 14.6, 10, 4.3));
-    s.addLabel(QStringLiteral("QRLjsr2"), QString(), QRectF(102.7, 14.6, 21, 4.3));
-    s.addLabel(QStringLiteral("QRLyhm1"), QStringLiteral("客户签收:"), QRectF(124.4, 14.6, 35, 4.3));
-    s.addLabel(QStringLiteral("xx2"), QString(), QRectF(0.5, 19.1, 159, 4.3));
+    s.addLabel(QStringLiteral("xx1"), QString(), QRectF(kEdge, 14.6, 91, 4.3));
+    s.addLabel(QStringLiteral("QRLjsr1"), QStringLiteral("经办:"), QRectF(kMiddleStop.caption, 14.6, 10, 4.3));
+    s.addLabel(QStringLiteral("QRLjsr2"), QString(), QRectF(kMiddleStop.value, 14.6, 21, 4.3));
+    s.addLabel(QStringLiteral("QRLyhm1"), QStringLiteral("客户签收:"), QRectF(kRightStop.caption, 14.6, 35, 4.3));
+    s.addLabel(QStringLiteral("xx2"), QString(), QRectF(kEdge, 19.1, 159, 4.3));
     for (const char* name : {"xx1", "xx2"}) {
         ReportItem* x = r.item(QString::fromLatin1(name));
         x->font = small;
