@@ -245,7 +245,7 @@ void openEntry(const DocumentKind& kind, Dataset& lines)
     Documents::abandon(DM1->ADOC1, kind);
     Documents::lastNumberOfDay(DM1->ADOC1, kind, QDate(2024, 3, 15));
     lines.close();
-    lines.setSQL(Documents::linesSQL(kind, DocMode::New));
+    lines.setSQL(Documents::linesSQL(kind, Mode::Add));
     lines.setParams(Documents::linesParams(numberOfToday(kind)));
     lines.open();
 }
@@ -489,7 +489,7 @@ int main(int argc, char** argv)
     // Posting the document, rolled back after each run.
     Documents::SaveRequest r;
     r.header = w->header();
-    r.mode = DocMode::New;
+    r.mode = Mode::Add;
     r.how = SaveKind::Post;
     r.operatorName = "管理员";
     r.today = QDate(2024, 3, 15);

@@ -1,4 +1,6 @@
 #pragma once
+#include "base/Mode.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -8,13 +10,10 @@
 // captions, messages and the shape of their posting.
 enum class DocKind { Purchase, PurchaseReturn, Sales, SalesReturn };
 
-// A document in its window is new ("新增") or a recalled held one ("修改").
-enum class DocMode { New, Edit };
-
 struct DocumentKind {
     DocKind id = DocKind::Purchase;
     QString windowClass;               // "TFtjcgd1"
-    QString name;                      // "采购入库单" (Label1, the recalled caption after "修改")
+    QString name;                      // "采购入库单" (Label1; the window's caption after its mode's word)
     QString prefix;                    // "CGD"
     QString headerTable, lineTable;    // "cgglz", "cgglc"
     QString headerQuery, lineQuery;    // "AQcgz1", "AQcgc1"
@@ -41,8 +40,7 @@ struct DocumentKind {
     QString paymentTable;                          // "fkfx", "skfx"
     QString paymentRemark;                         // "采购入库"
 
-    QString newCaption() const { return QStringLiteral("新增") + name; }
-    QString editCaption() const { return QStringLiteral("修改") + name; }
+    QString caption(Mode mode) const { return modeText(mode) + name; }
     QString notOpenText() const { return notOpenWord + QStringLiteral("数据未打开，关闭窗口后重新打开！"); }
     QString partyMissingText() const { return partyCaption + QStringLiteral("不可为空！"); }
     QString choosePartyHint() const { return QStringLiteral("选择") + partyCaption; }

@@ -10,12 +10,8 @@ class QLineEdit;
 class QToolButton;
 class QWidget;
 
-// What the parts of the document window share: the captions of its two modes and the
-// small controls it is made of.
+// What the parts of the document window share: the small controls it is made of.
 namespace DocumentControls {
-
-inline const QString kNew = QStringLiteral("新增");
-inline const QString kEdit = QStringLiteral("修改");
 
 QLineEdit* makeEdit(QWidget* parent, const QString& name, bool readOnly = false);
 QLabel* caption(QWidget* parent, const QString& text, QWidget* buddy);

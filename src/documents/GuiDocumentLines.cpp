@@ -25,7 +25,7 @@ bool refusedPastLimit(Money total, Money removed, Money added)
 
 void TFdocument::dhChange()
 {
-    if (mode() == DocMode::New) reopenLines();
+    if (mode() == Mode::Add) reopenLines();
 }
 
 void TFdocument::reopenLines(qint64 currentId)

@@ -25,8 +25,7 @@ using namespace DocumentControls;
 void TFdocument::newClick()
 {
     jsr->setFocus();
-    setWindowTitle(kind_.newCaption());
-    ztbj->setText(kNew);
+    setMode(Mode::Add);
     DateTimePicker1->setDate(Clock::today());
     jsr->clear();
     party->clear();
@@ -70,8 +69,7 @@ bool TFdocument::takeHeld(const DocumentHeader& held)
         return false;
     }
     Documents::abandon(DM1->ADOC1, kind_);
-    setWindowTitle(kind_.editCaption());
-    ztbj->setText(kEdit);
+    setMode(Mode::Edit);
     DateTimePicker1->setDate(date);
     dh->setText(held.dh);
     party->setText(held.party);
@@ -136,7 +134,7 @@ void TFdocument::save(SaveKind how)
 
 void TFdocument::resetAfterSave(const QString& savedNumber)
 {
-    if (mode() == DocMode::Edit) {
+    if (mode() == Mode::Edit) {
         newClick();
         return;
     }

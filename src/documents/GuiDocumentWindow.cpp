@@ -82,7 +82,7 @@ namespace {}  // namespace
 TFdocument::TFdocument(DocKind k, QWidget* parent) : QWidget(parent), kind_(documentKind(k))
 {
     setObjectName(kind_.windowClass.mid(1));
-    setWindowTitle(kind_.newCaption());
+    setWindowTitle(kind_.caption(mode_));
     lines_ = DM1->query(kind_.lineQuery, this);
     linesSource_ = new DataSource(lines_, this);
     linesSource_->setObjectName(QStringLiteral("DS") + kind_.lineQuery.mid(2));
@@ -201,7 +201,7 @@ void TFdocument::buildButtons(QLayout* into)
     auto* box = new QFrame(this);
     box->setFrameShape(QFrame::StyledPanel);
     auto* v = new QVBoxLayout(box);
-    ztbj = new QLabel(kNew, box);
+    ztbj = new QLabel(modeText(mode_), box);
     ztbj->setObjectName(QStringLiteral("ztbj"));
     Label1 = new QLabel(kind_.name, box);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -295,7 +295,12 @@ void TFdocument::wireKeys()
     for (QLineEdit* e : {yhe, due, paid}) Keys::enterRuns(e, [this] { remarkControl_->setFocus(); });
 }
 
-DocMode TFdocument::mode() const { return ztbj->text() == kEdit ? DocMode::Edit : DocMode::New; }
+void TFdocument::setMode(Mode mode)
+{
+    mode_ = mode;
+    setWindowTitle(kind_.caption(mode));
+    ztbj->setText(modeText(mode));
+}
 
 QString TFdocument::remarkText() const { return getRemark_ ? getRemark_() : bz->text(); }
 

@@ -28,7 +28,7 @@ public:
     ~TFdocument() override;
 
     const DocumentKind& kind() const { return kind_; }
-    DocMode mode() const;  // from the caption of ztbj
+    Mode mode() const { return mode_; }
     Dataset* lines() const { return lines_; }
     DataSource* linesSource() const { return linesSource_; }
     // The header as the edits hold it; an amount that is no amount counts 0 here (a save
@@ -49,7 +49,7 @@ public:
     void retotal();
 
     // The held-document chooser's hand-over: abandons the document in the window and
-    // puts the window into mode "修改" on `held`. False (nothing changed) when its date
+    // puts the window into mode Edit on `held`. False (nothing changed) when its date
     // cannot be shown.
     bool takeHeld(const DocumentHeader& held);
 
@@ -64,7 +64,6 @@ public:
     QLineEdit* due;   // "yfe", "yte", "yse"
     QLineEdit* paid;  // "sfe", "ste", "sse"
     QLineEdit* bz;
-    QLabel* ztbj;
     QLabel* Label1;
     QLabel* shbj;
     // Button group.
@@ -174,8 +173,12 @@ private:
     bool setNextNumber(const QString& previous);
     void abandonOnce();
     void closeWindow();
+    // The mode, shown in the caption and by ztbj.
+    void setMode(Mode mode);
 
     const DocumentKind& kind_;
+    Mode mode_ = Mode::Add;
+    QLabel* ztbj;
     Dataset* lines_;
     DataSource* linesSource_;
     QHBoxLayout* entryLayout_ = nullptr;

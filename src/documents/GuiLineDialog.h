@@ -13,10 +13,10 @@ class TLineDialog : public QDialog {
 public:
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
-    QLabel* ST1 = nullptr;
 
 protected:
     explicit TLineDialog(QWidget* parent);
+    QLabel* ST1 = nullptr;  // shows the mode; set from it, never read
     // Puts `fields` over the buttons, made after the fields; returns the top layout.
     QVBoxLayout* placeFields(QGridLayout* fields);
     // "保存".

@@ -83,7 +83,7 @@ void writeHeader(Database& db, const DocumentKind& kind, const SaveRequest& r, c
         {QStringLiteral("bz"), h.bz},
     };
     const QVariantMap dh = {{QStringLiteral("dh"), h.dh}};
-    if (r.mode == DocMode::New) {
+    if (r.mode == Mode::Add) {
         auto row = fields;
         row.insert(2, {QStringLiteral("kdrq"), r.today.toString(Qt::ISODate)});
         row.insert(3, {QStringLiteral("dh"), h.dh});
@@ -232,11 +232,11 @@ DocumentHeader totalled(const DocumentKind& kind, const SaveRequest& r, const Ro
     return h;
 }
 
-void commit(Database& db, const DocumentKind& kind, const QString& dh, DocMode mode)
+void commit(Database& db, const DocumentKind& kind, const QString& dh, Mode mode)
 {
     const QVariantMap p = States::withStates({{QStringLiteral("dh"), dh}});
     db.exec(commitSQL(kind), p);
-    if (mode == DocMode::Edit) db.exec(dropDeletedSQL(kind), p);
+    if (mode == Mode::Edit) db.exec(dropDeletedSQL(kind), p);
 }
 
 QString markDeletedSQL(const DocumentKind& kind)
@@ -286,11 +286,11 @@ QString lastNumberOfDay(Database& db, const DocumentKind& kind, const QDate& day
     return db.scalar(lastNumberSQL(kind), {{QStringLiteral("d"), day.toString(Qt::ISODate)}}).toString();
 }
 
-QString linesSQL(const DocumentKind& kind, DocMode mode)
+QString linesSQL(const DocumentKind& kind, Mode mode)
 {
     return QStringLiteral("select * from %1 where dh = :dh and bj %2 order by id")
         .arg(kind.lineTable,
-             mode == DocMode::New ? QStringLiteral("= :entered") : QStringLiteral("in (:entered, :committed)"));
+             mode == Mode::Add ? QStringLiteral("= :entered") : QStringLiteral("in (:entered, :committed)"));
 }
 
 QVariantMap linesParams(const QString& dh) { return States::withStates({{QStringLiteral("dh"), dh}}); }
@@ -300,7 +300,7 @@ QString lineSQL(const DocumentKind& kind)
     return QStringLiteral("select * from %1 where id = :id").arg(kind.lineTable);
 }
 
-int lineCount(Database& db, const DocumentKind& kind, const QString& dh, DocMode mode)
+int lineCount(Database& db, const DocumentKind& kind, const QString& dh, Mode mode)
 {
     QString sql = linesSQL(kind, mode);
     sql.replace(QStringLiteral("select *"), QStringLiteral("select count(*)"));
@@ -347,7 +347,7 @@ qint64 addLine(Database& db, const DocumentKind& kind, const QString& dh, const 
     return db.lastInsertRowId();
 }
 
-qint64 changeLine(Database& db, const DocumentKind& kind, DocMode mode, qint64 id, const LineValues& values)
+qint64 changeLine(Database& db, const DocumentKind& kind, Mode mode, qint64 id, const LineValues& values)
 {
     Transaction t(db);
     const QVariant dh =
@@ -358,7 +358,7 @@ qint64 changeLine(Database& db, const DocumentKind& kind, DocMode mode, qint64 i
         v.reverses =
             db.scalar(QStringLiteral("select %1 from %2 where id = :id").arg(Ledger::kReversedSale, kind.lineTable),
                       {{QStringLiteral("id"), id}});
-    if (mode == DocMode::Edit && lineState(db, kind, id) == States::kCommitted) {
+    if (mode == Mode::Edit && lineState(db, kind, id) == States::kCommitted) {
         db.exec(markDeletedSQL(kind), States::withStates({{QStringLiteral("id"), id}}));
         const qint64 copy = addLine(db, kind, dh.toString(), v);
         t.commit();
@@ -376,11 +376,11 @@ qint64 changeLine(Database& db, const DocumentKind& kind, DocMode mode, qint64 i
     return id;
 }
 
-void deleteLine(Database& db, const DocumentKind& kind, DocMode mode, qint64 id)
+void deleteLine(Database& db, const DocumentKind& kind, Mode mode, qint64 id)
 {
     const QVariantMap p = States::withStates({{QStringLiteral("id"), id}});
     // A line added in this sitting has nothing to restore: it goes at once.
-    if (mode == DocMode::Edit && lineState(db, kind, id) == States::kCommitted)
+    if (mode == Mode::Edit && lineState(db, kind, id) == States::kCommitted)
         db.exec(markDeletedSQL(kind), p);
     else
         db.exec(QStringLiteral("delete from %1 where id = :id").arg(kind.lineTable), p);
@@ -393,13 +393,12 @@ void abandon(Database& db, const DocumentKind& kind)
     t.commit();
 }
 
-std::optional<Refusal> goneRefusal(Database& db, const DocumentKind& kind, const QString& dh, DocMode mode)
+std::optional<Refusal> goneRefusal(Database& db, const DocumentKind& kind, const QString& dh, Mode mode)
 {
     const QVariant state = db.scalar(QStringLiteral("select shbj from %1 where dh = :dh").arg(kind.headerTable),
                                      {{QStringLiteral("dh"), dh}});
-    if (mode == DocMode::New && state.isValid())
-        return numberRefusal(QStringLiteral("单号%1已被使用，请重新开单！"), dh);
-    if (mode == DocMode::Edit && state.toString() != States::kHeld)
+    if (mode == Mode::Add && state.isValid()) return numberRefusal(QStringLiteral("单号%1已被使用，请重新开单！"), dh);
+    if (mode == Mode::Edit && state.toString() != States::kHeld)
         return numberRefusal(QStringLiteral("单号%1的单据已不存在！"), dh);
     return std::nullopt;
 }

@@ -28,12 +28,12 @@ QString lastNumberOfDay(Database& db, const DocumentKind& kind, const QDate& day
 
 // The select of a document's lines as its window shows them (parameter :dh), in the
 // order they were added: "dz" lines in mode New, all but "ds" lines in mode Edit.
-QString linesSQL(const DocumentKind& kind, DocMode mode);
+QString linesSQL(const DocumentKind& kind, Mode mode);
 // The parameters of linesSQL for document `dh`.
 QVariantMap linesParams(const QString& dh);
 // One line of the kind by its id (parameter :id), with the fields of linesSQL.
 QString lineSQL(const DocumentKind& kind);
-int lineCount(Database& db, const DocumentKind& kind, const QString& dh, DocMode mode);
+int lineCount(Database& db, const DocumentKind& kind, const QString& dh, Mode mode);
 
 struct Totals {
     qint64 qty = 0;
@@ -59,9 +59,9 @@ qint64 addLine(Database& db, const DocumentKind& kind, const QString& dh, const 
 // Rewrites line `id`; returns the id of the line that holds the new values. A committed
 // line of a held document being changed (mode Edit) is kept for an abandon: it is
 // marked "ds" and a "dz" copy takes the new values.
-qint64 changeLine(Database& db, const DocumentKind& kind, DocMode mode, qint64 id, const LineValues& values);
+qint64 changeLine(Database& db, const DocumentKind& kind, Mode mode, qint64 id, const LineValues& values);
 // Deletes line `id`: a committed line of a held document is only marked "ds".
-void deleteLine(Database& db, const DocumentKind& kind, DocMode mode, qint64 id);
+void deleteLine(Database& db, const DocumentKind& kind, Mode mode, qint64 id);
 
 // Drops every uncommitted line of the kind and restores its "ds" lines (closing, F5,
 // recall, start of a window: one window per kind, so they are all its own).
@@ -69,7 +69,7 @@ void abandon(Database& db, const DocumentKind& kind);
 
 struct SaveRequest {
     DocumentHeader header;
-    DocMode mode = DocMode::New;
+    Mode mode = Mode::Add;
     SaveKind how = SaveKind::Hold;
     QString operatorName;
     QDate today;
@@ -85,7 +85,7 @@ public:
     explicit Gone(Refusal r) : Refusal(std::move(r)) {}
 };
 // Why document `dh` in a window of `mode` cannot be saved under its number now.
-std::optional<Refusal> goneRefusal(Database& db, const DocumentKind& kind, const QString& dh, DocMode mode);
+std::optional<Refusal> goneRefusal(Database& db, const DocumentKind& kind, const QString& dh, Mode mode);
 inline const QString kLinesChanged = QStringLiteral("本单明细已变化，请重新开单！");
 
 // Hold or post in one transaction: the header, on post the detail, stock and payment

@@ -49,7 +49,7 @@ QString stockSQL(StockFilter filter)
     return QStringLiteral("select * from kcfx") + where + QStringLiteral(" order by pp");
 }
 
-bool reprice(Database& db, const DocumentKind& kind, const QString& dh, DocMode mode, const QString& type)
+bool reprice(Database& db, const DocumentKind& kind, const QString& dh, Mode mode, const QString& type)
 {
     if (!priceFor(type, {})) return false;
     Transaction t(db);

@@ -24,6 +24,6 @@ QString stockSQL(StockFilter filter);
 
 // Gives every line of document `dh` the type's price; false (nothing written) when the
 // type names no price.
-bool reprice(Database& db, const DocumentKind& kind, const QString& dh, DocMode mode, const QString& type);
+bool reprice(Database& db, const DocumentKind& kind, const QString& dh, Mode mode, const QString& type);
 
 }  // namespace SalesLines

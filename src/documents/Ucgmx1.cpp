@@ -92,11 +92,12 @@ TFcgmx1::TFcgmx1(QWidget* parent) : TLineDialog(parent)
     Keys::enterClicks(bzsm, BitBtn1);
 }
 
-void TFcgmx1::setup(TFdocument* window, const QString& mode, const PurchaseLines::Input& v)
+void TFcgmx1::setup(TFdocument* window, Mode mode, const PurchaseLines::Input& v)
 {
     window_ = window;
-    ST1->setText(mode);
-    setWindowTitle(mode == QStringLiteral("修改") ? QStringLiteral("修改采购明细") : QStringLiteral("新增采购明细"));
+    mode_ = mode;
+    ST1->setText(modeText(mode));
+    setWindowTitle(modeText(mode) + QStringLiteral("采购明细"));
     const QString* texts[] = {&v.ck, &v.pp, &v.txm, &v.dw, &v.jj, &v.xjpf, &v.xjls, &v.slt, &v.jet, &v.yspz, &v.bzsm};
     QLineEdit* edits[] = {ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm};
     for (int i = 0; i < 11; ++i) edits[i]->setText(*texts[i]);
@@ -142,8 +143,8 @@ void TFcgmx1::BitBtn1Click()
         if (t != e->text()) e->setText(t);
     }
     const PurchaseLines::Input in = values();
-    const bool adding = ST1->text() == QStringLiteral("新增");
-    if (!adding && ST1->text() != QStringLiteral("修改")) return;
+    if (mode_ == Mode::Browse) return;
+    const bool adding = mode_ == Mode::Add;
     const qint64 lineId = adding ? -1 : window_->currentLineId();
     if (refuse(PurchaseLines::checkSerial(DM1->ADOC1, window_->kind(), window_->dh->text(), in.txm, lineId))) return;
     if (adding) {

@@ -8,16 +8,16 @@ class QLineEdit;
 class QToolButton;
 class TFdocument;
 
-// The purchase line dialog: in mode "新增" each save adds a line to the purchase
-// window's document and the dialog stays open for the next handset; in mode "修改"
+// The purchase line dialog: in mode Add each save adds a line to the purchase
+// window's document and the dialog stays open for the next handset; in mode Edit
 // the save rewrites the window's current line and closes.
 class TFcgmx1 : public TLineDialog {
     Q_OBJECT
 public:
     explicit TFcgmx1(QWidget* parent = nullptr);
 
-    // Set by the opener: the purchase window, the mode text and the edits' texts.
-    void setup(TFdocument* window, const QString& mode, const PurchaseLines::Input& values);
+    // Set by the opener: the purchase window, the mode and the edits' texts.
+    void setup(TFdocument* window, Mode mode, const PurchaseLines::Input& values);
     PurchaseLines::Input values() const;
 
     QLineEdit* ck;
@@ -48,6 +48,7 @@ private:
     void chooseConfiguration();
 
     QPointer<TFdocument> window_;
+    Mode mode_ = Mode::Add;
 };
 
 extern QPointer<TFcgmx1> Fcgmx1;

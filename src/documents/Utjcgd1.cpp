@@ -32,11 +32,11 @@ void TFtjcgd1::addLine()
 {
     PurchaseLines::Input fresh;
     fresh.jj = fresh.xjpf = fresh.xjls = fresh.slt = fresh.jet = QStringLiteral("0");
-    showModal(Fcgmx1, this, [&](TFcgmx1* d) { d->setup(this, QStringLiteral("新增"), fresh); });
+    showModal(Fcgmx1, this, [&](TFcgmx1* d) { d->setup(this, Mode::Add, fresh); });
 }
 
 void TFtjcgd1::changeLine()
 {
     const PurchaseLines::Input current = PurchaseLines::fromLine(*lines());
-    showModal(Fcgmx1, this, [&](TFcgmx1* d) { d->setup(this, QStringLiteral("修改"), current); });
+    showModal(Fcgmx1, this, [&](TFcgmx1* d) { d->setup(this, Mode::Edit, current); });
 }

@@ -16,6 +16,7 @@
 QPointer<TFxgmx1> Fxgmx1;
 
 namespace {
+// The modes and the texts the dialog shows for them.
 struct PriceMode {
     const char* text;
     DocKind kind;
@@ -59,10 +60,17 @@ TFxgmx1::TFxgmx1(QWidget* parent) : TLineDialog(parent)
     Keys::enterRuns(jg, [this] { BitBtn1->setFocus(); });
 }
 
-void TFxgmx1::setCaller(TFdocument* caller, const QString& mode)
+void TFxgmx1::setCaller(TFdocument* caller, DocKind mode)
 {
     caller_ = caller;
-    ST1->setText(mode);
+    mode_.reset();
+    ST1->clear();
+    for (const PriceMode& m : kModes) {
+        if (m.kind != mode) continue;
+        mode_ = mode;
+        ST1->setText(QString::fromLatin1(m.text));
+        setWindowTitle(QString::fromUtf8(m.caption));
+    }
     const Dataset* lines = caller->lines();
     txm->setText(lines->text(QStringLiteral("txm")));
     pp->setText(lines->text(QStringLiteral("pp")));
@@ -82,8 +90,7 @@ void TFxgmx1::BitBtn1Click()
     if (t != jg->text()) jg->setText(t);
     const auto price = AmountEdit::read(jg, QStringLiteral("单价"));
     if (!price) return;
-    for (const PriceMode& m : kModes) {
-        if (ST1->text() != QLatin1String(m.text) || !caller_ || caller_->kind().id != m.kind) continue;
+    if (mode_ && caller_ && caller_->kind().id == *mode_) {
         Documents::LineValues v = Documents::lineValuesOf(*caller_->lines(), caller_->kind());
         v.price = *price;
         caller_->changeCurrentLine(v);
@@ -93,11 +100,6 @@ void TFxgmx1::BitBtn1Click()
 
 void runLinePriceDialog(TFdocument* caller)
 {
-    for (const PriceMode& m : kModes) {
-        if (caller->kind().id != m.kind) continue;
-        showModal(Fxgmx1, caller, [&](TFxgmx1* d) {
-            d->setWindowTitle(QString::fromUtf8(m.caption));
-            d->setCaller(caller, QString::fromLatin1(m.text));
-        });
-    }
+    for (const PriceMode& m : kModes)
+        if (caller->kind().id == m.kind) showModal(Fxgmx1, caller, [&](TFxgmx1* d) { d->setCaller(caller, m.kind); });
 }

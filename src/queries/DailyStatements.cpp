@@ -16,8 +16,8 @@ QVector<DailyStatement> dailyStatements()
         const QStringList abandon = Documents::abandonSQL(kind);
         for (int i = 0; i < abandon.size(); ++i) add(QStringLiteral("abandon %1").arg(i + 1), kind, abandon[i]);
         add(QStringLiteral("last number of the day"), kind, Documents::lastNumberSQL(kind));
-        add(QStringLiteral("lines, new"), kind, Documents::linesSQL(kind, DocMode::New));
-        add(QStringLiteral("lines, held"), kind, Documents::linesSQL(kind, DocMode::Edit));
+        add(QStringLiteral("lines, new"), kind, Documents::linesSQL(kind, Mode::Add));
+        add(QStringLiteral("lines, held"), kind, Documents::linesSQL(kind, Mode::Edit));
         add(QStringLiteral("line by id"), kind, Documents::lineSQL(kind));
         add(QStringLiteral("header of a number"), kind, Documents::headerOfNumberSQL(kind));
         add(QStringLiteral("commit lines"), kind, Documents::commitSQL(kind));

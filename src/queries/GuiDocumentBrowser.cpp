@@ -49,7 +49,7 @@ TDocumentBrowser::TDocumentBrowser(DocKind kind, QWidget* parent) : QWidget(pare
     auto* box = new QGroupBox(this);
     box->setObjectName(QStringLiteral("GroupBox1"));
     auto* boxLayout = new QVBoxLayout(box);
-    ztbj = new QLabel(QStringLiteral("浏览"), box);
+    auto* ztbj = new QLabel(modeText(Mode::Browse), box);
     ztbj->setObjectName(QStringLiteral("ztbj"));
     Label1 = new QLabel(kind_.name, box);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -33,7 +33,6 @@ public:
     QLineEdit* due;   // yfe, yte or yse
     QLineEdit* paid;  // sfe, ste or sse
     QLineEdit* bz;
-    QLabel* ztbj;
     QLabel* Label1;
     QLabel* shbj;
     TDBGrid* DBGrid1;

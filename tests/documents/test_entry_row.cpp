@@ -155,10 +155,11 @@ TEST_F(EntryRowTest, NewPriceRewritesAmountProfitAndTotals)
     });
     Keyboard::key(Qt::Key_F12);
     EXPECT_EQ(msgs->lastText(), "单价不是有效的金额！");
-    // A mode text of another kind writes nothing.
-    dialogs->modal.push_back([](QDialog* d) {
+    // The dialog in the mode of another kind writes nothing.
+    dialogs->modal.push_back([w](QDialog* d) {
         auto* x = static_cast<TFxgmx1*>(d);
-        x->ST1->setText("ctmx");
+        x->setCaller(w, DocKind::PurchaseReturn);
+        EXPECT_EQ(x->findChild<QLabel*>("ST1")->text(), "ctmx");
         ASSERT_TRUE(Keyboard::type(x->jg, "5"));
         QTest::keyClick(x->jg, Qt::Key_Return);
         QTest::keyClick(x->BitBtn1, Qt::Key_Return);

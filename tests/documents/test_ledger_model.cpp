@@ -64,7 +64,7 @@ struct Move {
 
 // One entry window per kind: the document in it and its live lines.
 struct Window {
-    DocMode mode = DocMode::New;
+    Mode mode = Mode::Add;
     QString dh;
     QString party;
     QVector<QPair<qint64, ModelLine>> lines;
@@ -428,8 +428,8 @@ protected:
         const DocumentKind& kind = documentKind(k);
         abandon(db(), kind);
         Window& w = windows_[k];
-        w = Window{DocMode::Edit, dh, docs_[dh].party, {}, false};
-        const RowSet rs = db().query(linesSQL(kind, DocMode::Edit), linesParams(dh));
+        w = Window{Mode::Edit, dh, docs_[dh].party, {}, false};
+        const RowSet rs = db().query(linesSQL(kind, Mode::Edit), linesParams(dh));
         ASSERT_EQ(rs.rows.size(), docs_[dh].lines.size()) << dh.toStdString();
         for (int i = 0; i < rs.rows.size(); ++i) {
             const ModelLine& l = docs_[dh].lines[i];
@@ -481,7 +481,7 @@ protected:
     {
         QString dh;
         const Window& w = windows_[k];
-        if (w.mode == DocMode::Edit && !w.gone && chance(15)) {
+        if (w.mode == Mode::Edit && !w.gone && chance(15)) {
             dh = w.dh;  // the document open in its window
         } else if (chance(30)) {
             const QStringList all = docsWhere([&](const QString&, const ModelDoc& d) { return d.kind == k; });
@@ -505,7 +505,7 @@ protected:
         }
         docs_.remove(dh);
         deleted_.insert(dh);
-        if (w.mode == DocMode::Edit && w.dh == dh) {
+        if (w.mode == Mode::Edit && w.dh == dh) {
             windows_[k].gone = true;
             windows_[k].lines.clear();  // its lines went with it
         }

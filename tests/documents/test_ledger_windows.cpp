@@ -46,7 +46,7 @@ protected:
     {
         dialogs->modal.push_back([](QDialog* d) { static_cast<TFxzdoc*>(d)->xuan->click(); });
         QTest::keyClick(w->jsr, Qt::Key_F6);
-        ASSERT_EQ(w->ztbj->text(), "修改");
+        ASSERT_EQ(w->findChild<QLabel*>("ztbj")->text(), "修改");
         QTest::keyClick(w->jsr, Qt::Key_F8);
     }
     // A refused action: one warning with `text`, nothing written.
@@ -120,7 +120,7 @@ TEST_F(LedgerWindowTest, ARecalledDocumentIsCheckedAgainWhenPosted)
         msgs->clear();
         ASSERT_NO_FATAL_FAILURE(recallAndPost(w));
         expectRefused(before, c.refusal);
-        EXPECT_EQ(w->ztbj->text(), "修改");  // the window keeps the document
+        EXPECT_EQ(w->findChild<QLabel*>("ztbj")->text(), "修改");  // the window keeps the document
         w->close();
         settle();
     }
@@ -314,7 +314,7 @@ TEST_F(LedgerListTest, AHeldDocumentDeletedFromItsListIsGoneFromItsWindow)
     ASSERT_TRUE(w);
     dialogs->modal.push_back([](QDialog* d) { static_cast<TFxzdoc*>(d)->xuan->click(); });
     Keyboard::key(Qt::Key_F6);
-    ASSERT_EQ(w->ztbj->text(), "修改");
+    ASSERT_EQ(w->findChild<QLabel*>("ztbj")->text(), "修改");
     ASSERT_EQ(w->dh->text(), "XSD20240302001");
 
     TDocumentList* list = openSales();
@@ -335,7 +335,7 @@ TEST_F(LedgerListTest, AHeldDocumentDeletedFromItsListIsGoneFromItsWindow)
     ASSERT_EQ(w->hjsl->text(), "2");
     Keyboard::key(Qt::Key_F8);
     EXPECT_EQ(msgs->texts(), QStringList{"单号XSD20240302001的单据已不存在！"});
-    EXPECT_EQ(w->ztbj->text(), "新增");
+    EXPECT_EQ(w->findChild<QLabel*>("ztbj")->text(), "新增");
     EXPECT_EQ(w->windowTitle(), "新增销售出库单");
     EXPECT_EQ(w->dh->text(), "XSD20240315001");
     EXPECT_EQ(w->hjsl->text(), "0");

@@ -151,7 +151,7 @@ protected:
     }
     // A save of document `dh` whose lines come to `total`; its count of lines as stored.
     SaveRequest request(const QString& dh, const QString& total, const QString& paid, SaveKind how,
-                        DocMode mode = DocMode::New)
+                        Mode mode = Mode::Add)
     {
         const qint64 lines = count(
             "select count(*) from (select dh, bj from cgglc union all select dh, bj from ctglc"
@@ -281,27 +281,27 @@ TEST_F(PostingTest, LineStatesOfARecalledDocumentSurviveAnAbandon)
     const QStringList held = rowTexts(lines);
 
     auto editInWindow = [&] {
-        deleteLine(db(), cg, DocMode::Edit, a);  // committed: marked
+        deleteLine(db(), cg, Mode::Edit, a);  // committed: marked
         const qint64 c = addLine(db(), cg, dh, handset("C", "50"));
-        changeLine(db(), cg, DocMode::Edit, b, handset("B", "250"));  // committed: kept, copy changed
+        changeLine(db(), cg, Mode::Edit, b, handset("B", "250"));  // committed: kept, copy changed
         const qint64 d = addLine(db(), cg, dh, handset("D", "60"));
-        deleteLine(db(), cg, DocMode::Edit, d);  // added now: gone at once
+        deleteLine(db(), cg, Mode::Edit, d);  // added now: gone at once
         return c;
     };
     editInWindow();
-    EXPECT_EQ(lineCount(db(), cg, dh, DocMode::Edit), 2);
+    EXPECT_EQ(lineCount(db(), cg, dh, Mode::Edit), 2);
     abandon(db(), cg);
     EXPECT_EQ(rowTexts(lines), held);
 
     editInWindow();
-    save(db(), cg, request(dh, "300", "0", SaveKind::Hold, DocMode::Edit));
+    save(db(), cg, request(dh, "300", "0", SaveKind::Hold, Mode::Edit));
     EXPECT_EQ(rowTexts(lines), (QStringList{"C|yz|50", "B|yz|250"}));
     EXPECT_EQ(rowTexts("select shbj, kdrq, hjje from cgglz"), QStringList{"未审核|2024-03-15|300"});
 
     // In a new document a deleted line is simply gone, a changed one rewritten in place.
     const qint64 e = addLine(db(), cg, "CGD20240315002", handset("E", "1"));
-    EXPECT_EQ(changeLine(db(), cg, DocMode::New, e, handset("E", "2")), e);
-    deleteLine(db(), cg, DocMode::New, e);
+    EXPECT_EQ(changeLine(db(), cg, Mode::Add, e, handset("E", "2")), e);
+    deleteLine(db(), cg, Mode::Add, e);
     EXPECT_EQ(count("select count(*) from cgglc where dh = 'CGD20240315002'"), 0);
 }
 
@@ -379,18 +379,18 @@ TEST_F(PostingTest, ASerialStandsOnceOnADocument)
     const QStringList before = rowTexts("select * from xsglc");
     EXPECT_THROW(addLine(db(), xs, dh, handset(" A ", "100")), Refusal);
     try {
-        changeLine(db(), xs, DocMode::New, a, handset("B", "120"));
+        changeLine(db(), xs, Mode::Add, a, handset("B", "120"));
         ADD_FAILURE() << "changed";
     } catch (const Refusal& e) {
         EXPECT_EQ(e.text, "串码B：本单明细里已存在该串码！");
     }
     EXPECT_EQ(rowTexts("select * from xsglc"), before);
-    EXPECT_EQ(changeLine(db(), xs, DocMode::New, a, handset("A", "120")), a);
+    EXPECT_EQ(changeLine(db(), xs, Mode::Add, a, handset("A", "120")), a);
     addLine(db(), xs, dh, handset("C", "100"));
 
     // In a recalled document a deleted line frees its serial.
     save(db(), xs, request(dh, "320", "0", SaveKind::Hold));
-    deleteLine(db(), xs, DocMode::Edit, a);
+    deleteLine(db(), xs, Mode::Edit, a);
     EXPECT_NO_THROW(addLine(db(), xs, dh, handset("A", "90")));
     EXPECT_THROW(addLine(db(), xs, dh, handset("B", "90")), Refusal);
 }
@@ -449,7 +449,7 @@ TEST_F(PostingTest, AReturnTakesBackOnlyTheHandsetsLatestSale)
     const QStringList before = snapshot();
     try {
         save(db(), xt, [&] {
-            SaveRequest r = request("XTD20240315001", "700", "0", SaveKind::Post, DocMode::Edit);
+            SaveRequest r = request("XTD20240315001", "700", "0", SaveKind::Post, Mode::Edit);
             r.header.party = "王五";
             return r;
         }());
@@ -563,12 +563,11 @@ TEST_F(PostingTest, ASaveTakesItsTotalsFromTheStoredLinesTheWindowShows)
     save(db(), cg, request(held, "10", "0", SaveKind::Hold));
     addLine(db(), cg, held, handset("E", "10"));  // recalled, a line added
     db().exec("update cgglz set shbj = '已审核' where dh = :dh", {{"dh", held}});
-    EXPECT_EQ(refusalOf(request(held, "20", "0", SaveKind::Post, DocMode::Edit)), "单号CGD20240315002的单据已不存在！");
+    EXPECT_EQ(refusalOf(request(held, "20", "0", SaveKind::Post, Mode::Edit)), "单号CGD20240315002的单据已不存在！");
     db().exec("delete from cgglz where dh = :dh", {{"dh", held}});
-    EXPECT_THROW(save(db(), cg, request(held, "20", "0", SaveKind::Post, DocMode::Edit)), Gone);
-    EXPECT_EQ(goneRefusal(db(), cg, held, DocMode::Edit).value_or(Refusal{}).text,
-              "单号CGD20240315002的单据已不存在！");
-    EXPECT_FALSE(goneRefusal(db(), cg, held, DocMode::New).has_value());
+    EXPECT_THROW(save(db(), cg, request(held, "20", "0", SaveKind::Post, Mode::Edit)), Gone);
+    EXPECT_EQ(goneRefusal(db(), cg, held, Mode::Edit).value_or(Refusal{}).text, "单号CGD20240315002的单据已不存在！");
+    EXPECT_FALSE(goneRefusal(db(), cg, held, Mode::Add).has_value());
     EXPECT_EQ(rowTexts("select txm from kcfx order by txm"), (QStringList{"A", "B"}));
 }
 
@@ -580,7 +579,7 @@ TEST_F(PostingTest, AnOlderFilesReturnLinesNameTheirSales)
     const DocumentKind& xs = documentKind(DocKind::Sales);
     const DocumentKind& xt = documentKind(DocKind::SalesReturn);
     auto saveAs = [&](const DocumentKind& k, const QString& dh, const QString& total, const QString& party,
-                      SaveKind how = SaveKind::Post, DocMode mode = DocMode::New) {
+                      SaveKind how = SaveKind::Post, Mode mode = Mode::Add) {
         SaveRequest r = request(dh, total, "0", how, mode);
         r.header.party = party;
         save(db(), k, r);
@@ -625,11 +624,11 @@ TEST_F(PostingTest, AnOlderFilesReturnLinesNameTheirSales)
     EXPECT_EQ(Schema::fileVersion(db()), Schema::currentVersion());
 
     try {
-        saveAs(xt, "XTD20240315001", "700", "王五", SaveKind::Post, DocMode::Edit);
+        saveAs(xt, "XTD20240315001", "700", "王五", SaveKind::Post, Mode::Edit);
         ADD_FAILURE() << "王五 refunded twice";
     } catch (const Refusal& e) {
         EXPECT_EQ(e.text, "串码T：该商品已退货，请重新选择！（单据XSD20240315002）");
     }
-    saveAs(xt, "XTD20240315003", "900", "赵六", SaveKind::Post, DocMode::Edit);
+    saveAs(xt, "XTD20240315003", "900", "赵六", SaveKind::Post, Mode::Edit);
     EXPECT_EQ(rowTexts("select txm from kcfx"), QStringList{"T"});
 }

@@ -326,7 +326,7 @@ TEST_F(PurchaseReturnWindowTest, F12ChangesTheReturnPrice)
     dialogs->modal.push_back([](QDialog* d) {
         auto* x = static_cast<TFxgmx1*>(d);
         EXPECT_EQ(x->windowTitle(), "修改退货明细");
-        EXPECT_EQ(x->ST1->text(), "ctmx");
+        EXPECT_EQ(x->findChild<QLabel*>("ST1")->text(), "ctmx");
         EXPECT_EQ(x->jg->text(), "1000.00");
         ASSERT_TRUE(Keyboard::type(x->jg, "950"));
         ASSERT_TRUE(Keyboard::enter(x->jg, x->BitBtn1));

@@ -80,7 +80,7 @@ TEST_F(PurchaseWindowTest, OpensOnceWithTheDaysNextNumber)
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "新增采购入库单");
     EXPECT_EQ(w->dh->text(), "CGD20240315005");
-    EXPECT_EQ(w->ztbj->text(), "新增");
+    EXPECT_EQ(w->findChild<QLabel*>("ztbj")->text(), "新增");
     EXPECT_EQ(w->Label1->text(), "采购入库单");
     EXPECT_EQ(w->shbj->text(), "未审核");
     EXPECT_EQ(w->DateTimePicker1->date(), QDate(2024, 3, 15));
@@ -350,7 +350,7 @@ TEST_F(PurchaseWindowTest, RecallEditAndCloseLeavesTheHeldDocumentAsStored)
     });
     QTest::keyClick(w->jsr, Qt::Key_F6);
     EXPECT_EQ(w->windowTitle(), "修改采购入库单");
-    EXPECT_EQ(w->ztbj->text(), "修改");
+    EXPECT_EQ(w->findChild<QLabel*>("ztbj")->text(), "修改");
     EXPECT_EQ(w->dh->text(), "CGD20240315001");
     EXPECT_EQ(w->party->text(), "甲厂");
     EXPECT_EQ(w->paid->text(), "500.00");
@@ -389,7 +389,7 @@ TEST_F(PurchaseWindowTest, PostingARecalledDocumentKeepsItsNumberAndEntryDay)
     EXPECT_EQ(rowTexts("select txm, dh, rq from cgfx"), QStringList{"H1|CGD20240301007|2024-03-01"});
     EXPECT_EQ(rowTexts("select je from fkfx"), QStringList{"600"});
     // Back to a new document, numbered from today's headers.
-    EXPECT_EQ(w->ztbj->text(), "新增");
+    EXPECT_EQ(w->findChild<QLabel*>("ztbj")->text(), "新增");
     EXPECT_EQ(w->dh->text(), "CGD20240315001");
 }
 
@@ -434,7 +434,7 @@ TEST_F(PurchaseWindowTest, ChooserListsHeldDocumentsByPartyAndDate)
         c->guan->click();
     });
     QTest::keyClick(w->jsr, Qt::Key_F6);
-    EXPECT_EQ(w->ztbj->text(), "新增");
+    EXPECT_EQ(w->findChild<QLabel*>("ztbj")->text(), "新增");
     EXPECT_EQ(w->dh->text(), "CGD20240315001");
     EXPECT_EQ(w->party->text(), "厂");
 }

@@ -301,7 +301,7 @@ TEST_F(SalesReturnTest, PriceDialogAndPrintedDocument)
     dialogs->modal.push_back([](QDialog* d) {
         auto* x = static_cast<TFxgmx1*>(d);
         EXPECT_EQ(x->windowTitle(), "修改退货明细");
-        EXPECT_EQ(x->ST1->text(), "xtmx");
+        EXPECT_EQ(x->findChild<QLabel*>("ST1")->text(), "xtmx");
         x->jg->setText("500");
         x->BitBtn1->click();
     });

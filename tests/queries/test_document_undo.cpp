@@ -90,7 +90,7 @@ TEST_F(UnapprovalTest, UndoesEachKindsPostingExactly)
         // Recalled and posted again, it writes what its first posting wrote.
         SaveRequest again;
         again.header = headerOf(*rows, k);
-        again.mode = DocMode::Edit;
+        again.mode = Mode::Edit;
         again.how = SaveKind::Post;
         again.today = QDate(2024, 3, 15);
         save(db(), k, again);
