@@ -1,5 +1,6 @@
 #include "basic/BasicData.h"
 
+#include "data/BasicFields.h"
 #include "data/Database.h"
 
 #include <QRegularExpression>
@@ -8,13 +9,15 @@
 namespace Basic {
 namespace {
 
-QVector<GridColumn> partyColumns()
+// The list's grid shows every field; the printed list the fields marked for it.
+void listColumns(ListInfo& s, const BasicFields::Fields& fields)
 {
-    return {
-        {"mc", "名称", 170},       {"lxr", "联系人", 80},     {"lxdh", "联系电话", 110},
-        {"lxcz", "传真号码", 110}, {"lxdz", "联系地址", 220}, {"yb", "邮政编码", 70, true, -1, Qt::AlignCenter},
-        {"yhmc", "开户银行", 130}, {"yhzh", "银行帐号", 150}, {"bz", "备注", 120},
-    };
+    s.fields = &fields;
+    s.nameColumn = fields.first().column;
+    for (const BasicFields::Field& f : fields) {
+        s.columns.append({f.column, f.caption, f.listWidth, true, f.decimals(), f.align()});
+        if (f.printed) s.printColumns.append({f.shortCaption, f.column, 0, f.align() ? f.align() : Qt::AlignLeft, -1});
+    }
 }
 
 ListInfo party(bool suppliers)
@@ -24,11 +27,9 @@ ListInfo party(bool suppliers)
     s.table = suppliers ? "ghs" : "kh";
     s.noun = suppliers ? "厂商" : "客户";
     s.caption = s.noun + "资料";
-    s.nameColumn = "mc";
     s.duplicateText = s.noun + "名称不可重复！";
-    s.columns = partyColumns();
+    listColumns(s, BasicFields::party());
     s.printTitle = s.noun + "资料表";
-    s.printColumns = {{"名称", "mc"}, {"联系人", "lxr"}, {"电话", "lxdh"}, {"地址", "lxdz"}};
     s.popupItem = suppliers ? "N2" : "N1";
     return s;
 }
@@ -62,21 +63,9 @@ const ListInfo& employees()
         e.table = "yg";
         e.noun = "员工";
         e.caption = "员工资料";
-        e.nameColumn = "xm";
         e.duplicateText = "员工姓名不可重复！";
-        e.columns = {
-            {"xm", "姓名", 90},
-            {"xb", "性别", 50, true, -1, Qt::AlignCenter},
-            {"zw", "职务", 90},
-            {"bm", "部门", 90},
-            {"dh", "联系电话", 110},
-            {"dz", "住址", 200},
-            {"jbgz", "基本工资", 90, true, 2},
-            {"sfz", "身份证编号", 160},
-            {"bz", "备注", 160},
-        };
+        listColumns(e, BasicFields::employee());
         e.printTitle = "员工资料表";
-        e.printColumns = {{"姓名", "xm"}, {"性别", "xb", 0, Qt::AlignCenter}, {"电话", "dh"}, {"住址", "dz"}};
         e.popupItem = "N1";
         return e;
     }();

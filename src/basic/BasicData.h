@@ -1,4 +1,5 @@
 #pragma once
+#include "data/BasicFields.h"
 #include "data/Conditions.h"
 #include "data/DataSource.h"
 #include "base/Money.h"
@@ -15,12 +16,13 @@ namespace Basic {
 
 // One list of basic data: its table, grid and texts.
 struct ListInfo {
-    QString query;          // the dataset's name, "AQghs1"
-    QString table;          // "ghs"
-    QString caption;        // "厂商资料"
-    QString noun;           // "厂商", in the no-row warnings and the delete question
-    QString nameColumn;     // "mc"
-    QString duplicateText;  // refused add of a name already in the table
+    QString query;                      // the dataset's name, "AQghs1"
+    QString table;                      // "ghs"
+    QString caption;                    // "厂商资料"
+    QString noun;                       // "厂商", in the no-row warnings and the delete question
+    const BasicFields::Fields* fields;  // the table's fields; the first is the name
+    QString nameColumn;                 // "mc"
+    QString duplicateText;              // refused add of a name already in the table
     QVector<GridColumn> columns;
     QString printTitle;  // after the shop's print heading
     QVector<ListColumn> printColumns;

@@ -4,8 +4,10 @@
 
 class QLineEdit;
 
-// The add and edit dialog of a basic-data list: the name is required and, when
-// adding, must not be in the table yet.
+// The add and edit dialog of a basic-data list, made from the kind's field table: a row
+// per field in its place, numbered EditN (typed) or ComboBoxN (chosen) in that order, each
+// with the key filter of its input. The name is required and, when adding, must not be in
+// the table yet; a salary field is an amount edit that is never empty.
 class TBasicDialog : public TEditDialog {
     Q_OBJECT
 public:
@@ -17,11 +19,22 @@ public:
     void openOn(Dataset* target, const QString& mode);
 
 protected:
-    // The name field; call once it is added.
-    void nameRules(QLineEdit* name, const QString& emptyText);
+    // The control of a field by its object name (Edit1, ComboBox1).
+    QLineEdit* edit(const char* name) const;
+    QComboBox* combo(const char* name) const;
+
+    void beforeChecks() override;
+    bool validate() override;
+    QVariant valueOf(const QString& column, QWidget* field) const override;
+    void clearFields() override;
 
 private:
+    struct Salary {
+        QLineEdit* edit;
+        QString label;
+    };
     const Basic::ListInfo& info_;
+    QVector<Salary> salaries_;
 };
 
 // Suppliers and customers: nine fields, the postcode up to six digits.

@@ -15,13 +15,14 @@ namespace Import {
 
 namespace {
 
-const QString kSalaryField = QStringLiteral("jbgz");
-
-QVector<Column> partyColumns()
+// The imported fields of a table, in the table's order.
+QVector<Column> columnsOf(const BasicFields::Fields& fields)
 {
-    return {{"名称", "mc", 100},       {"联系人", "lxr", 50},     {"联系电话", "lxdh", 50},
-            {"传真号码", "lxcz", 50},  {"联系地址", "lxdz", 200}, {"邮政编码", "yb", 20},
-            {"开户银行", "yhmc", 100}, {"银行帐号", "yhzh", 50},  {"备注", "bz", 255}};
+    QVector<Column> out;
+    for (const BasicFields::Field& f : fields)
+        if (f.imported())
+            out.append({f.caption, f.column, f.importLimit, f.input == BasicFields::Input::Salary, f.wideInTemplate});
+    return out;
 }
 
 // Where each column's heading stands in the heading row; throws when one is missing.
@@ -83,31 +84,14 @@ QString insertSql(const Target& t)
     return QStringLiteral("insert into %1 (%2) values (%3)").arg(t.table, fields.join(u','), params.join(u','));
 }
 
-double columnWidth(const QString& field)
-{
-    static const QSet<QString> wide = {"lxdz", "dz", "yhzh", "sfz", "bz"};
-    return wide.contains(field) ? 26 : 14;
-}
-
 }  // namespace
 
 const QVector<Target>& targets()
 {
     static const QVector<Target> all = {
-        {"ghs", "导入厂商资料", "厂商资料.xlsx", partyColumns()},
-        {"kh", "导入客户资料", "客户资料.xlsx", partyColumns()},
-        {"yg",
-         "导入员工资料",
-         "员工资料.xlsx",
-         {{"姓名", "xm", 50},
-          {"性别", "xb", 10},
-          {"职务", "zw", 50},
-          {"部门", "bm", 50},
-          {"联系电话", "dh", 50},
-          {"住址", "dz", 200},
-          {"基本工资", "jbgz", 30},
-          {"身份证编号", "sfz", 30},
-          {"备注", "bz", 255}}},
+        {"ghs", "导入厂商资料", "厂商资料.xlsx", columnsOf(BasicFields::party())},
+        {"kh", "导入客户资料", "客户资料.xlsx", columnsOf(BasicFields::party())},
+        {"yg", "导入员工资料", "员工资料.xlsx", columnsOf(BasicFields::employee())},
     };
     return all;
 }
@@ -143,15 +127,13 @@ Outcome insertRows(Database& db, const Target& t, const Workbook::Sheet& sheet, 
         bool anything = false;
         for (int c = 0; c < t.columns.size(); ++c) {
             const QString text = row.value(at[c]).trimmed();
-            const QString& field = t.columns[c].field;
-            if (text.size() > t.columns[c].width)
-                throw Error(QStringLiteral("第%1行“%2”列的内容超过%3个字")
-                                .arg(line)
-                                .arg(t.columns[c].heading)
-                                .arg(t.columns[c].width));
+            const Column& column = t.columns[c];
+            if (text.size() > column.width)
+                throw Error(
+                    QStringLiteral("第%1行“%2”列的内容超过%3个字").arg(line).arg(column.heading).arg(column.width));
             anything = anything || !text.isEmpty();
             try {
-                params.insert(field, field == kSalaryField ? salary(text) : QVariant(text));
+                params.insert(column.field, column.amount ? salary(text) : QVariant(text));
             } catch (const Error& e) {
                 throw Error(QStringLiteral("第%1行%2").arg(line).arg(QString::fromStdString(e.what())));
             }
@@ -225,7 +207,7 @@ bool writeTemplate(const Target& t, const QString& path, QString* error)
     for (int c = 0; c < t.columns.size(); ++c) {
         const Column& col = t.columns[c];
         const auto lc = lxw_col_t(c);
-        worksheet_set_column(ws, lc, lc, columnWidth(col.field), col.field == kSalaryField ? amount : text);
+        worksheet_set_column(ws, lc, lc, col.wideInTemplate ? 26 : 14, col.amount ? amount : text);
         worksheet_write_string(ws, 0, lc, col.heading.toUtf8().constData(), heading);
     }
     worksheet_freeze_panes(ws, 1, 0);

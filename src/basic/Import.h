@@ -1,4 +1,5 @@
 #pragma once
+#include "data/BasicFields.h"
 #include "data/Database.h"
 #include "tools/Workbook.h"
 
@@ -18,10 +19,13 @@ public:
     explicit Error(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
+// A column of the sheet: an imported field of the table (BasicFields).
 struct Column {
     QString heading;
     QString field;
     int width;  // the longest text the column takes, in characters
+    bool amount;
+    bool wideInTemplate;
 };
 
 struct Target {

@@ -1,5 +1,6 @@
 #include "basic/PartyChoice.h"
 
+#include "data/BasicFields.h"
 #include "data/Dataset.h"
 
 QString modeText(ChoiceMode mode)
@@ -17,22 +18,24 @@ QString modeText(ChoiceMode mode)
 }
 
 namespace {
-QVector<GridColumn> partyColumns()
+// The fields marked for the choice list, in the table's order.
+QVector<GridColumn> choiceColumns(const BasicFields::Fields& fields)
 {
-    return {{"mc", "名称", 160},       {"lxr", "联系人", 64},     {"lxdh", "电话", 110},
-            {"lxcz", "传真", 110},     {"lxdz", "地址", 170},     {"yb", "邮政编码", 64, true, -1, Qt::AlignCenter},
-            {"yhmc", "开户银行", 130}, {"yhzh", "银行帐号", 140}, {"bz", "备注", 120}};
+    QVector<GridColumn> out;
+    for (const BasicFields::Field& f : fields)
+        if (f.inChoice()) out.append({f.column, f.shortCaption, f.choiceWidth, true, -1, f.align()});
+    return out;
 }
 
 ChoiceDialogInfo party(ChoiceKind kind, const QString& table, const QString& word, const QStringList& modes)
 {
     return {kind,
             table,
-            QStringLiteral("mc"),
+            BasicFields::party().first().column,
             QStringLiteral("选择") + word + QStringLiteral("资料"),
             QStringLiteral("录入") + word + QStringLiteral("名称查询"),
             word,
-            partyColumns(),
+            choiceColumns(BasicFields::party()),
             modes};
 }
 }  // namespace
@@ -44,17 +47,11 @@ const ChoiceDialogInfo& choiceDialog(ChoiceKind kind)
         party(ChoiceKind::Kh, QStringLiteral("kh"), QStringLiteral("客户"), {"tjxs", "tjxt"}),
         {ChoiceKind::Yg,
          QStringLiteral("yg"),
-         QStringLiteral("xm"),
+         BasicFields::employee().first().column,
          QStringLiteral("选择员工资料"),
          QStringLiteral("录入员工姓名查询"),
          QStringLiteral("员工"),
-         {{"xm", "姓名", 90},
-          {"xb", "性别", 50, true, -1, Qt::AlignCenter},
-          {"zw", "职务", 90},
-          {"bm", "部门", 90},
-          {"dh", "电话", 110},
-          {"dz", "住址", 180},
-          {"bz", "备注", 140}},
+         choiceColumns(BasicFields::employee()),
          {"tjcg", "tjxs", "tjxt", "tjct", "tjfkfx", "tjskfx", "tjszfx"}},
     };
     return dialogs[static_cast<int>(kind)];

@@ -20,12 +20,6 @@ public:
     QLineEdit* Edit6;      // 基本工资
     QLineEdit* Edit7;      // 身份证号
     QLineEdit* Edit8;      // 备注说明
-
-protected:
-    void beforeChecks() override;
-    bool validate() override;
-    QVariant valueOf(const QString& column, QWidget* field) const override;
-    void clearFields() override;
 };
 
 extern QPointer<TFtjyg1> Ftjyg1;

@@ -1,11 +1,13 @@
 #include "data/Schema.h"
 
+#include "data/BasicFields.h"
 #include "data/Database.h"
 
 #include <sqlite3.h>
 
 #include <QFile>
 #include <algorithm>
+#include <stdexcept>
 #include <QHash>
 
 namespace {
@@ -42,9 +44,7 @@ QVector<Table> tables()
 {
     const QString id = QStringLiteral("id INTEGER PRIMARY KEY AUTOINCREMENT, ");
     const QString item = QLatin1String(kItem);
-    const QString party = QStringLiteral(
-        "mc TEXT, lxr TEXT, lxdh TEXT, lxcz TEXT, lxdz TEXT, yb TEXT, "
-        "yhmc TEXT, yhzh TEXT, bz TEXT");
+    const QString party = BasicFields::columnsSql(BasicFields::party());
     const QString group = QStringLiteral("fenzu TEXT, zsl INTEGER, zje REAL, zcb REAL, zmaoli REAL");
     return {
         {"danwei", "mczc TEXT, mcdy TEXT, lxr TEXT, dh TEXT, cz TEXT, dz TEXT, bz1 TEXT, bz2 TEXT, bz3 TEXT, bz4 TEXT"},
@@ -56,7 +56,7 @@ QVector<Table> tables()
         {"pz", id + "pz TEXT"},
         {"ghs", id + party},
         {"kh", id + party},
-        {"yg", id + "xm TEXT, xb TEXT, zw TEXT, bm TEXT, dh TEXT, dz TEXT, jbgz REAL, sfz TEXT, bz TEXT"},
+        {"yg", id + BasicFields::columnsSql(BasicFields::employee())},
         {"cgglz", header("ghs", "yfe", "sfe")},
         {"cgglc", lines("cg", false)},
         {"ctglz", header("ghs", "yte", "ste")},
@@ -166,6 +166,17 @@ const QVector<Schema::Step>& allSteps()
                             " AND (s.kh = (SELECT kh FROM xtglz WHERE dh = xtglc.dh)"
                             " OR (SELECT count(*) FROM xsfx WHERE txm = xtglc.txm) = 1)), 0)"
                             " WHERE dh IN (SELECT dh FROM xtglz WHERE shbj <> '已审核')")}};
+        // The columns of basic-data fields that came after the tables were first made: each
+        // in the step of its version, a step of their own where no other one is.
+        for (int v = 1; v <= BasicFields::lastVersion(); ++v) {
+            QStringList added;
+            for (const QString& t : BasicFields::tables())
+                added << BasicFields::addedColumns(t, *BasicFields::ofTable(t), v);
+            if (added.isEmpty()) continue;
+            if (v - 1 == s.size()) s << Schema::Step{QStringLiteral("增加资料字段"), false, {}};
+            if (v - 1 >= s.size()) throw std::logic_error("a basic-data field comes in after a missing version");
+            s[v - 1].statements << added;
+        }
         return s;
     }();
     return steps;
