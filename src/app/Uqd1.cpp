@@ -7,9 +7,16 @@
 #include <QPainter>
 #include <QScreen>
 
+namespace {
+// The two lines the splash shows; together they are its title, for the task bar.
+const QString kProduct = QStringLiteral("Vekora软件");
+const QString kEdition = QStringLiteral("手机行业版");
+}  // namespace
+
 TFqd1::TFqd1(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Fqd1"));
+    setWindowTitle(kProduct + kEdition);
     setFixedSize(420, 240);
     if (QScreen* s = QGuiApplication::primaryScreen()) move(s->geometry().center() - rect().center());
 }
@@ -37,11 +44,11 @@ void TFqd1::paintEvent(QPaintEvent*)
     f.setPointSize(18);
     f.setBold(true);
     p.setFont(f);
-    p.drawText(QRect(130, 60, 280, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Vekora软件"));
+    p.drawText(QRect(130, 60, 280, 40), Qt::AlignLeft | Qt::AlignVCenter, kProduct);
     f.setPointSize(13);
     f.setBold(false);
     p.setFont(f);
-    p.drawText(QRect(130, 100, 280, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("手机行业版"));
+    p.drawText(QRect(130, 100, 280, 30), Qt::AlignLeft | Qt::AlignVCenter, kEdition);
     f.setPointSize(10);
     p.setFont(f);
     p.drawText(QRect(130, 170, 280, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("正在启动程序，请稍候"));
