@@ -219,33 +219,68 @@ QStringList removeWorkingCopies(const QString& dbPath)
     return removed;
 }
 
+namespace {
+
+// The payment rows of the documents in `headers`, run before the documents go.
+QString paymentsOf(const QString& payments, const QStringList& headers)
+{
+    QStringList numbers;
+    for (const QString& h : headers) numbers << QStringLiteral("select dh from ") + h;
+    return QStringLiteral("delete from %1 where dh in (%2)").arg(payments, numbers.join(QStringLiteral(" union all ")));
+}
+
+// With no payment rows left, a posted document has paid nothing and owes its due amount;
+// a held one keeps what it is to pay when posted.
+QString unpaid(const QString& header, const QString& paid, const QString& due)
+{
+    return QStringLiteral("update %1 set %2 = 0, qk = %3 where shbj = '已审核'").arg(header, paid, due);
+}
+
+}  // namespace
+
 const QVector<ClearGroup>& clearGroups()
 {
     static const QVector<ClearGroup> groups = {
-        {"CB1", "清除所有基本数据（厂商、客户、员工等）", {"ck", "pp", "ys", "pz", "ghs", "kh", "yg"}},
-        {"CB2", "清除所有采购数据（采购、退货、统计等）", {"cgglz", "cgglc", "ctglz", "ctglc", "cgfx", "cghz"}},
+        {"CB1", "清除所有基本数据（厂商、客户、员工等）", {"ck", "pp", "ys", "pz", "ghs", "kh", "yg"}, {}, {}, {}},
+        {"CB2",
+         "清除所有采购数据（采购、退货、统计等）",
+         {"cgglz", "cgglc", "ctglz", "ctglc", "cgfx", "cghz"},
+         {"fkfx"},
+         {paymentsOf("fkfx", {"cgglz", "ctglz"})},
+         {}},
         {"CB3",
          "清除所有销售数据（销售、退货、统计等）",
-         {"xsglz", "xsglc", "xtglz", "xtglc", "xsfx", "xshz", "xstj3"}},
-        {"CB4", "清除所有库存数据（库存、统计等）", {"kcfx", "kchz"}},
-        {"CB5", "清除所有财务数据（应付、付款、收支等）", {"fkfx", "skfx", "szxm", "szfx"}},
+         {"xsglz", "xsglc", "xtglz", "xtglc", "xsfx", "xshz", "xstj3"},
+         {"skfx"},
+         {paymentsOf("skfx", {"xsglz", "xtglz"})},
+         {}},
+        {"CB4", "清除所有库存数据（库存、统计等）", {"kcfx", "kchz"}, {}, {}, {}},
+        {"CB5",
+         "清除所有财务数据（应付、付款、收支等）",
+         {"fkfx", "skfx", "szxm", "szfx"},
+         {"cgglz", "ctglz", "xsglz", "xtglz"},
+         {},
+         {unpaid("cgglz", "sfe", "yfe"), unpaid("ctglz", "ste", "yte"), unpaid("xsglz", "sse", "yse"),
+          unpaid("xtglz", "ste", "yte")}},
     };
     return groups;
 }
 
 QStringList clear(Database& db, const QVector<int>& ticked)
 {
-    QStringList emptied;
+    QStringList changed;
     Transaction t(db);
     for (int i = 0; i < clearGroups().size(); ++i) {
         if (!ticked.contains(i)) continue;
-        for (const QString& table : clearGroups()[i].tables) {
-            db.exec(QStringLiteral("delete from ") + table);
-            emptied << table;
-        }
+        const ClearGroup& g = clearGroups()[i];
+        for (const QString& sql : g.before) db.exec(sql);
+        for (const QString& table : g.tables) db.exec(QStringLiteral("delete from ") + table);
+        for (const QString& sql : g.after) db.exec(sql);
+        for (const QString& table : g.tables + g.settled)
+            if (!changed.contains(table)) changed << table;
     }
     t.commit();
-    return emptied;
+    return changed;
 }
 
 }  // namespace Maintenance

@@ -50,16 +50,21 @@ bool CompactDatabase(const QString& path, const QByteArray& key, QString* error 
 // Only for a program that holds the database's lock.
 QStringList removeWorkingCopies(const QString& dbPath);
 
-// The clearing groups, in the order their boxes are processed.
+// The clearing groups, in the order their boxes are processed. What stays must still
+// add up: the payment rows of the documents a group removes go with them, and once the
+// payment rows are gone a posted document has paid nothing and owes its whole due amount.
 struct ClearGroup {
     QString box;
     QString caption;
-    QStringList tables;
+    QStringList tables;   // emptied
+    QStringList settled;  // changed so that payments and paid amounts agree, by:
+    QStringList before;   // statements run before the tables are emptied
+    QStringList after;    // and after
 };
 const QVector<ClearGroup>& clearGroups();
 
-// Empties the tables of the ticked groups (indexes into clearGroups()) in one
-// transaction and returns them in order. Throws DbError; then nothing is emptied.
+// Clears the ticked groups (indexes into clearGroups()) in one transaction and returns
+// the tables it changed, in order. Throws DbError; then nothing is changed.
 QStringList clear(Database& db, const QVector<int>& ticked);
 
 }  // namespace Maintenance

@@ -1,4 +1,11 @@
 #include "MaintenanceFixture.h"
+#include "queries/Ledger.h"
+
+#include "data/Dataset.h"
+#include "finance/Finance.h"
+#include "finance/Settlement.h"
+
+#include <tuple>
 
 using namespace MaintenanceTest;
 
@@ -317,7 +324,7 @@ TEST_F(MaintenanceFiles, ClearingEmptiesOnlyTheTickedGroups)
     for (int i = 0; i < groups.size(); ++i) {
         SCOPED_TRACE(groups[i].box.toStdString());
         seedClearable(db());
-        EXPECT_EQ(Maintenance::clear(db(), {i}), groups[i].tables);
+        EXPECT_EQ(Maintenance::clear(db(), {i}), groups[i].tables + groups[i].settled);
         for (const QString& t : Schema::tableNames())
             EXPECT_EQ(rows(db(), t) == 0, groups[i].tables.contains(t)) << t.toStdString();
         Maintenance::clear(db(), {0, 1, 2, 3, 4});
@@ -336,3 +343,101 @@ TEST_F(MaintenanceFiles, ClearingIsAllOrNothing)
     EXPECT_EQ(rows(db(), "ck"), 1);
     EXPECT_EQ(rows(db(), "fkfx"), 1);
 }
+
+// ---- clearing a shop with documents and payments
+
+class ClearingShop : public DataFixture, public ::testing::WithParamInterface<QStringList> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(DataFixture::SetUp());
+        using Finance::Side;
+        write(db(), {DocKind::Purchase, "CGD20240315001", {"M1", "M2"}, "1000", "500"});
+        pay(Side::Purchase, "CGD20240315001", "甲厂", 300);
+        pay(Side::Purchase, "CGD20240315001", "甲厂", 100, false);
+        write(db(), {DocKind::PurchaseReturn, "CTD20240315001", {"M2"}, "1000", "1000"});
+        write(db(), {DocKind::Purchase, "CGD20240315002", {"M3"}, "1000", "200", SaveKind::Hold});
+        write(db(), {DocKind::Sales, "XSD20240315001", {"M1"}, "1000", "600", SaveKind::Post, "客甲"});
+        pay(Side::Sales, "XSD20240315001", "客甲", 100);
+        write(db(), {DocKind::SalesReturn, "XTD20240315001", {"M1"}, "1000", "1000", SaveKind::Post, "客甲"});
+        db().exec("insert into szxm (lb, xm) values ('支出', '房租')");
+        db().exec("insert into szfx (rq, lb, xm, se, ze, jsr) values ('2024-03-15', '支出', '房租', 0, 900, '张三')");
+        db().exec("insert into ghs (mc) values ('甲厂')");
+        ASSERT_EQ(Finance::settlementFaults(db()), QStringList{});
+        for (const QString& t : Schema::tableNames()) before_[t] = contentOf(db(), t);
+    }
+    // A payment saved and approved in the payment dialog; `approved` false: 反审 after.
+    void pay(Finance::Side side, const QString& dh, const QString& party, double amount, bool approved = true)
+    {
+        Dataset rows(&db(), "payments");
+        rows.setSQL("select * from " + Finance::twin(side).paymentTable + " where dh = '刷新数据'");
+        rows.open();
+        ASSERT_FALSE(
+            Finance::savePayment(side, rows, {{2024, 3, 15}, dh, party, Money::fromDouble(amount), "李四", {}}, true));
+        if (!approved) { ASSERT_FALSE(Finance::unapprovePayment(side, rows)); }
+    }
+    // Each document as "number paid/owed".
+    QStringList settled()
+    {
+        QStringList out;
+        for (const auto& [table, paid, due] : {std::tuple{"cgglz", "sfe", "yfe"}, std::tuple{"ctglz", "ste", "yte"},
+                                               std::tuple{"xsglz", "sse", "yse"}, std::tuple{"xtglz", "ste", "yte"}})
+            for (const auto& r :
+                 db().query(QStringLiteral("select dh, %1, qk from %2 order by dh").arg(paid, table)).rows)
+                out << QStringLiteral("%1 %2/%3")
+                           .arg(r[0].toString(), Money::fromVariant(r[1]).toString(),
+                                Money::fromVariant(r[2]).toString());
+        return out;
+    }
+    QMap<QString, QStringList> before_;
+};
+
+// Whatever is cleared, the payments that stay and the documents that stay agree: a
+// document keeps exactly the payments that stay, and nothing else the clerk left is touched.
+TEST_P(ClearingShop, WhatStaysStillAddsUp)
+{
+    const QStringList boxes = GetParam();
+    QVector<int> ticked;
+    QStringList emptied, changed;
+    for (int i = 0; i < Maintenance::clearGroups().size(); ++i) {
+        const Maintenance::ClearGroup& g = Maintenance::clearGroups()[i];
+        if (!boxes.contains(g.box)) continue;
+        ticked << i;
+        emptied += g.tables;
+    }
+    const bool purchases = boxes.contains("CB2"), sales = boxes.contains("CB3"), payments = boxes.contains("CB5");
+    // The documents' payment rows go with them.
+    if (purchases) emptied << "fkfx";
+    if (sales) emptied << "skfx";
+    QStringList expected;
+    if (!purchases)
+        expected << (payments ? QStringList{"CGD20240315001 0.00/2000.00", "CGD20240315002 200.00/800.00",
+                                            "CTD20240315001 0.00/1000.00"}
+                              : QStringList{"CGD20240315001 800.00/1200.00", "CGD20240315002 200.00/800.00",
+                                            "CTD20240315001 1000.00/0.00"});
+    if (!sales)
+        expected << (payments ? QStringList{"XSD20240315001 0.00/1000.00", "XTD20240315001 0.00/1000.00"}
+                              : QStringList{"XSD20240315001 700.00/300.00", "XTD20240315001 1000.00/0.00"});
+
+    changed = Maintenance::clear(db(), ticked);
+    for (const QString& t : emptied) EXPECT_TRUE(changed.contains(t)) << t.toStdString();
+    EXPECT_EQ(Finance::settlementFaults(db()), QStringList{});
+    EXPECT_EQ(settled(), expected);
+    for (const QString& t : Schema::tableNames()) {
+        SCOPED_TRACE(t.toStdString());
+        if (emptied.contains(t)) {
+            EXPECT_EQ(rows(db(), t), 0);
+        } else if (payments && QStringList{"cgglz", "ctglz", "xsglz", "xtglz"}.contains(t)) {
+            EXPECT_EQ(rows(db(), t), before_[t].size());  // their paid amounts, above
+            EXPECT_TRUE(changed.contains(t)) << "the windows are told";
+        } else {
+            EXPECT_EQ(contentOf(db(), t), before_[t]);
+        }
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Choices, ClearingShop,
+                         ::testing::Values(QStringList{"CB5"}, QStringList{"CB2"}, QStringList{"CB3"},
+                                           QStringList{"CB2", "CB5"}, QStringList{"CB3", "CB5"},
+                                           QStringList{"CB2", "CB3"}, QStringList{"CB1", "CB4"},
+                                           QStringList{"CB1", "CB2", "CB3", "CB4", "CB5"}),
+                         [](const auto& p) { return p.param.join(u'_').toStdString(); });
