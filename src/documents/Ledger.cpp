@@ -156,4 +156,12 @@ std::optional<Refusal> undoRefusal(Database& db, const DocumentKind& kind, const
     return std::nullopt;
 }
 
+std::optional<Refusal> stockDeletionRefusal(Database& db, const QString& txm)
+{
+    const Place p = whereIs(db, txm);
+    if (p.last && p.last->in())
+        return refusal(txm, QStringLiteral("该商品由已审核的单据入库，不可删除，请退货或反审核该单据！"), p.last);
+    return std::nullopt;
+}
+
 }  // namespace Ledger

@@ -67,4 +67,8 @@ std::optional<qint64> saleToReverse(Database& db, const QString& txm);
 enum class Undo { Unapprove, Delete };
 std::optional<Refusal> undoRefusal(Database& db, const DocumentKind& kind, const QString& dh, Undo what);
 
+// Taking handset `txm` out of stock by hand (the stock table's deletion): refused while a
+// posted document brought it in last, since that document's movement still holds it.
+std::optional<Refusal> stockDeletionRefusal(Database& db, const QString& txm);
+
 }  // namespace Ledger

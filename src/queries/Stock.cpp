@@ -1,6 +1,7 @@
 #include "queries/Stock.h"
 
 #include "data/Dataset.h"
+#include "documents/Ledger.h"
 #include "base/Money.h"
 
 namespace Stock {
@@ -46,18 +47,48 @@ namespace {
 QVariant factor(const QString& text) { return Money::parse(text).value_or(Money()).toDouble(); }
 }  // namespace
 
-void saveRow(Dataset& rows, const RowEdit& e)
+namespace {
+const QString kOfSerial = QStringLiteral("select * from kcfx where txm = :t");
+
+// The shown row's handset is no longer in stock: its row goes from the shown rows.
+Refusal gone(Dataset& rows, const QString& txm)
 {
-    rows.edit();
-    rows.setField(QStringLiteral("ck"), e.ck.trimmed());
-    if (e.jj) rows.setField(QStringLiteral("jj"), e.jj->toVariant());
-    rows.setField(QStringLiteral("xjpf"), e.xjpf.toVariant());
-    rows.setField(QStringLiteral("xjls"), e.xjls.toVariant());
-    rows.setField(QStringLiteral("slt"), e.slt.toVariant());
-    rows.setField(QStringLiteral("jet"), factor(e.jet));
-    rows.setField(QStringLiteral("yspz"), e.yspz.trimmed());
-    rows.setField(QStringLiteral("bzsm"), e.bzsm.trimmed());
-    rows.post();
+    rows.refreshFrom(rows.recNo(), kOfSerial, {{QStringLiteral("t"), txm}});
+    return Refusal(QStringLiteral("该记录已不存在，请重新查询！"), {}, Refusal::Box::Warning);
+}
+}  // namespace
+
+std::optional<Refusal> saveRow(Dataset& rows, const RowEdit& e)
+{
+    const QString txm = rows.text(QStringLiteral("txm"));
+    const int n =
+        rows.database()->exec(QStringLiteral("update kcfx set ck = :ck, xjpf = :xjpf, xjls = :xjls, slt = :slt,"
+                                             " jet = :jet, yspz = :yspz, bzsm = :bzsm where txm = :t"),
+                              {{QStringLiteral("ck"), e.ck.trimmed()},
+                               {QStringLiteral("xjpf"), e.xjpf.toVariant()},
+                               {QStringLiteral("xjls"), e.xjls.toVariant()},
+                               {QStringLiteral("slt"), e.slt.toVariant()},
+                               {QStringLiteral("jet"), factor(e.jet)},
+                               {QStringLiteral("yspz"), e.yspz.trimmed()},
+                               {QStringLiteral("bzsm"), e.bzsm.trimmed()},
+                               {QStringLiteral("t"), txm}});
+    if (n == 0) return gone(rows, txm);
+    rows.refreshFrom(rows.recNo(), kOfSerial, {{QStringLiteral("t"), txm}});
+    return std::nullopt;
+}
+
+std::optional<Refusal> deleteRow(Dataset& rows)
+{
+    Database& db = *rows.database();
+    const QString txm = rows.text(QStringLiteral("txm"));
+    Transaction t(db);
+    if (!db.exists(QStringLiteral("select 1 from kcfx where txm = :t"), {{QStringLiteral("t"), txm}}))
+        return gone(rows, txm);
+    if (auto why = Ledger::stockDeletionRefusal(db, txm)) return why;
+    db.exec(QStringLiteral("delete from kcfx where txm = :t"), {{QStringLiteral("t"), txm}});
+    t.commit();
+    rows.removeRow(rows.recNo());
+    return std::nullopt;
 }
 
 }  // namespace Stock

@@ -10,6 +10,7 @@
 #include "tools/GuiChild.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
+#include "data/GuiGuard.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -144,10 +145,12 @@ void TFkcfx1::SB66Click()
         return;
     }
     if (Msg::okCancel(QStringLiteral("确定要删除此库存么？"))) {
-        ownChange([this] {
-            dataset()->deleteRecord();
-            DM1->notifyChanged({QStringLiteral("kcfx")});
+        std::optional<Refusal> refused;
+        ownChange([&] {
+            refused = Stock::deleteRow(*dataset());
+            if (!refused) DM1->notifyChanged({QStringLiteral("kcfx")});
         });
+        Guard::refuse(this, refused);
     }
     recount();
 }

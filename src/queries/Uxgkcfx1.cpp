@@ -53,8 +53,10 @@ TFxgkcfx1::TFxgkcfx1(QWidget* parent) : QDialog(parent), withCost_(Rights::shows
     jet = edit(QStringLiteral("jet"), QStringLiteral("金额提成"));
     yspz = edit(QStringLiteral("yspz"), QStringLiteral("颜色配置"), colourAndConfig);
     bzsm = edit(QStringLiteral("bzsm"), QStringLiteral("备注说明"));
-    for (QLineEdit* e : {ck, txm, pp}) e->setReadOnly(true);
-    // Without the permission to see stock prices the purchase price is neither shown nor written.
+    // The cost is the documents' to fix: shown, never written here.
+    for (QLineEdit* e : {ck, txm, pp, jj}) e->setReadOnly(true);
+    jj->setFocusPolicy(Qt::NoFocus);
+    // Without the permission to see stock prices the purchase price is not shown either.
     if (!withCost_) {
         jj->hide();
         form->labelForField(jj)->hide();
@@ -70,14 +72,11 @@ TFxgkcfx1::TFxgkcfx1(QWidget* parent) : QDialog(parent), withCost_(Rights::shows
     Guard::onClick(BitBtn1, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
-    for (QLineEdit* e : {jj, xjpf, xjls, slt, jet}) AmountEdit::filterKeysZeroWhenEmpty(e);
-    Keys::enterChoosesWhenEmpty(ck, SpeedButton1, firstPrice());
+    for (QLineEdit* e : {xjpf, xjls, slt, jet}) AmountEdit::filterKeysZeroWhenEmpty(e);
+    Keys::enterChoosesWhenEmpty(ck, SpeedButton1, xjpf);
     Keys::onDoubleClick(ck, [this] { SpeedButton1Click(); });
-    Keys::enterMovesNext({txm, firstPrice()});
-    if (withCost_)
-        Keys::enterMovesNext({pp, jj, xjpf, xjls, slt, jet, yspz});
-    else
-        Keys::enterMovesNext({pp, xjpf, xjls, slt, jet, yspz});
+    Keys::enterMovesNext({txm, xjpf});
+    Keys::enterMovesNext({pp, xjpf, xjls, slt, jet, yspz});
     Keys::enterChoosesWhenEmpty(yspz, SpeedButton3, bzsm);
     Keys::enterClicks(bzsm, BitBtn1);
     Keys::escClicks(this, BitBtn2);
@@ -90,10 +89,8 @@ void TFxgkcfx1::openOn(Dataset* rows)
     auto show = [rows](QLineEdit* e) { e->setText(DataSource::display(rows->field(e->objectName()), -1)); };
     for (QLineEdit* e : {ck, txm, pp, xjpf, xjls, slt, jet, yspz, bzsm}) show(e);
     if (withCost_) show(jj);
-    firstPrice()->setFocus();
+    xjpf->setFocus();
 }
-
-QLineEdit* TFxgkcfx1::firstPrice() const { return withCost_ ? jj : xjpf; }
 
 void TFxgkcfx1::SpeedButton1Click() { openCodeList(Fck1, this, CodeMode::Xgkc, ck); }
 void TFxgkcfx1::SpeedButton4Click() { openCodeList(Fys1, this, CodeMode::Xgkc, yspz); }
@@ -102,12 +99,11 @@ void TFxgkcfx1::SpeedButton3Click() { openCodeList(Fpz1, this, CodeMode::Xgkc, y
 void TFxgkcfx1::BitBtn1Click()
 {
     if (!rows_) return;
-    if (withCost_ && !AmountEdit::readAll({jj})) return;
     if (!AmountEdit::readAll({xjpf, xjls, slt, jet})) return;
     const auto amount = [](QLineEdit* e) { return *Money::parse(e->text()); };
-    const auto cost = withCost_ ? std::optional(amount(jj)) : std::nullopt;
-    Stock::saveRow(
-        *rows_, {ck->text(), cost, amount(xjpf), amount(xjls), amount(slt), jet->text(), yspz->text(), bzsm->text()});
+    const auto refused = Stock::saveRow(
+        *rows_, {ck->text(), amount(xjpf), amount(xjls), amount(slt), jet->text(), yspz->text(), bzsm->text()});
     if (DM1) DM1->notifyChanged({QStringLiteral("kcfx")});
+    Guard::refuse(this, refused);  // gone from stock: nothing to change any more
     accept();
 }

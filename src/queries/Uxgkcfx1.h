@@ -8,7 +8,7 @@ class QPushButton;
 class QToolButton;
 
 // "修改商品价格": the warehouse, prices, commission rates, colour and configuration and
-// remark of the current stock row. The serial, the model and the stock value stay.
+// remark of the current stock row. The serial, the model, the cost and the stock value stay.
 class TFxgkcfx1 : public QDialog {
     Q_OBJECT
 public:
@@ -39,10 +39,8 @@ public:
     void BitBtn1Click();
 
 private:
-    QLineEdit* firstPrice() const;  // where the focus starts: jj, or xjpf when jj is hidden
-
     QPointer<Dataset> rows_;
-    bool withCost_;  // the operator may see and change the purchase price
+    bool withCost_;  // the operator may see the purchase price
 };
 
 extern QPointer<TFxgkcfx1> Fxgkcfx1;

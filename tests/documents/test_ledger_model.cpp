@@ -8,6 +8,7 @@
 #include "finance/Settlement.h"
 #include "queries/DocumentLists.h"
 #include "queries/DocumentUndo.h"
+#include "queries/Stock.h"
 
 #include <QSet>
 #include <algorithm>
@@ -30,6 +31,9 @@ namespace {
 const DocKind kKinds[] = {DocKind::Purchase, DocKind::PurchaseReturn, DocKind::Sales, DocKind::SalesReturn};
 const int kSerials = 10;
 QString serialAt(int i) { return QStringLiteral("M%1").arg(i); }
+// The last few serials start in stock with no document behind them, as a shop's stock
+// stands before its first purchase here.
+const int kOpening = 3;
 // A handset's purchase price, which is also its cost wherever it stands.
 Money costOf(const QString& serial) { return Money::fromDouble(80 + 10 * serial.mid(1).toInt()); }
 
@@ -79,6 +83,14 @@ protected:
     {
         rng_.seed(seed);
         for (DocKind k : kKinds) startNew(k);
+        for (int i = kSerials - kOpening; i < kSerials; ++i) {
+            const QString s = serialAt(i);
+            db().exec(
+                "insert into kcfx (ck, pp, txm, dw, jj, kcsl, kcje) values ('一号库', '华星 X1', :t, '部', :c, 1, :c)",
+                {{"t", s}, {"c", costOf(s).toVariant()}});
+            stock_[s] = true;
+        }
+        stockRows_ = std::make_unique<Dataset>(&db(), "stock");
     }
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
@@ -535,6 +547,64 @@ protected:
         if (allowed) docs_[dh].paid += amount;
     }
 
+    // The stock table: its rows as last queried (now and then queried again), one of them
+    // changed in the row editor or deleted. A handset that a posted document brought in
+    // is not deleted here; a row that left stock since it was shown is neither.
+    void stockTable(bool remove)
+    {
+        if (!stockRows_->active() || chance(50)) {
+            stockRows_->setSQL(Stock::kSelect + " " + Stock::kOrder);
+            stockRows_->open();
+        }
+        auto held = [&](const QString& s) {
+            const auto last = lastMove(s);
+            return last && comesIn(last->kind);
+        };
+        QVector<int> fits, misfits;
+        for (int r = 0; r < stockRows_->recordCount(); ++r) {
+            const QString s = stockRows_->value(r, "txm").toString();
+            (stock_.value(s) && !held(s) ? fits : misfits) << r;
+        }
+        const QVector<int>& aimed = aimAt("stock deleted", "stock deletion refused") ? fits : misfits;
+        const QVector<int>& from = !aimed.isEmpty() ? aimed : fits.isEmpty() ? misfits : fits;
+        if (from.isEmpty()) return;
+        stockRows_->setRecNo(from[pick(from.size())]);
+        const QString s = stockRows_->text("txm");
+        const bool there = stock_.value(s);
+        const QString ck = any(QStringList{"一号库", "二号库"});
+        const std::optional<Refusal> refusal =
+            remove ? Stock::deleteRow(*stockRows_)
+                   : Stock::saveRow(*stockRows_, {ck, Money::fromDouble(100 + pick(50)), Money::fromDouble(200),
+                                                  Money::fromDouble(5), "0.01", "黑色", "改过"});
+        auto shown = [&] {
+            int n = 0;
+            for (int r = 0; r < stockRows_->recordCount(); ++r) n += stockRows_->value(r, "txm").toString() == s;
+            return n;
+        };
+        SCOPED_TRACE(s.toStdString());
+        if (!there) {
+            ASSERT_EQ(refusal.value_or(Refusal{}).text, "该记录已不存在，请重新查询！");
+            ASSERT_EQ(shown(), 0);
+            tally("stock row gone");
+        } else if (!remove) {
+            ASSERT_FALSE(refusal) << refusal->text.toStdString();
+            ASSERT_EQ(db().scalar("select ck || bzsm from kcfx where txm = :t", {{"t", s}}).toString(), ck + "改过");
+            ASSERT_EQ(stockRows_->text("ck") + stockRows_->text("bzsm"), ck + "改过");
+            tally("stock edited");
+        } else if (held(s)) {
+            ASSERT_EQ(refusal.value_or(Refusal{}).text,
+                      QStringLiteral("串码%1：该商品由已审核的单据入库，不可删除，请退货或反审核该单据！（单据%2）")
+                          .arg(s, lastMove(s)->dh));
+            ASSERT_EQ(shown(), 1);
+            tally("stock deletion refused");
+        } else {
+            ASSERT_FALSE(refusal) << refusal->text.toStdString();
+            ASSERT_EQ(shown(), 0);
+            stock_[s] = false;
+            tally("stock deleted");
+        }
+    }
+
     void act()
     {
         // Mostly the kind that has posted or been refused least.
@@ -556,17 +626,19 @@ protected:
             windows_[k].party = anyParty(k);  // the party changed after lines were added
         else if (roll < 32)
             save(k, SaveKind::Hold);
-        else if (roll < 67)
+        else if (roll < 63)
             save(k, SaveKind::Post);
-        else if (roll < 73)
+        else if (roll < 69)
             recall(k);
-        else if (roll < 74) {
+        else if (roll < 70) {
             abandon(db(), documentKind(k));
             startNew(k);
-        } else if (roll < 83)
+        } else if (roll < 79)
             unapprove(k);
-        else if (roll < 92)
+        else if (roll < 89)
             deleteDocument(k);
+        else if (roll < 92)
+            stockTable(chance(50));
         else
             pay();
     }
@@ -587,16 +659,17 @@ protected:
         ASSERT_EQ(Finance::settlementFaults(db()), QStringList{}) << "payments that do not add up";
         ASSERT_EQ(count("select count(*) from (select txm from kcfx group by txm having count(*) > 1)"), 0)
             << "a handset held by two stock rows";
-        // Each serial is in stock exactly when its latest remaining movement brought it in,
-        // at its cost.
+        // Each serial is in stock exactly when its latest remaining movement brought it in
+        // (one without movements: while it is opening stock not deleted), at its cost.
         Money stockValue;
         for (int i = 0; i < kSerials; ++i) {
             const QString s = serialAt(i);
             const QVariantMap t = {{"t", s}};
-            const bool lastIn = count(
-                                    "select q > 0 from (select id, cgsl as q from cgfx where txm = :t union all"
-                                    " select id, -xssl from xsfx where txm = :t) order by id desc limit 1",
-                                    t) == 1;
+            const QVariant latest = db().scalar(
+                "select q > 0 from (select id, cgsl as q from cgfx where txm = :t union all"
+                " select id, -xssl from xsfx where txm = :t) order by id desc limit 1",
+                t);
+            const bool lastIn = latest.isValid() && !latest.isNull() ? latest.toInt() == 1 : stock_.value(s);
             const RowSet stock = db().query("select jj, kcje from kcfx where txm = :t", t);
             ASSERT_EQ(stock.rows.size(), lastIn ? 1 : 0) << "stock of " << s.toStdString();
             ASSERT_EQ(lastIn, stock_.value(s)) << "model stock of " << s.toStdString();
@@ -699,7 +772,11 @@ protected:
                             "recalled",
                             "gone",
                             "lines changed",
-                            "return of an old sale refused"};
+                            "return of an old sale refused",
+                            "stock edited",
+                            "stock deleted",
+                            "stock deletion refused",
+                            "stock row gone"};
         for (DocKind k : kKinds) {
             many << QStringLiteral("posted %1").arg(kindName(k)) << QStringLiteral("post refused %1").arg(kindName(k));
             some << QStringLiteral("deleted posted %1").arg(kindName(k));
@@ -724,6 +801,7 @@ protected:
     QSet<qint64> usedIds_;  // of every movement posted, undone or not
     QMap<QString, int> tally_;
     QObject owner_;
+    std::unique_ptr<Dataset> stockRows_;  // the stock table's rows as last queried
 };
 
 class LedgerModelSeeds : public LedgerModelTest, public ::testing::WithParamInterface<unsigned> {};

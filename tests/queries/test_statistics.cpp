@@ -181,22 +181,23 @@ TEST_F(StatisticsSql, DetailTablesOpenOnTheRowsOfTheDocumentDate)
     EXPECT_EQ(detailDh(purchaseDetail(), purchaseDetail().today(QDate(2024, 3, 15))), (QStringList{"CGD2", "CTD1"}));
 }
 
-TEST_F(StatisticsSql, StockRowEditKeepsSerialModelAndStockValue)
+TEST_F(StatisticsSql, StockRowEditKeepsSerialModelCostAndStockValue)
 {
     addKc(db(), {.pp = "华为P60", .txm = "A1", .jj = 1000, .kcje = 1000});
     Dataset* rows = DM1->query("AQkcfx1", DM1);
     rows->setSQL(Stock::kSelect);
     rows->open();
     const auto yuan = [](const char* t) { return *Money::parse(t); };
-    Stock::saveRow(*rows,
-                   {" 二号库 ", yuan("1234.567"), Money(), yuan("1500."), yuan("12.5"), "0.0125", " 白色 ", " 样机 "});
+    rows->first();
+    ASSERT_FALSE(Stock::saveRow(
+        *rows, {" 二号库 ", yuan("1234.567"), yuan("1500."), yuan("12.5"), "0.0125", " 白色 ", " 样机 "}));
     const auto r = db().query("select ck,pp,txm,jj,xjpf,xjls,slt,jet,yspz,bzsm,kcje from kcfx").rows;
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0][0].toString(), "二号库");
     EXPECT_EQ(r[0][1].toString(), "华为P60");
     EXPECT_EQ(r[0][2].toString(), "A1");
-    EXPECT_DOUBLE_EQ(r[0][3].toDouble(), 1234.57);
-    EXPECT_DOUBLE_EQ(r[0][4].toDouble(), 0);
+    EXPECT_DOUBLE_EQ(r[0][3].toDouble(), 1000);
+    EXPECT_DOUBLE_EQ(r[0][4].toDouble(), 1234.57);
     EXPECT_DOUBLE_EQ(r[0][5].toDouble(), 1500);
     EXPECT_DOUBLE_EQ(r[0][6].toDouble(), 12.5);
     EXPECT_DOUBLE_EQ(r[0][7].toDouble(), 0.0125);

@@ -1,5 +1,6 @@
 #include "support/AppFixture.h"
 
+#include "Ledger.h"
 #include "ListShown.h"
 #include "app/Operators.h"
 #include "app/Permissions.h"
@@ -109,7 +110,55 @@ TEST_F(StockTable, DeletingAsksFirstAndRecountsTheRowsShown)
     EXPECT_EQ(msgs->lastText(), "没有数据可打印，请先查询！");
 }
 
-TEST_F(StockTable, PriceEditorChangesPricesAndColoursButNeverTheStockValue)
+// A handset that a posted document brought in stays until a document takes it out;
+// a row that left stock since it was shown is neither deleted nor changed.
+TEST_F(StockTable, HandsetsThatDocumentsHoldAreNotDeletedHere)
+{
+    write(db(), {DocKind::Purchase, "CGD20240315001", {"D1"}});
+    write(db(), {DocKind::Purchase, "CGD20240315002", {"D2"}});
+    write(db(), {DocKind::Sales, "XSD20240315001", {"D2"}, "1200", "0", SaveKind::Post, "客甲"});
+    write(db(), {DocKind::SalesReturn, "XTD20240315001", {"D2"}, "1200", "0", SaveKind::Post, "客甲"});
+    TFkcfx1* w = open();
+    const QStringList before = contentOf(db(), "kcfx");
+    const auto select = [&](const QString& txm) {
+        const int row = shown(w, "txm").indexOf(txm);
+        ASSERT_GE(row, 0) << txm.toStdString();
+        w->DBGrid1->setCurrentIndex(w->dataSource()->index(row, 0));
+    };
+    for (const auto& [txm, dh] : {std::pair{"D1", "CGD20240315001"}, std::pair{"D2", "XTD20240315001"}}) {
+        ASSERT_NO_FATAL_FAILURE(select(txm));
+        msgs->answer(true);
+        w->SB66->click();
+        EXPECT_EQ(
+            msgs->texts(),
+            (QStringList{"确定要删除此库存么？",
+                         QStringLiteral("串码%1：该商品由已审核的单据入库，不可删除，请退货或反审核该单据！（单据%2）")
+                             .arg(txm, dh)}));
+        msgs->clear();
+        EXPECT_TRUE(shown(w, "txm").contains(txm));
+    }
+    EXPECT_EQ(contentOf(db(), "kcfx"), before);
+    EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"6", "5290.5"}));
+
+    db().exec("delete from kcfx where txm in ('A1', 'B1')");  // gone since shown
+    ASSERT_NO_FATAL_FAILURE(select("A1"));
+    msgs->answer(true);
+    w->SB66->click();
+    EXPECT_EQ(msgs->texts(), (QStringList{"确定要删除此库存么？", "该记录已不存在，请重新查询！"}));
+    msgs->clear();
+    ASSERT_NO_FATAL_FAILURE(select("B1"));
+    dialogs->modal.push_back([](QDialog* d) {
+        auto* e = static_cast<TFxgkcfx1*>(d);
+        ASSERT_TRUE(Keyboard::type(e->xjpf, "1"));
+        QTest::keyClick(e->bzsm, Qt::Key_Return);
+    });
+    w->SB55->click();
+    EXPECT_EQ(msgs->lastText(), "该记录已不存在，请重新查询！");
+    EXPECT_EQ(shown(w, "txm"), (QStringList{"A2", "D1", "D2", "C1"}));
+    EXPECT_EQ(db().scalar("select count(*) from kcfx").toInt(), 4);
+}
+
+TEST_F(StockTable, PriceEditorChangesPricesAndColoursButNeverTheCostOrStockValue)
 {
     db().exec("insert into ys (ys) values ('红色')");
     db().exec("insert into pz (pz) values ('8G')");
@@ -117,13 +166,14 @@ TEST_F(StockTable, PriceEditorChangesPricesAndColoursButNeverTheStockValue)
     dialogs->modal.push_back([&](QDialog* d) {
         auto* e = static_cast<TFxgkcfx1*>(d);
         EXPECT_EQ(e->txm->text(), "A1");
-        EXPECT_EQ(e->jj->text(), "1000");
+        EXPECT_EQ(e->jj->text(), "1000");  // the cost is shown, not changed here
         EXPECT_TRUE(e->txm->isReadOnly());
-        ASSERT_TRUE(Keyboard::focused(e->jj));  // opened with the price selected
-        QTest::keyClick(e->jj, Qt::Key_Backspace);
-        EXPECT_EQ(e->jj->selectedText(), "0");  // selected: the next keys replace it
-        QTest::keyClicks(e->jj, "5.5");
-        EXPECT_EQ(e->jj->text(), "5.5");
+        EXPECT_TRUE(e->jj->isReadOnly());
+        ASSERT_TRUE(Keyboard::focused(e->xjpf));  // opened with the wholesale price selected
+        QTest::keyClick(e->xjpf, Qt::Key_Backspace);
+        EXPECT_EQ(e->xjpf->selectedText(), "0");  // selected: the next keys replace it
+        QTest::keyClicks(e->xjpf, "5.5");
+        EXPECT_EQ(e->xjpf->text(), "5.5");
         e->yspz->clear();
         dialogs->modal.push_back([](QDialog* list) { static_cast<TFcodeList*>(list)->xuan->click(); });
         QTest::keyClick(e->yspz, Qt::Key_Return);  // empty: the configuration list
@@ -134,10 +184,11 @@ TEST_F(StockTable, PriceEditorChangesPricesAndColoursButNeverTheStockValue)
     });
     w->SB55->click();
     EXPECT_EQ(dialogs->shown, (QStringList{"TFxgkcfx1", "TFpz1", "TFys1"}));
-    EXPECT_DOUBLE_EQ(stored("jj", "A1").toDouble(), 5.5);
+    EXPECT_DOUBLE_EQ(stored("xjpf", "A1").toDouble(), 5.5);
     EXPECT_EQ(stored("yspz", "A1").toString(), "8G红色");
+    EXPECT_DOUBLE_EQ(stored("jj", "A1").toDouble(), 1000);
     EXPECT_DOUBLE_EQ(stored("kcje", "A1").toDouble(), 1000);
-    EXPECT_EQ(shown(w, "jj").first(), "5.50");
+    EXPECT_EQ(shown(w, "xjpf").first(), "5.50");
     EXPECT_EQ(w->statusPanelText(3), "3490.5");
 }
 
