@@ -82,10 +82,13 @@ void TApplication::onLastResort(std::function<void(const QString&)> told) { last
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
-    // Last resort: the guard stops an action where it starts, so an exception that gets
-    // here is a fault of the program; it is logged, and the program goes on.
+    // The events of a watched window run under its guard. Last resort: the guard stops
+    // an action where it starts, so an exception that gets here is a fault of the
+    // program; it is logged, and the program goes on.
     QString what;
     try {
+        if (QWidget* window = Guard::windowOf(receiver))
+            return Guard::deliver(window, receiver, event, [&] { return QApplication::notify(receiver, event); });
         return QApplication::notify(receiver, event);
     } catch (const DbError& e) {
         what = e.text();

@@ -35,6 +35,7 @@ const Field kFields[] = {
 
 TFdanwei1::TFdanwei1(QWidget* parent) : QDialog(parent)
 {
+    Guard::watch(this);
     setObjectName(QStringLiteral("Fdanwei1"));
     setWindowTitle(QStringLiteral("填写店铺信息"));
 

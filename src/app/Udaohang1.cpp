@@ -1,5 +1,6 @@
 #include "app/Udaohang1.h"
 
+#include "data/GuiGuard.h"
 #include "app/Umain1.h"
 #include "tools/GuiClickLabel.h"
 
@@ -373,6 +374,7 @@ TClickLabel* addLabel(QWidget* picture, const char* name, const char* caption, c
 
 TFdaohang1::TFdaohang1(QWidget* parent) : QWidget(parent)
 {
+    Guard::watch(this);
     setObjectName(QStringLiteral("Fdaohang1"));
     setWindowTitle(QStringLiteral("业务导航图"));
     auto* picture = new MapPicture(this);

@@ -42,6 +42,7 @@ QLabel* loginPicture(QWidget* parent)
 
 TFdl1::TFdl1(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+    Guard::watch(this);
     setObjectName(QStringLiteral("Fdl1"));
     setWindowTitle(QStringLiteral("登录系统"));
     AQyhsz1 = DM1->query(QStringLiteral("AQyhsz1"), this);

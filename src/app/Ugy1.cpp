@@ -1,5 +1,6 @@
 #include "app/Ugy1.h"
 
+#include "data/GuiGuard.h"
 #include "app/Handset.h"
 #include "data/Settings.h"
 #include "tools/GuiClickLabel.h"
@@ -65,6 +66,7 @@ TClickLabel* TFgy1::webLabel(QWidget* parent)
 
 TFgy1::TFgy1(QWidget* parent) : QDialog(parent)
 {
+    Guard::watch(this);
     setObjectName(QStringLiteral("Fgy1"));
     setWindowTitle(QStringLiteral("关于本软件"));
 

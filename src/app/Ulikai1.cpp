@@ -21,6 +21,7 @@ QPointer<TFlikai1> Flikai1;
 
 TFlikai1::TFlikai1(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+    Guard::watch(this);
     setObjectName(QStringLiteral("Flikai1"));
     setWindowTitle(QStringLiteral("本系统已被锁定，请输入用户密码，解除锁定"));
     Edit1 = Form::lineEdit(this, QStringLiteral("Edit1"), 180);

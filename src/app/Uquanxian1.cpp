@@ -22,6 +22,7 @@ QPointer<TFquanxian1> Fquanxian1;
 
 TFquanxian1::TFquanxian1(QWidget* parent) : QDialog(parent)
 {
+    Guard::watch(this);
     setObjectName(QStringLiteral("Fquanxian1"));
     setWindowTitle(QStringLiteral("权限设置"));
     ComboBox1 = new QComboBox(this);

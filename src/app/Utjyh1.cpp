@@ -17,6 +17,7 @@ QPointer<TFtjyh1> Ftjyh1;
 
 TFtjyh1::TFtjyh1(QWidget* parent) : QDialog(parent)
 {
+    Guard::watch(this);
     setObjectName(QStringLiteral("Ftjyh1"));
     ST1 = new QLabel(this);
     ST1->setObjectName(QStringLiteral("ST1"));

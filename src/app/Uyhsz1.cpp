@@ -19,6 +19,7 @@ QPointer<TFyhsz1> Fyhsz1;
 
 TFyhsz1::TFyhsz1(QWidget* parent) : QDialog(parent)
 {
+    Guard::watch(this);
     setObjectName(QStringLiteral("Fyhsz1"));
     setWindowTitle(QStringLiteral("操作员设置"));
     AQyhsz1 = DM1->query(QStringLiteral("AQyhsz1"), this);

@@ -1,5 +1,6 @@
 #include "app/Uzhuce1.h"
 
+#include "data/GuiGuard.h"
 #include "app/Ugy1.h"
 #include "tools/GuiClickLabel.h"
 #include "base/GuiKeys.h"
@@ -13,6 +14,7 @@ QPointer<TFzhuce1> Fzhuce1;
 
 TFzhuce1::TFzhuce1(QWidget* parent) : QDialog(parent)
 {
+    Guard::watch(this);
     setObjectName(QStringLiteral("Fzhuce1"));
     setWindowTitle(QStringLiteral("联系本软件"));
 

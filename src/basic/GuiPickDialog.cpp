@@ -1,5 +1,6 @@
 #include "basic/GuiPickDialog.h"
 
+#include "data/GuiGuard.h"
 #include "data/TDM1.h"
 #include "tools/GuiDBGrid.h"
 
@@ -12,6 +13,7 @@ TPickDialog::TPickDialog(const QString& queryName, const QString& sourceName, co
                          QWidget* parent)
     : QDialog(parent)
 {
+    Guard::watch(this);
     AQ = DM1->query(queryName, this);
     DS = new DataSource(AQ, this);
     DS->setObjectName(sourceName);

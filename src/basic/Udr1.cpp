@@ -41,6 +41,7 @@ QToolButton* speedButton(QWidget* parent, const char* name, const QString& hint,
 
 TFdr1::TFdr1(QWidget* owner) : QDialog(owner)
 {
+    Guard::watch(this);
     setObjectName(QStringLiteral("Fdr1"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 

@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <sqlite3.h>
 
@@ -126,11 +127,41 @@ bool opening(QWidget* window, const std::function<void()>& action)
     return false;
 }
 
-bool event(QWidget* window, QEvent* e, const std::function<bool(QEvent*)>& handle)
+namespace {
+QSet<const QObject*>& watched()
+{
+    static QSet<const QObject*> windows;
+    return windows;
+}
+}  // namespace
+
+void watch(QWidget* window)
+{
+    if (watched().contains(window)) return;
+    watched().insert(window);
+    QObject::connect(window, &QObject::destroyed, [window] { watched().remove(window); });
+}
+
+QWidget* windowOf(const QObject* receiver)
+{
+    const auto& windows = watched();
+    if (windows.isEmpty()) return nullptr;
+    for (const QObject* o = receiver; o; o = o->parent()) {
+        if (windows.contains(o)) return static_cast<QWidget*>(const_cast<QObject*>(o));
+        if (!o->isWidgetType()) continue;
+        // A dialog or a child window of the main window is a window of its own; a pop-up
+        // (a menu, a combo box's list, a calendar) belongs to the control that opened it.
+        const auto* w = static_cast<const QWidget*>(o);
+        if ((w->isWindow() && w->windowType() != Qt::Popup) || qobject_cast<const QMdiSubWindow*>(w)) return nullptr;
+    }
+    return nullptr;
+}
+
+bool deliver(QWidget* window, const QObject* receiver, QEvent* e, const std::function<bool()>& send)
 {
     bool handled = false;
-    const auto dispatch = [&] { handled = handle(e); };
-    if (e->type() == QEvent::Show && !window->property("dbOpened").toBool()) {
+    const auto dispatch = [&] { handled = send(); };
+    if (receiver == window && e->type() == QEvent::Show && !window->property("dbOpened").toBool()) {
         window->setProperty("dbOpened", true);
         opening(window, dispatch);
     } else {

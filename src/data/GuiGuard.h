@@ -9,6 +9,7 @@ class DbError;
 class QAbstractButton;
 class QAction;
 class QEvent;
+class QObject;
 class QWidget;
 
 // Where a user action starts (a button, a menu item, a key, the opening of a window),
@@ -39,9 +40,17 @@ void onTrigger(QAction* item, QWidget* window, std::function<void()> action);
 // closed once control is back in the event loop (a modal dialog is rejected); the
 // sentence is shown when it is gone.
 bool opening(QWidget* window, const std::function<void()>& action);
-// For a window base's event(): its first Show event (where windows run their
-// opening statements) goes through opening(), its other events through run().
-// Only the base's own QWidget::event() frame lies between the handler and the catch.
-bool event(QWidget* window, QEvent* e, const std::function<bool(QEvent*)>& handle);
+// Every event of `window` runs under the guard: its own (a key, its opening, a call
+// queued for it) and those of its controls, pop-ups, timers and other objects inside it
+// up to the next window (a text typed, a choice changed, a double click, a timer's tick),
+// wherever the handler runs. Its first
+// Show goes through opening(). Each window base watches its windows when it makes them.
+void watch(QWidget* window);
+// The watched window whose events include those for `receiver`; null for an object in
+// no watched window (its failures reach the application's last resort).
+QWidget* windowOf(const QObject* receiver);
+// The application delivers an event for `receiver` in `window` through here: `send`
+// runs under the guard (its first Show through opening()).
+bool deliver(QWidget* window, const QObject* receiver, QEvent* e, const std::function<bool()>& send);
 
 }  // namespace Guard

@@ -18,6 +18,7 @@
 
 TMaintenanceDialog::TMaintenanceDialog(QWidget* parent, const QString& caption, const QString& action) : QDialog(parent)
 {
+    Guard::watch(this);
     setWindowTitle(caption);
     BitBtn1 = new QPushButton(action, this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

@@ -81,6 +81,7 @@ namespace {}  // namespace
 
 TFdocument::TFdocument(DocKind k, QWidget* parent) : QWidget(parent), kind_(documentKind(k))
 {
+    Guard::watch(this);
     setObjectName(kind_.windowClass.mid(1));
     setWindowTitle(kind_.caption(mode_));
     lines_ = DM1->query(kind_.lineQuery, this);

@@ -12,6 +12,7 @@
 
 TLineDialog::TLineDialog(QWidget* parent) : QDialog(parent)
 {
+    Guard::watch(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 }
 

@@ -21,6 +21,7 @@
 TLinePicker::TLinePicker(const QString& partyCaption, const QString& noRows, QWidget* parent)
     : QDialog(parent), noRows_(noRows)
 {
+    Guard::watch(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     TreeView1 = new QTreeWidget(this);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));

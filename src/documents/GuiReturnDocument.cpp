@@ -2,7 +2,6 @@
 
 #include "documents/Uxgmx1.h"
 #include "base/GuiKeys.h"
-#include "base/GuiMsg.h"
 #include "base/Money.h"
 #include "data/GuiGuard.h"
 
@@ -52,9 +51,7 @@ void TReturnDocument::addLine()
 
 bool TReturnDocument::refuseSerial()
 {
-    const auto why = serialRefusal();
-    if (!why) return false;
-    Msg::warn(*why);
+    if (!Guard::refuse(this, serialRefusal())) return false;
     txm->setFocus();
     txm->selectAll();
     return true;

@@ -25,7 +25,7 @@ protected:
     virtual void openPicker() = 0;
     // Why the handset of the serial typed cannot come back, when the lookup found it and
     // refused it; shown by Enter in the serial and by adding the line.
-    virtual std::optional<QString> serialRefusal() const { return std::nullopt; }
+    virtual std::optional<Refusal> serialRefusal() const { return std::nullopt; }
 
 private:
     // Shows the serial's refusal, if any, and keeps the serial selected; true when refused.

@@ -5,15 +5,24 @@
 
 namespace PurchaseLines {
 
-std::optional<Problem> checkRequired(const Input& in)
+std::optional<Refusal> checkRequired(const Input& in)
 {
-    if (in.ck.trimmed().isEmpty()) return Problem{QStringLiteral("仓库仓位不可为空！"), false, Problem::Field::Ck};
-    if (in.pp.trimmed().isEmpty()) return Problem{QStringLiteral("品牌型号不可为空！"), false, Problem::Field::Pp};
-    if (in.txm.trimmed().isEmpty()) return Problem{QStringLiteral("IMEI串码不可为空！"), false, Problem::Field::Txm};
+    if (in.ck.trimmed().isEmpty()) return Refusal(QStringLiteral("仓库仓位不可为空！"), QStringLiteral("ck"));
+    if (in.pp.trimmed().isEmpty()) return Refusal(QStringLiteral("品牌型号不可为空！"), QStringLiteral("pp"));
+    if (in.txm.trimmed().isEmpty()) return Refusal(QStringLiteral("IMEI串码不可为空！"), QStringLiteral("txm"));
     return std::nullopt;
 }
 
-std::optional<Problem> checkSerial(Database& db, const DocumentKind& kind, const QString& dh, const QString& txm,
+namespace {
+Refusal serialTaken(const QString& text, const QString& serial)
+{
+    Refusal r(text, QStringLiteral("txm"), Refusal::Box::Warning);
+    r.serial = serial;
+    return r;
+}
+}  // namespace
+
+std::optional<Refusal> checkSerial(Database& db, const DocumentKind& kind, const QString& dh, const QString& txm,
                                    qint64 lineId)
 {
     const QString serial = txm.trimmed();
@@ -23,13 +32,13 @@ std::optional<Problem> checkSerial(Database& db, const DocumentKind& kind, const
         if (own.toString().trimmed() == serial) return std::nullopt;
     }
     if (db.exists(QStringLiteral("select txm from kcfx where txm = :txm"), {{QStringLiteral("txm"), serial}}))
-        return Problem{QStringLiteral("请重新录入，库存表里已存在该串码！"), true, Problem::Field::Txm};
+        return serialTaken(QStringLiteral("请重新录入，库存表里已存在该串码！"), serial);
     if (db.exists(QStringLiteral(
                       "select 1 from %1 where dh = :dh and txm = :txm and bj in (:entered, :committed) and id <> :id")
                       .arg(kind.lineTable),
                   States::withStates(
                       {{QStringLiteral("dh"), dh}, {QStringLiteral("txm"), serial}, {QStringLiteral("id"), lineId}})))
-        return Problem{QStringLiteral("请重新录入，本单明细里已存在该串码！"), true, Problem::Field::Txm};
+        return serialTaken(QStringLiteral("请重新录入，本单明细里已存在该串码！"), serial);
     return std::nullopt;
 }
 

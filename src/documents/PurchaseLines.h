@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Refusal.h"
 #include "documents/Posting.h"
 
 #include <optional>
@@ -10,18 +11,11 @@ struct Input {
     QString ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm;
 };
 
-struct Problem {
-    enum class Field { Ck, Pp, Txm };
-    QString text;
-    bool warning;  // a warning box, else an information box
-    Field field;
-};
-
-// Warehouse, brand and serial are required.
-std::optional<Problem> checkRequired(const Input& in);
+// Warehouse, brand and serial are required (the refusal names "ck", "pp" or "txm").
+std::optional<Refusal> checkRequired(const Input& in);
 // A serial already in stock, or on another line of the same document, is refused.
 // `lineId` is the line being changed (-1 for a new one); its own unchanged serial passes.
-std::optional<Problem> checkSerial(Database& db, const DocumentKind& kind, const QString& dh, const QString& txm,
+std::optional<Refusal> checkSerial(Database& db, const DocumentKind& kind, const QString& dh, const QString& txm,
                                    qint64 lineId);
 // The line written: texts trimmed, purchase price = unit price = amount.
 Documents::LineValues toLine(const Input& in);

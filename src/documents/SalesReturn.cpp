@@ -29,13 +29,11 @@ Found lookUp(Database& db, const QString& txm)
     return {row, std::nullopt};
 }
 
-std::optional<QString> refusalOf(Database& db, const QVariantMap& row)
+std::optional<Refusal> refusalOf(Database& db, const QVariantMap& row)
 {
-    const auto why = Ledger::saleRefusal(
+    return Ledger::saleRefusal(
         db, row.value(QStringLiteral("txm")).toString(),
         isReturnRow(row.value(QStringLiteral("xssl"))) ? QVariant() : row.value(QStringLiteral("id")));
-    if (why) return why->text;
-    return std::nullopt;
 }
 
 Query customerSales(const QString& kh)
@@ -62,7 +60,7 @@ bool isReturnRow(const QVariant& xssl) { return Money::fromVariant(xssl) < Money
 
 qint64 addLineFromSale(Database& db, const QString& dh, const QVariantMap& sale)
 {
-    if (auto why = refusalOf(db, sale)) throw Refusal(*why, {}, Refusal::Box::Warning);
+    if (auto why = refusalOf(db, sale)) throw *why;
     Ledger::requireLine(db, documentKind(DocKind::SalesReturn), dh, sale.value(QStringLiteral("txm")).toString());
     QStringList cols = {QStringLiteral("dh"), QStringLiteral("bj")};
     QVariantMap params = {{QStringLiteral("dh"), dh}, {QStringLiteral("bj"), States::kEntered}};

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Refusal.h"
 #include "data/Database.h"
 
 #include <QVariantMap>
@@ -13,13 +14,13 @@ namespace SalesReturn {
 // for no row or several.
 struct Found {
     std::optional<QVariantMap> sale;
-    std::optional<QString> refusal;
+    std::optional<Refusal> refusal;
 };
 Found lookUp(Database& db, const QString& txm);
 
 // Why sale row `row` (a row of xsfx) cannot be taken back: "该商品已退货，请重新选择！"
 // for a return row, or a sale that is no longer its handset's latest movement.
-std::optional<QString> refusalOf(Database& db, const QVariantMap& row);
+std::optional<Refusal> refusalOf(Database& db, const QVariantMap& row);
 
 // A select over the sales detail with its bound values.
 struct Query {

@@ -9,7 +9,6 @@
 #include "tools/GuiButtons.h"
 #include "base/GuiAmountEdit.h"
 #include "base/GuiKeys.h"
-#include "base/GuiMsg.h"
 #include "data/GuiGuard.h"
 
 #include <QGridLayout>
@@ -119,21 +118,9 @@ void TFcgmx1::showEvent(QShowEvent* e)
     ck->setFocus();
 }
 
-bool TFcgmx1::refuse(const std::optional<PurchaseLines::Problem>& p)
-{
-    if (!p) return false;
-    if (p->warning)
-        Msg::warn(p->text);
-    else
-        Msg::info(p->text);
-    QLineEdit* field[] = {ck, pp, txm};
-    field[int(p->field)]->setFocus();
-    return true;
-}
-
 void TFcgmx1::BitBtn1Click()
 {
-    if (refuse(PurchaseLines::checkRequired(values())) || !window_) return;
+    if (Guard::refuse(this, PurchaseLines::checkRequired(values())) || !window_) return;
     // Each amount as it is saved: prices to the cent, the commission factor 金额提成
     // with its own places.
     for (QLineEdit* e : {jj, xjpf, xjls, slt, jet}) {
@@ -146,7 +133,9 @@ void TFcgmx1::BitBtn1Click()
     if (mode_ == Mode::Browse) return;
     const bool adding = mode_ == Mode::Add;
     const qint64 lineId = adding ? -1 : window_->currentLineId();
-    if (refuse(PurchaseLines::checkSerial(DM1->ADOC1, window_->kind(), window_->dh->text(), in.txm, lineId))) return;
+    if (Guard::refuse(this,
+                      PurchaseLines::checkSerial(DM1->ADOC1, window_->kind(), window_->dh->text(), in.txm, lineId)))
+        return;
     if (adding) {
         window_->appendLine(PurchaseLines::toLine(in));
         pp->setFocus();

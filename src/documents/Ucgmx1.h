@@ -41,7 +41,6 @@ protected:
 
 private:
     void BitBtn1Click() override;
-    bool refuse(const std::optional<PurchaseLines::Problem>& p);
     void chooseWarehouse();
     void chooseBrand();
     void chooseColour();

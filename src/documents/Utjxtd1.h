@@ -13,11 +13,11 @@ public:
 protected:
     std::optional<QVariantMap> itemOfSerial(const QString& serial) const override;
     void openPicker() override;
-    std::optional<QString> serialRefusal() const override { return refusal_; }
+    std::optional<Refusal> serialRefusal() const override { return refusal_; }
     void printDocument() override;
 
 private:
-    mutable std::optional<QString> refusal_;  // of the serial last looked up
+    mutable std::optional<Refusal> refusal_;  // of the serial last looked up
 };
 
 extern QPointer<TFtjxtd1> Ftjxtd1;

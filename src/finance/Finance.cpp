@@ -264,13 +264,16 @@ void inTransaction(Dataset& rows, Write write)
         throw;
     }
 }
+
+// The payment actions' refusals come in a warning box.
+Refusal warning(const QString& text) { return Refusal(text, {}, Refusal::Box::Warning); }
 }  // namespace
 
-std::optional<QString> paymentRefusal(Database& db, Side side, const QString& dh, bool returnsToo)
+std::optional<Refusal> paymentRefusal(Database& db, Side side, const QString& dh, bool returnsToo)
 {
     const auto h = findHeader(db, side, dh, returnsToo);
     if (h && h->state == kApproved) return std::nullopt;
-    return QStringLiteral("单号%1的单据已不存在或未审核，不可%2！").arg(dh, twin(side).word);
+    return warning(QStringLiteral("单号%1的单据已不存在或未审核，不可%2！").arg(dh, twin(side).word));
 }
 
 namespace {
@@ -285,22 +288,22 @@ std::optional<QString> stateNow(Side side, Dataset& payments)
     return state.toString();
 }
 
-QString goneRow() { return QStringLiteral("该记录已不存在，请重新查询！"); }
+Refusal goneRow() { return warning(QStringLiteral("该记录已不存在，请重新查询！")); }
 
 // The document's paid amount with `amount` added would pass the money limit.
-std::optional<QString> paidPastLimit(Database& db, Side side, const QString& dh, Money amount)
+std::optional<Refusal> paidPastLimit(Database& db, Side side, const QString& dh, Money amount)
 {
     const Twin& t = twin(side);
     const QVariant paid = db.scalar(QStringLiteral("SELECT %1 FROM %2 where dh = :dh").arg(t.paid, t.headerTable),
                                     {{QStringLiteral("dh"), dh}});
     if (Amounts::plus(Money::fromVariant(paid), amount)) return std::nullopt;
-    return Amounts::overLimit(t.paidTitle);
+    return warning(Amounts::overLimit(t.paidTitle));
 }
 }  // namespace
 
-std::optional<QString> savePayment(Side side, Dataset& payments, const Payment& p, bool adding)
+std::optional<Refusal> savePayment(Side side, Dataset& payments, const Payment& p, bool adding)
 {
-    std::optional<QString> refusal;
+    std::optional<Refusal> refusal;
     const Money amount = p.amount.roundedToCents();
     inTransaction(payments, [&] {
         if (!adding) {
@@ -308,7 +311,7 @@ std::optional<QString> savePayment(Side side, Dataset& payments, const Payment& 
             if (!state)
                 refusal = goneRow();
             else if (*state == kApproved)
-                refusal = QStringLiteral("审核数据不可修改，请先反审核！");
+                refusal = warning(QStringLiteral("审核数据不可修改，请先反审核！"));
             if (refusal) return;
         }
         refusal = paymentRefusal(*payments.database(), side, p.dh, !adding);
@@ -331,15 +334,15 @@ std::optional<QString> savePayment(Side side, Dataset& payments, const Payment& 
     return refusal;
 }
 
-std::optional<QString> unapprovePayment(Side side, Dataset& payments)
+std::optional<Refusal> unapprovePayment(Side side, Dataset& payments)
 {
-    std::optional<QString> refusal;
+    std::optional<Refusal> refusal;
     inTransaction(payments, [&] {
         const auto state = stateNow(side, payments);
         if (!state)
             refusal = goneRow();
         else if (*state != kApproved)
-            refusal = QStringLiteral("数据已经反审！");
+            refusal = warning(QStringLiteral("数据已经反审！"));
         if (refusal) return;
         const Money amount = Money::fromVariant(payments.field(QStringLiteral("je")));
         applyToDocument(*payments.database(), side, payments.text(QStringLiteral("dh")), -amount);
@@ -350,13 +353,13 @@ std::optional<QString> unapprovePayment(Side side, Dataset& payments)
     return refusal;
 }
 
-std::optional<QString> deletePayment(Side side, Dataset& payments)
+std::optional<Refusal> deletePayment(Side side, Dataset& payments)
 {
-    std::optional<QString> refusal;
+    std::optional<Refusal> refusal;
     inTransaction(payments, [&] {
         const auto state = stateNow(side, payments);
         if (state == kApproved) {
-            refusal = QStringLiteral("审核数据不可删除，请先反审核！");
+            refusal = warning(QStringLiteral("审核数据不可删除，请先反审核！"));
             return;
         }
         payments.deleteRecord();

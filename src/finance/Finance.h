@@ -132,7 +132,7 @@ struct Payment {
 };
 // Why no payment can be saved for document `dh` now: it is gone, or not posted (deleted
 // or un-approved since it was chosen).
-std::optional<QString> paymentRefusal(Database& db, Side side, const QString& dh, bool returnsToo = false);
+std::optional<Refusal> paymentRefusal(Database& db, Side side, const QString& dh, bool returnsToo = false);
 
 // A document's paid amount is always the sum of its approved payment rows: each action
 // below changes a row's approval and the paid amount and amount owed of its document
@@ -142,13 +142,13 @@ std::optional<QString> paymentRefusal(Database& db, Side side, const QString& dh
 // Writes the payment approved (a new row of `payments`, or its current row, which must
 // be un-approved) and adds its amount to its document's paid amount. An edited row may
 // go back on a return (a refund row after 反审). Refused when its document is not posted.
-std::optional<QString> savePayment(Side side, Dataset& payments, const Payment& p, bool adding);
+std::optional<Refusal> savePayment(Side side, Dataset& payments, const Payment& p, bool adding);
 // Takes the current approved row's amount back off its document (a return's too) and
 // marks the row held.
-std::optional<QString> unapprovePayment(Side side, Dataset& payments);
+std::optional<Refusal> unapprovePayment(Side side, Dataset& payments);
 // Deletes the current row; an approved row is refused: it counts in its document's
 // paid amount until 反审 takes it off.
-std::optional<QString> deletePayment(Side side, Dataset& payments);
+std::optional<Refusal> deletePayment(Side side, Dataset& payments);
 // The tables whose rows these actions change: the payments, the documents and the returns.
 QStringList paymentTables(Side side);
 // Adds `amount`, rounded to cents, to the paid amount of the side's document or return

@@ -124,10 +124,7 @@ void TPaymentDialog::BitBtn1Click()
     if (!payments_) return;
     const Payment p{DateTimePicker1->date(),       dh->text(),  party->text(),
                     *Money::parse(amount->text()), jsr->text(), bz->text()};
-    if (const auto why = savePayment(twin_.side, *payments_, p, adding())) {
-        Msg::warn(*why);
-        return;
-    }
+    if (Guard::refuse(this, savePayment(twin_.side, *payments_, p, adding()))) return;
     DM1->notifyChanged(paymentTables(twin_.side));
     if (TPaymentsList* t = table()) t->showTotal();
     if (!adding()) {

@@ -5,6 +5,7 @@
 #include "base/Clock.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
+#include "data/GuiGuard.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -67,12 +68,12 @@ void TPaymentsList::SB33Click()
         return;
     }
     if (!Msg::okCancel(QStringLiteral("确定要反审么？"))) return;
-    std::optional<QString> refusal;
+    std::optional<Refusal> refusal;
     ownChange([&] {
         refusal = unapprovePayment(twin().side, *dataset());
         if (!refusal) DM1->notifyChanged(paymentTables(twin().side));
     });
-    if (refusal) Msg::warn(*refusal);
+    Guard::refuse(this, refusal);
 }
 
 void TPaymentsList::SB44Click() { entry(QStringLiteral("新增")); }
@@ -101,12 +102,12 @@ void TPaymentsList::SB66Click()
         return;
     }
     if (!Msg::okCancel(QStringLiteral("确定要删除此记录么？"))) return;
-    std::optional<QString> refusal;
+    std::optional<Refusal> refusal;
     ownChange([&] {
         refusal = deletePayment(twin().side, *dataset());
         if (!refusal) DM1->notifyChanged({twin().paymentTable});
     });
-    if (refusal) Msg::warn(*refusal);
+    Guard::refuse(this, refusal);
     updateCounter();
     showTotal();
 }

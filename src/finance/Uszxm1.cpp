@@ -19,6 +19,7 @@ QPointer<TFszxm1> Fszxm1;
 
 TFszxm1::TFszxm1(QWidget* parent) : QDialog(parent)
 {
+    Guard::watch(this);
     setObjectName(QStringLiteral("Fszxm1"));
     setWindowTitle(QStringLiteral("收支项目设置"));
     AQszxm1 = DM1->query(QStringLiteral("AQszxm1"), this);

@@ -24,6 +24,7 @@ QPointer<TFxgkcfx1> Fxgkcfx1;
 
 TFxgkcfx1::TFxgkcfx1(QWidget* parent) : QDialog(parent), withCost_(Rights::showsStockPrice())
 {
+    Guard::watch(this);
     setWindowTitle(QStringLiteral("修改商品价格"));
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight);

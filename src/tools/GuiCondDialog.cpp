@@ -17,6 +17,7 @@
 
 TCondDialog::TCondDialog(QWidget* parent) : QDialog(parent)
 {
+    Guard::watch(this);
     setWindowTitle(QStringLiteral("按条件查询"));
     BitBtn1 = new QPushButton(QStringLiteral("查询"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -118,11 +119,6 @@ void TCondDialog::showEvent(QShowEvent* e)
         start_->setFocus();
     else if (!fields_.isEmpty())
         fields_.first()->setFocus();
-}
-
-bool TCondDialog::event(QEvent* e)
-{
-    return Guard::event(this, e, [this](QEvent* ev) { return QDialog::event(ev); });
 }
 
 void TCondDialog::BitBtn1Click()

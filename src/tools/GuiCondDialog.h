@@ -54,7 +54,6 @@ protected:
     virtual void clearFields();
 
     void showEvent(QShowEvent* e) override;
-    bool event(QEvent* e) override;
 
 private:
     QFormLayout* form_;

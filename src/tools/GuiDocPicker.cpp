@@ -22,6 +22,7 @@
 TDocPicker::TDocPicker(const QString& queryName, const QString& partyWord, const QString& noRows, QWidget* parent)
     : QDialog(parent), noRows_(noRows)
 {
+    Guard::watch(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     AQ = DM1->query(queryName, this);
     DBGrid1 = new TDBGrid(this);

@@ -124,11 +124,6 @@ QWidget* TEditDialog::startField() const
     return fields_.isEmpty() ? nullptr : fields_.first().field;
 }
 
-bool TEditDialog::event(QEvent* e)
-{
-    return Guard::event(this, e, [this](QEvent* ev) { return QDialog::event(ev); });
-}
-
 void TEditDialog::write()
 {
     if (adding())

@@ -52,8 +52,6 @@ protected:
     static QString textOf(QWidget* field);
     static void setTextOf(QWidget* field, const QString& text);
 
-    bool event(QEvent* e) override;
-
 private:
     struct Binding {
         QString column;

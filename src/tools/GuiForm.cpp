@@ -1,5 +1,6 @@
 #include "tools/GuiForm.h"
 
+#include "data/GuiGuard.h"
 #include "base/GuiKeys.h"
 #include "tools/GuiButtons.h"
 
@@ -64,6 +65,7 @@ QVBoxLayout* stack(QWidget* window, QFormLayout* form, const QList<QPushButton*>
 
 TFormDialog::TFormDialog(QWidget* parent) : QDialog(parent)
 {
+    Guard::watch(this);
     ST1 = new QLabel(this);
     ST1->setObjectName(QStringLiteral("ST1"));
     ST1->hide();

@@ -36,6 +36,7 @@ QVector<StatusPanel> totalsUnder(const QStringList& fields)
 
 TListWindow::TListWindow(QWidget* parent) : QWidget(parent)
 {
+    Guard::watch(this);
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::StyledPanel);
@@ -340,11 +341,6 @@ void TListWindow::fitToColumns(int rows)
                   rows * DBGrid1->verticalHeader()->defaultSectionSize() + 2 * DBGrid1->frameWidth() +
                   DBGrid1->horizontalScrollBar()->sizeHint().height();
     setFixedSize(w, h);
-}
-
-bool TListWindow::event(QEvent* e)
-{
-    return Guard::event(this, e, [this](QEvent* ev) { return QWidget::event(ev); });
 }
 
 void TListWindow::showEvent(QShowEvent* e)

@@ -79,6 +79,7 @@ QPageLayout pageFor(const Report& report)
 TFdyPreview1::TFdyPreview1(const Report& report, QWidget* parent)
     : QDialog(parent), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
+    Guard::watch(this);
     setObjectName(QStringLiteral("TFdyPreview1"));
     setWindowTitle(QStringLiteral("打印预览"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);

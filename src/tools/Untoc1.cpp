@@ -23,6 +23,7 @@ const Money kLimit = Money::fromUnits(10000000000000LL * 10000);
 
 TFntoc1::TFntoc1(QWidget* parent) : QWidget(parent)
 {
+    Guard::watch(this);
     setObjectName(QStringLiteral("Fntoc1"));
     setWindowTitle(QStringLiteral("人民币大小写转换"));
 

@@ -45,6 +45,7 @@ QLineEdit* amountEdit(const char* name, QWidget* parent)
 
 TFzhaoling1::TFzhaoling1(QWidget* parent) : QWidget(parent)
 {
+    Guard::watch(this);
     setObjectName(QStringLiteral("Fzhaoling1"));
     setWindowTitle(QStringLiteral("计算零钱"));
     Edit1 = amountEdit("Edit1", this);

@@ -281,7 +281,7 @@ protected:
         const ModelLine line{serial, Money::fromVariant(row["xsje"]), Money::fromVariant(row["cbje"]),
                              row["id"].toLongLong()};
         if (!takeable) {
-            ASSERT_EQ(SalesReturn::refusalOf(db(), row).value_or(""), "该商品已退货，请重新选择！")
+            ASSERT_EQ(SalesReturn::refusalOf(db(), row).value_or(Refusal{}).text, "该商品已退货，请重新选择！")
                 << serial.toStdString();
             try {
                 SalesReturn::addLineFromSale(db(), w.dh, row);
@@ -326,7 +326,7 @@ protected:
         }
         if (!sale || sale->id != rows[0].id) {
             ASSERT_FALSE(found.sale) << serial.toStdString();
-            ASSERT_EQ(found.refusal.value_or(""), "该商品已退货，请重新选择！");
+            ASSERT_EQ(found.refusal.value_or(Refusal{}).text, "该商品已退货，请重新选择！");
             tally("lookup refused");
             return;
         }

@@ -430,9 +430,10 @@ TEST_F(PostingTest, AReturnTakesBackOnlyTheHandsetsLatestSale)
     post(xs, "XSD20240315002", "900", "赵六");
     const QVariantMap second = saleRow("XSD20240315002");
 
-    EXPECT_EQ(SalesReturn::refusalOf(db(), first).value_or(""), "该商品已退货，请重新选择！");
+    EXPECT_EQ(SalesReturn::refusalOf(db(), first).value_or(Refusal{}).text, "该商品已退货，请重新选择！");
     EXPECT_FALSE(SalesReturn::refusalOf(db(), second).has_value());
-    EXPECT_EQ(SalesReturn::refusalOf(db(), saleRow("XTD20240315002")).value_or(""), "该商品已退货，请重新选择！");
+    EXPECT_EQ(SalesReturn::refusalOf(db(), saleRow("XTD20240315002")).value_or(Refusal{}).text,
+              "该商品已退货，请重新选择！");
     EXPECT_THROW(SalesReturn::addLineFromSale(db(), "XTD20240315003", first), Refusal);
     LineValues named = handset("T3", "700", "500");
     named.reverses = first.value("id");
@@ -502,7 +503,7 @@ TEST_F(PostingTest, AHandsetSentBackToTheSupplierCannotComeBackFromACustomer)
     const RowSet rs = db().query("select * from xsfx where dh = 'XSD20240315001'");
     QVariantMap row;
     for (int c = 0; c < rs.fields.size(); ++c) row[rs.fields[c]] = rs.rows[0][c];
-    EXPECT_EQ(SalesReturn::refusalOf(db(), row).value_or(""), "该商品已退货，请重新选择！");
+    EXPECT_EQ(SalesReturn::refusalOf(db(), row).value_or(Refusal{}).text, "该商品已退货，请重新选择！");
     LineValues named = handset("H", "500");
     named.reverses = sale;
     EXPECT_THROW(addLine(db(), xt, "XTD20240315003", named), Refusal);

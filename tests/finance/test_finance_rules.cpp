@@ -162,7 +162,7 @@ TEST_P(SideTest, DeletingAnApprovedRowIsRefusedAndAHeldOneGoesCleanly)
     ASSERT_EQ(settlementFaults(db), QStringList());
     Dataset* rows = payments();
     rows->last();
-    EXPECT_EQ(deletePayment(side(), *rows).value_or(""), "审核数据不可删除，请先反审核！");
+    EXPECT_EQ(deletePayment(side(), *rows).value_or(Refusal{}).text, "审核数据不可删除，请先反审核！");
     EXPECT_EQ(rows->recordCount(), 2);
     EXPECT_EQ(column("select je || '' from " + t().paymentTable + " order by id"), QStringList({"200.0", "300.0"}));
     EXPECT_EQ(settled(side(), prefix() + "1"), "500/500");
@@ -196,7 +196,7 @@ TEST_P(SideTest, ARefundRowUnapprovedGoesBackOnItsReturn)
     const auto doc = findOpenDocument(db, side(), ret, true);
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->owed.toPlainString(), "400");
-    EXPECT_EQ(savePayment(side(), *rows, pay(ret, -100), true).value_or(""),
+    EXPECT_EQ(savePayment(side(), *rows, pay(ret, -100), true).value_or(Refusal{}).text,
               QString("单号%1的单据已不存在或未审核，不可%2！").arg(ret, t().word));
     EXPECT_EQ(rows->recordCount(), 1);
 
@@ -214,20 +214,20 @@ TEST_P(SideTest, ActionsOnARowChangedElsewhereAreRefused)
     Dataset* approvedShown = payments();
     DM1->ADOC1.exec("update " + t().paymentTable + " set shbj = :h", {{"h", kHeld}});
     DM1->ADOC1.exec("update " + t().headerTable + " set " + t().paid + " = 0, qk = 1000");
-    EXPECT_EQ(unapprovePayment(side(), *approvedShown).value_or(""), "数据已经反审！");
+    EXPECT_EQ(unapprovePayment(side(), *approvedShown).value_or(Refusal{}).text, "数据已经反审！");
     EXPECT_EQ(settled(side(), prefix() + "1"), "0/1000");
 
     Dataset* heldShown = payments();
     DM1->ADOC1.exec("update " + t().paymentTable + " set shbj = :a", {{"a", kApproved}});
     DM1->ADOC1.exec("update " + t().headerTable + " set " + t().paid + " = 300, qk = 700");
-    EXPECT_EQ(savePayment(side(), *heldShown, pay(prefix() + "1", 300), false).value_or(""),
+    EXPECT_EQ(savePayment(side(), *heldShown, pay(prefix() + "1", 300), false).value_or(Refusal{}).text,
               "审核数据不可修改，请先反审核！");
-    EXPECT_EQ(deletePayment(side(), *heldShown).value_or(""), "审核数据不可删除，请先反审核！");
+    EXPECT_EQ(deletePayment(side(), *heldShown).value_or(Refusal{}).text, "审核数据不可删除，请先反审核！");
     EXPECT_EQ(settled(side(), prefix() + "1"), "300/700");
     EXPECT_EQ(column("select count(*) from " + t().paymentTable), QStringList{"1"});
 
     DM1->ADOC1.exec("delete from " + t().paymentTable);
-    EXPECT_EQ(unapprovePayment(side(), *approvedShown).value_or(""), "该记录已不存在，请重新查询！");
+    EXPECT_EQ(unapprovePayment(side(), *approvedShown).value_or(Refusal{}).text, "该记录已不存在，请重新查询！");
     EXPECT_EQ(settled(side(), prefix() + "1"), "300/700");
 }
 
@@ -326,7 +326,7 @@ TEST_P(SideTest, APaymentForADocumentNoLongerPostedIsRefused)
     header(side(), prefix() + "1", "2024-01-05", "甲", 1000, 200, kHeld);
     Dataset* rows = payments();
     for (const QString& dh : {prefix() + "1", prefix() + "9"}) {
-        EXPECT_EQ(savePayment(side(), *rows, pay(dh, 300), true).value_or(""),
+        EXPECT_EQ(savePayment(side(), *rows, pay(dh, 300), true).value_or(Refusal{}).text,
                   QString("单号%1的单据已不存在或未审核，不可%2！").arg(dh, t().word));
         EXPECT_EQ(rows->recordCount(), 0);
         EXPECT_EQ(rows->state(), Dataset::State::Browse);

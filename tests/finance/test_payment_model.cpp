@@ -154,9 +154,9 @@ protected:
     {
         return docs_.contains(dh) && docs_[dh].posted && (returnsToo || !isReturn(docs_[dh].kind));
     }
-    void expect(bool allowed, const std::optional<QString>& refusal, const char* action)
+    void expect(bool allowed, const std::optional<Refusal>& refusal, const char* action)
     {
-        ASSERT_EQ(!refusal, allowed) << action << " " << refusal.value_or("").toStdString();
+        ASSERT_EQ(!refusal, allowed) << action << " " << refusal.value_or(Refusal{}).text.toStdString();
         ++tally_[QStringLiteral("%1 %2").arg(action, allowed ? "done" : "refused")];
     }
 
