@@ -7,8 +7,9 @@
 //   answer, written here by hand and run bare (prepared, every column of every row read);
 // - each daily window opened whole (widgets, grid, first paint offscreen) against its
 //   data work through the program, goal 3x;
-// - the cost of adding a line to the purchase window at 1,000 and at 10,000 lines
-//   against at 100 (best of ten batches of ten lines): it must not grow;
+// - the cost of adding a line to a purchase window at 1,000 and at 10,000 lines
+//   against at 100, measured in turn in three windows (300 and 1,000 in CI): it must
+//   not grow;
 // - posting a 10,000-line purchase against its inserts and the ledger's lookups run bare,
 //   median of 5;
 // - the bytes per row that a dataset holding the sales detail and the stock takes.
@@ -171,20 +172,6 @@ void addLine(TFtjcgd1* w, int i)
     PurchaseLines::checkSerial(DM1->ADOC1, w->kind(), w->dh->text(), v.item.value("txm").toString(), -1);
     w->appendLine(v);
     QApplication::processEvents();
-}
-
-// Milliseconds per line added from line `from` on: the best of `batches` batches of
-// `size` lines, so that a moment of another program's load does not count.
-double perLine(TFtjcgd1* w, int from, int batches, int size)
-{
-    double out = 1e18;
-    for (int b = 0; b < batches; ++b) {
-        QElapsedTimer t;
-        t.start();
-        for (int i = 0; i < size; ++i) addLine(w, from++);
-        out = std::min(out, t.nsecsElapsed() / 1e6 / size);
-    }
-    return out;
 }
 
 // Posting by hand: the document's lines read once, the detail rows and the new stock
@@ -459,31 +446,57 @@ int main(int argc, char** argv)
         }
     }
 
-    // Entry: lines added to an open purchase window; per line at 100, 1,000 and 10,000.
-    auto* w = new TFtjcgd1;
-    w->resize(812, 523);
-    w->show();
+    // Entry: lines added to three open purchase windows, each on its own document, at
+    // 100, 1,000 and 10,000 lines. Rounds of a few lines into each in turn, so that
+    // another program's load falls on all three alike; per round the cost per line at
+    // the larger documents against at the smallest, median over the rounds.
+    std::vector<TFtjcgd1*> entry;
+    for (int i = 0; i < 3; ++i) {
+        auto* e = new TFtjcgd1;
+        e->resize(812, 523);
+        e->show();
+        entry.push_back(e);
+    }
     QApplication::processEvents();
-    w->jsr->setText("张三");
-    w->party->setText("单位1");
-    const int batches = 10, batch = 10;
+    for (int i = 0; i < 3; ++i) {
+        // The first keeps the day's first number: it is posted below.
+        if (i > 0) entry[i]->dh->setText(kCg.prefix + QStringLiteral("2024031510%1").arg(i));
+        entry[i]->jsr->setText("张三");
+        entry[i]->party->setText("单位1");
+    }
+    const std::vector<int> levels = {100, run.pick(1000, 300), run.pick(10000, 1000)};
+    TFtjcgd1* const w = entry[0];
+    const std::vector<TFtjcgd1*> at = {entry[1], entry[2], entry[0]};
     int added = 0;
-    auto growTo = [&](int lines) {
-        while (added < lines) addLine(w, added++);
+    for (int i = 0; i < 3; ++i)
+        for (int n = 0; n < levels[i]; ++n) addLine(at[i], added++);
+    const int rounds = 45, batch = 2;
+    std::vector<double> midRatios, topRatios, smallMs;
+    for (int r = 0; r < rounds; ++r) {
+        double ms[3];
+        for (int k = 0; k < 3; ++k) {
+            const int i = (r + k) % 3;  // each level first in turn
+            QElapsedTimer t;
+            t.start();
+            for (int n = 0; n < batch; ++n) addLine(at[i], added++);
+            ms[i] = double(t.nsecsElapsed()) / 1e6 / batch;
+        }
+        smallMs.push_back(ms[0]);
+        midRatios.push_back(ms[1] / ms[0]);
+        topRatios.push_back(ms[2] / ms[0]);
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
     };
-    auto costAt = [&](int lines) {
-        growTo(lines - batches * batch / 2);
-        const double ms = perLine(w, added, batches, batch);
-        added += batches * batch;
-        return ms;
-    };
-    const double at100 = costAt(100);
-    const int mid = run.pick(1000, 300), top = run.pick(10000, 1000);
-    const double atMid = costAt(mid);
-    const double atTop = costAt(top);
-    run.ratio(run.small() ? "line_at_300_vs_100" : "line_at_1000_vs_100", atMid, at100, 1.2);
-    run.ratio(run.small() ? "line_at_1000_vs_100" : "line_at_10000_vs_100", atTop, at100, 1.2);
-    std::printf("  (%d lines in the grid, totals %s / %s)\n", w->lines()->recordCount(), qPrintable(w->hjsl->text()),
+    const QString note = QStringLiteral("(median of %1 rounds of %2 lines into each; %3 ms a line at %4 lines)")
+                             .arg(rounds)
+                             .arg(batch)
+                             .arg(median(smallMs), 0, 'f', 3)
+                             .arg(levels[0]);
+    run.value(QStringLiteral("line_at_%1_vs_100").arg(levels[1]).toLatin1().constData(), median(midRatios), 1.15, note);
+    run.value(QStringLiteral("line_at_%1_vs_100").arg(levels[2]).toLatin1().constData(), median(topRatios), 1.15, note);
+    std::printf("  (%d lines in the largest, totals %s / %s)\n", w->lines()->recordCount(), qPrintable(w->hjsl->text()),
                 qPrintable(w->hjje->text()));
 
     // Posting the document, rolled back after each run.
@@ -510,7 +523,7 @@ int main(int argc, char** argv)
     std::sort(byHand.begin(), byHand.end());
     run.ratio("post_vs_bare_inserts_and_lookups", program[2], byHand[2], 1.3);
     std::printf("  (%d lines, median of 5)\n", w->lines()->recordCount());
-    delete w;
+    for (TFtjcgd1* e : entry) delete e;
 
     // Rows held: the sales detail and the stock in one dataset each.
     for (const char* table : {"xsfx", "kcfx"}) {
