@@ -4,6 +4,9 @@
 
 #include <QFont>
 
+#include <charconv>
+#include <cmath>
+
 DataSource::DataSource(Dataset* dataset, QObject* parent) : QAbstractTableModel(parent), dataset_(dataset)
 {
     connect(dataset, &Dataset::aboutToReset, this, [this] { beginResetModel(); });
@@ -66,6 +69,31 @@ int DataSource::columnCount(const QModelIndex& parent) const
     return dataset_ ? dataset_->fieldNames().size() : 0;
 }
 
+namespace {
+// QString::number(d, 'g', 15), sooner: where that prints plainly (no exponent) and the
+// shortest form that reads back as `d` has at most 15 digits, it prints that form.
+QString plainNumber(double d)
+{
+    const double a = std::abs(d);
+    if (a >= 1e-4 && a < 1e15) {
+        char buf[48];
+        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed);
+        if (ec == std::errc()) {
+            int digits = 0;
+            bool leading = true;
+            for (const char* c = buf; c < end; ++c) {
+                if (*c < '0' || *c > '9') continue;
+                if (leading && *c == '0') continue;
+                leading = false;
+                ++digits;
+            }
+            if (digits <= 15) return QString::fromLatin1(buf, end - buf);
+        }
+    }
+    return QString::number(d, 'g', 15);
+}
+}  // namespace
+
 QString DataSource::display(const QVariant& v, int decimals)
 {
     if (v.isNull()) return {};
@@ -75,7 +103,7 @@ QString DataSource::display(const QVariant& v, int decimals)
         if (decimals == 2) return Money::fromVariant(v).toString();
         return QString::number(v.toDouble(), 'f', decimals);
     }
-    if (t == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
+    if (t == QMetaType::Double) return plainNumber(v.toDouble());
     return v.toString();
 }
 

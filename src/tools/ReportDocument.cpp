@@ -240,6 +240,7 @@ ReportRun::ReportRun(const Report& report, const QPageLayout* page)
     doc_.title = report.reportTitle();
     doc_.page = page ? *page : report.pageLayout();
     doc_.design = std::make_shared<const QVector<ReportBand>>(report.bands());
+    for (const ReportBand& b : *doc_.design) fitted_.append(QVector<QHash<QString, Fitted>>(b.items.size()));
     doc_.font = report.font();
     headerFirstOnly_ = report.headerOnFirstPageOnly();
     footerLastOnly_ = report.footerOnLastPageOnly();
@@ -285,16 +286,24 @@ void ReportRun::place(ReportPage& page, int band, double& y, int row)
     PlacedBand placed{band, y, row, textsOf(band, row, doc_.pages.size() + 1), {}};
     const QVector<double> rooms = roomsOf(b, placed.texts);
     placed.cells.reserve(b.items.size());
+    QVector<QHash<QString, Fitted>>& fitted = fitted_[band];
     for (int i = 0; i < b.items.size(); ++i) {
+        const QString& text = placed.texts[i];
+        const auto known = fitted[i].constFind(text);
+        if (known != fitted[i].cend() && known->room == rooms[i]) {
+            placed.cells.append(known->cell);
+            continue;
+        }
         const ReportItem& it = b.items[i];
         const QFont& font = it.hasFont ? it.font : doc_.font;
-        FittedText cell = ReportFit::fit(placed.texts[i], font, it.rect.width(), rooms[i]);
+        FittedText cell = ReportFit::fit(text, font, it.rect.width(), rooms[i]);
         // A heading's title prints whole, on one line.
         if (cell.elided || cell.lines.size() > 1) {
-            const int title = headingTitleLength(it, placed.texts[i]);
-            if (title > 0 && title < placed.texts[i].size() && (cell.elided || cell.lines.last().size() < title))
-                cell = fitHeading(placed.texts[i], title, font, it.rect.width(), rooms[i]);
+            const int title = headingTitleLength(it, text);
+            if (title > 0 && title < text.size() && (cell.elided || cell.lines.last().size() < title))
+                cell = fitHeading(text, title, font, it.rect.width(), rooms[i]);
         }
+        if (cell.scale != 1 || cell.elided || cell.lines.size() > 1) fitted[i].insert(text, {rooms[i], cell});
         placed.cells.append(cell);
     }
     page.bands.append(placed);

@@ -2,6 +2,7 @@
 #include "tools/Report.h"
 #include "tools/ReportFit.h"
 
+#include <QHash>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -94,6 +95,14 @@ private:
     void place(ReportPage& page, int band, double& y, int row);
     QStringList textsOf(int band, int row, int pageNo) const;
     int bandIndex(BandType type) const;
+
+    // How each item's texts sat that took more than one plain line: per band and item,
+    // by text, with the room it had. Rows repeat their texts.
+    struct Fitted {
+        double room;
+        FittedText cell;
+    };
+    QVector<QVector<QHash<QString, Fitted>>> fitted_;
 
     ReportDocument doc_;
     QPointer<Dataset> dataset_;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace ReportFit {
 
@@ -40,32 +41,71 @@ QFont measuring(const QFont& font)
     return f;
 }
 
+// The pixel size a font is set in at kDpi: type sizes are rounded to whole pixels.
+int pixelsOf(const QFont& font) { return qRound(std::floor(font.pointSizeF() * kDpi / 72 * 100 + 0.5) / 100); }
+
 // Metrics, and the widths measured with them, are kept per font: laying out a long list
-// measures every cell, and a text is shaped once per type size. Fitting sets texts only
-// in sizes on a grid of scales, so that a list needs a few fonts, not one per text.
+// measures every cell, and a text is shaped once per font. Fitting sets texts only in
+// sizes on a grid of scales, so that a list needs a few fonts, not one per text. The
+// widths of the texts met lately are kept: when the newer half is full it replaces the
+// older, so that what a layout measured stays at hand while it runs.
 struct Measures {
-    explicit Measures(const QFont& font) : metrics(measuring(font), device()) {}
+    explicit Measures(const QFont& font)
+        : metrics(measuring(font), device()),
+          pixels(pixelsOf(font)),
+          perPixel(pixels > 0 ? metrics.horizontalAdvance(QStringLiteral("0123456789 型号品牌 ABCXYZ abcxyz")) / pixels
+                              : 0)
+    {}
     QFontMetricsF metrics;
-    QHash<QString, double> widths;
+    int pixels;
+    double perPixel;  // a sample's width per pixel of type size: alike at every size
+    QHash<QString, double> widths, older;
     QHash<char16_t, double> advances;
+    QHash<int, Measures*> scaled;  // the font at a share of its size (millionths)
 };
-constexpr int kMostFonts = 1024;
-constexpr int kMostWidths = 1 << 17;
+constexpr int kMostWidths = 1 << 19;
 
 Measures& measures(const QFont& font)
 {
     static QHash<QFont, std::shared_ptr<Measures>> cache;
     static QFont last;
     static Measures* lastMeasures = nullptr;
-    if (lastMeasures && last == font) return *lastMeasures;
+    // Laying out asks for one font many times over: a copy of it is known at once.
+    if (lastMeasures && (last.isCopyOf(font) || last == font)) return *lastMeasures;
     auto it = cache.constFind(font);
-    if (it == cache.cend()) {
-        if (cache.size() >= kMostFonts) cache.clear();
-        it = cache.insert(font, std::make_shared<Measures>(font));
-    }
+    if (it == cache.cend()) it = cache.insert(font, std::make_shared<Measures>(font));
     last = font;
     lastMeasures = it.value().get();
     return *lastMeasures;
+}
+
+// The measures of the font set at `scale` of its size.
+Measures& measuresAt(const QFont& font, double scale)
+{
+    Measures& m = measures(font);
+    if (scale == 1) return m;
+    const int key = int(std::lround(scale * 1e6));
+    const auto it = m.scaled.constFind(key);
+    if (it != m.scaled.cend()) return **it;
+    Measures* at = &measures(scaled(font, scale));
+    m.scaled.insert(key, at);
+    return *at;
+}
+
+double widthOf(Measures& m, const QString& text)
+{
+    auto it = m.widths.constFind(text);
+    if (it != m.widths.cend()) return *it;
+    double w = 0;
+    const auto old = m.older.constFind(text);
+    if (old != m.older.cend()) {
+        w = *old;
+    } else {
+        w = m.metrics.horizontalAdvance(text) * kMmPerPx;
+    }
+    if (m.widths.size() >= kMostWidths) m.older = std::exchange(m.widths, {});
+    m.widths.insert(text, w);
+    return w;
 }
 
 const QFontMetricsF& metrics(const QFont& font) { return measures(font).metrics; }
@@ -94,23 +134,23 @@ QStringList wrap(const QString& text, const QFont& font, double width, int most)
 
 // The text split in two at the last blank where both pieces fit the width (the first
 // keeping the blank); empty when no blank serves.
-QStringList splitAtBlank(const QString& text, const QFont& font, double width)
+QStringList splitAtBlank(const QString& text, const QFont& font, double scale, double width)
 {
     for (int at = text.size() - 1; at > 0; --at) {
         if (!text[at].isSpace()) continue;
         const QString first = text.left(at + 1);
-        if (widthMm(first.trimmed(), font) > width) continue;
+        if (!fitsAt(first.trimmed(), font, scale, width)) continue;
         const QString second = text.mid(at + 1);
-        if (widthMm(second.trimmed(), font) > width) return {};
+        if (!fitsAt(second.trimmed(), font, scale, width)) return {};
         return {first, second};
     }
     return {};
 }
 
-bool fitsWidth(const QStringList& lines, const QFont& font, double width)
+bool fitsWidth(const QStringList& lines, const QFont& font, double scale, double width)
 {
     return std::all_of(lines.cbegin(), lines.cend(),
-                       [&](const QString& l) { return widthMm(l.trimmed(), font) <= width; });
+                       [&](const QString& l) { return fitsAt(l.trimmed(), font, scale, width); });
 }
 
 QString elided(const QString& text, const QFont& font, double width)
@@ -119,15 +159,21 @@ QString elided(const QString& text, const QFont& font, double width)
 }
 }  // namespace
 
-double widthMm(const QString& text, const QFont& font)
+double widthMm(const QString& text, const QFont& font) { return widthOf(measures(font), text); }
+
+bool fitsAt(const QString& text, const QFont& font, double scale, double width)
 {
-    Measures& m = measures(font);
-    const auto it = m.widths.constFind(text);
-    if (it != m.widths.cend()) return *it;
-    if (m.widths.size() >= kMostWidths) m.widths.clear();
-    const double w = m.metrics.horizontalAdvance(text) * kMmPerPx;
-    m.widths.insert(text, w);
-    return w;
+    Measures& to = measuresAt(font, scale);
+    Measures& from = measures(font);
+    if (from.pixels > 0 && to.pixels > 0 && std::abs(to.perPixel / from.perPixel - 1) < 1e-3) {
+        // Unhinted advances grow with the pixel size; each glyph's advance and each
+        // kerning pair is rounded to 1/64 pixel at either size.
+        const double linear = widthOf(from, text) * to.pixels / from.pixels;
+        const double play = (2 * text.size() + 1) * 2.0 / 64 * kMmPerPx;
+        if (linear + play <= width) return true;
+        if (linear - play > width) return false;
+    }
+    return widthOf(to, text) <= width;
 }
 
 // Shaping a text moves its characters together (kerning, ligatures) by far less than this
@@ -169,7 +215,7 @@ FittedText fit(const QString& text, const QFont& font, double width, double room
     // One line, shrunk; a type size does not scale its widths quite exactly. Scales are
     // whole steps of kGridStep.
     for (int k = int(std::floor(width / natural / kGridStep)); k * kGridStep >= kMinScale - 1e-9; --k)
-        if (widthMm(text, scaled(font, k * kGridStep)) <= width) return {{text}, k * kGridStep, false};
+        if (fitsAt(text, font, k * kGridStep, width)) return {{text}, k * kGridStep, false};
 
     // Two lines, at the largest size whose two lines the room holds: broken at a blank
     // where one serves, else between any two words or Chinese characters.
@@ -180,9 +226,9 @@ FittedText fit(const QString& text, const QFont& font, double width, double room
     for (bool atBlank : {true, false}) {
         for (int k = int(std::floor(largest / kGridStep + 1e-9)); k * kGridStep >= kMinScale - 1e-9; k -= steps) {
             const double s = k * kGridStep;
-            const QFont f = scaled(font, s);
-            const QStringList lines = atBlank ? splitAtBlank(text, f, width) : wrap(text, f, width, 3);
-            if (!lines.isEmpty() && lines.size() <= 2 && fitsWidth(lines, f, width)) return {lines, s, false};
+            const QStringList lines =
+                atBlank ? splitAtBlank(text, font, s, width) : wrap(text, scaled(font, s), width, 3);
+            if (!lines.isEmpty() && lines.size() <= 2 && fitsWidth(lines, font, s, width)) return {lines, s, false};
         }
     }
 
@@ -190,7 +236,7 @@ FittedText fit(const QString& text, const QFont& font, double width, double room
     const QFont f = scaled(font, kMinScale);
     if (twoLines * kMinScale <= room - kLinesPad) {
         const QStringList lines = wrap(text, f, width, 2);
-        if (fitsWidth({lines.first()}, f, width))
+        if (fitsWidth({lines.first()}, font, kMinScale, width))
             return {{lines.first(), elided(lines.value(1), f, width)}, kMinScale, true};
     }
     return {{elided(text, f, width)}, kMinScale, true};

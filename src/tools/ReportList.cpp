@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
+#include <vector>
 
 namespace {
 constexpr double kHeaderHeight = 14;
@@ -19,7 +21,8 @@ constexpr double kMinColumn = 10;  // narrowest open column
 constexpr double kSlack = 0.5;     // spare width of a column sized to its content
 
 // The width an open column's content asks for: its title or its widest text, with the
-// cell's insets; 0 for a column of fixed width.
+// cell's insets; 0 for a column of fixed width. Only the texts whose quick bound could
+// pass the widest found are shaped, the likeliest first.
 QVector<double> contentWidths(const QVector<ListColumn>& columns, const Dataset* rows, const QFont& font)
 {
     QVector<double> out;
@@ -28,10 +31,20 @@ QVector<double> contentWidths(const QVector<ListColumn>& columns, const Dataset*
         if (c.width <= 0) {
             w = ReportFit::widthMm(c.title, font);
             const int f = rows && rows->active() ? rows->fieldIndex(c.field) : -1;
+            std::vector<std::pair<double, QString>> open;  // texts that may be the widest, by bound
             for (int r = 0; f >= 0 && r < rows->recordCount(); ++r) {
-                const QString text = DataSource::display(rows->value(r, f), c.decimals);
+                QString text = DataSource::display(rows->value(r, f), c.decimals);
                 const double bound = ReportFit::boundMm(text, font);
                 if (bound > 0 && bound <= w) continue;  // cannot be the widest
+                if (bound > 0) {
+                    open.emplace_back(bound, std::move(text));
+                } else {
+                    w = std::max(w, ReportFit::widthMm(text, font));
+                }
+            }
+            std::sort(open.begin(), open.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            for (const auto& [bound, text] : open) {
+                if (bound <= w) break;
                 w = std::max(w, ReportFit::widthMm(text, font));
             }
             w = std::max(kMinColumn, w + 2 * kPad + kSlack);

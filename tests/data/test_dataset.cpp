@@ -3,6 +3,9 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <cmath>
+#include <random>
+#include <vector>
 
 namespace {
 class DatasetTest : public CoreFixture {
@@ -141,6 +144,25 @@ TEST_F(DatasetTest, CellsKeepTheirStoredTypes)
             EXPECT_EQ(v.typeId(), expected[r][c].typeId()) << r << "," << c;
             EXPECT_EQ(v, expected[r][c]) << r << "," << c;
         }
+}
+
+// A real number shows as Qt prints it with 15 significant digits, whatever its size,
+// sign or binary tail: prices, halves, thirds, sums that fall just off a cent, the
+// edges where the exponent form begins.
+TEST(DataSourceTest, RealNumbersShowAsFifteenSignificantDigits)
+{
+    std::vector<double> values = {
+        0.0,   -0.0,    1.5,      -6001.5,           0.1 + 0.2,         1.0 / 3,   2.0 / 3 * 1e6,
+        1e-4,  9.99e-5, 0.000123, 123456789012345.0, 999999999999999.9, 1e15,      1e16,
+        1e100, -1e-300, 5e-324,   1234567.125,       8999.99,           19.99 * 3, 0.07 * 100};
+    std::mt19937_64 random(29);
+    for (int i = 0; i < 20000; ++i) {
+        const double mantissa = std::uniform_real_distribution<double>(-10, 10)(random);
+        const int exponent = std::uniform_int_distribution<int>(-7, 17)(random);
+        values.push_back(mantissa * std::pow(10.0, exponent));
+        values.push_back(std::round(mantissa * 1e4) / 100);  // cents as a double holds them
+    }
+    for (double v : values) EXPECT_EQ(DataSource::display(v, -1), QString::number(v, 'g', 15)) << v;
 }
 
 // Many rows: repeated texts are kept once, distinct ones (serials) each; all read back.

@@ -275,6 +275,102 @@ TEST_F(ReportTest, TextWrapsIntoTheRoomUnderItsCellOnly)
     }
 }
 
+// One item's text, repeated down a list, sits by the room each row leaves it: a second
+// line where the item under it is empty, shrunk or cut where it is not.
+TEST_F(ReportTest, RepeatedTextFitsTheRoomOfItsOwnRow)
+{
+    db().exec(QStringLiteral("create table notes (a, b)"));
+    const QString longText = QStringLiteral("华为 Mate 60 Pro+ 16GB+1TB 雅丹黑 钛金属特别版");
+    for (const char* b : {"", "x", "", "x"})
+        db().exec("insert into notes values (:a, :b)", {{"a", longText}, {"b", b}});
+    Dataset* rows = DM1->query(QStringLiteral("AQnotes"), &owner_);
+    rows->setSQL(QStringLiteral("select * from notes order by rowid"));
+    rows->open();
+    Report report(QStringLiteral("notes"));
+    ReportBand& detail = report.band(BandType::Detail);
+    detail.height = 10;
+    const double width = ReportFit::widthMm(longText, report.font()) / 1.6;
+    detail.addField(QStringLiteral("a"), QStringLiteral("a"), QRectF(0, 0, width, 5));
+    detail.addField(QStringLiteral("b"), QStringLiteral("b"), QRectF(0, 5, width, 5));
+    report.setDataSet(rows);
+    const ReportDocument doc = layOut(report);
+    ASSERT_EQ(doc.pageCount(), 1);
+    int row = 0;
+    for (const PlacedBand& pb : doc.pages[0].bands) {
+        if (doc.bandOf(pb).type != BandType::Detail) continue;
+        const bool roomBelow = row++ % 2 == 0;
+        EXPECT_EQ(pb.cells[0].lines.size(), roomBelow ? 2 : 1) << row;
+        EXPECT_EQ(pb.cells[0].elided, !roomBelow) << row;
+    }
+    EXPECT_EQ(row, 4);
+}
+
+// Whether a text fits its cell at a shrunk size comes out as shaping it at that size
+// tells, however close to the cell's edge: kerned Latin, Chinese, digits, blanks.
+TEST(ReportFitTest, ShrunkWidthsDecideAsShapingAtThatSize)
+{
+    const QStringList texts = {QStringLiteral("苹果 iPhone 15 Pro Max 256GB 原色钛金属"),
+                               QStringLiteral("AVAWAYTo Ta Yo LT"),
+                               QStringLiteral("866123450000012"),
+                               QStringLiteral("XSD20240315001"),
+                               QStringLiteral("深圳市天音通信发展有限公司华南分公司"),
+                               QStringLiteral("  备注 100  ")};
+    for (const QFont& font : {Report::printFont(9), Report::printFont(10.5), Report::printFont(14, true, "SimHei")}) {
+        for (const QString& t : texts) {
+            for (int k = 140; k <= 200; k += 3) {
+                const double scale = k * 0.005;
+                const double shaped = ReportFit::widthMm(t, ReportFit::scaled(font, scale));
+                for (double edge : {-0.05, -1e-3, 0.0, 1e-3, 0.05}) {
+                    const double width = shaped + edge;
+                    EXPECT_EQ(ReportFit::fitsAt(t, font, scale, width), edge >= 0)
+                        << t.toStdString() << " at " << scale << " in " << width;
+                }
+            }
+        }
+    }
+}
+
+// An open column is as wide as its widest text however the rows order their texts:
+// among many of one length whose kerning differs, one with marks (no quick bound), or
+// the title.
+TEST_F(ReportTest, OpenColumnTakesItsWidestText)
+{
+    db().exec(QStringLiteral("create table serials (s, fill, wide)"));
+    const QStringList pool = {QStringLiteral("XSD20240315001"), QStringLiteral("AVAV2024031500"),
+                              QStringLiteral("86612345000001"), QStringLiteral("WWWW2024031511")};
+    const struct {
+        QString extra;  // one more text, in the middle of the rows
+        QString title;
+    } cases[] = {{QString(), QStringLiteral("串码")},
+                 {QStringLiteral("e\u0301e\u0301WW2024031500"), QStringLiteral("串码")},
+                 {QString(), QStringLiteral("比串码都宽的列标题")}};
+    for (const auto& c : cases) {
+        db().exec(QStringLiteral("delete from serials"));
+        for (int r = 0; r < 60; ++r) {
+            const QString s = r == 30 && !c.extra.isEmpty() ? c.extra : pool[(r * 7) % pool.size()];
+            db().exec("insert into serials values (:s, 'x', :w)", {{"s", s}, {"w", QString(40, QChar(u'宽'))}});
+        }
+        Dataset* rows = DM1->query(QStringLiteral("AQserials"), &owner_);
+        rows->setSQL(QStringLiteral("select * from serials order by rowid"));
+        rows->open();
+        // The fixed column leaves 90 mm that the wide column would take whole: the
+        // serials' column keeps what it asks for.
+        ListReport report(QStringLiteral("serials"), false);
+        report.setDataSet(rows);
+        report.setColumns({{QStringLiteral("占位"), QStringLiteral("fill"), 100},
+                           {c.title, QStringLiteral("s"), 0},
+                           {QStringLiteral("宽"), QStringLiteral("wide"), 0}});
+        double widest = ReportFit::widthMm(c.title, report.font());
+        for (const QString& t : pool + QStringList{c.extra})
+            widest = std::max(widest, ReportFit::widthMm(t, report.font()));
+        ASSERT_LT(widest + 2.5, 45) << "the column must ask for less than its share";
+        const ReportItem* cell = report.item(QStringLiteral("QRD2"));
+        ASSERT_NE(cell, nullptr);
+        // Insets of 1 mm on either side and 0.5 mm to spare.
+        EXPECT_NEAR(cell->rect.width(), widest + 0.5, 1e-9) << c.title.toStdString();
+    }
+}
+
 TEST(ReportLayouts, SixteenLayoutsWithTheirBands)
 {
     using B = QVector<BandType>;
