@@ -10,8 +10,9 @@
 // - the cost of adding a line to a purchase window at 1,000 and at 10,000 lines
 //   against at 100, measured in turn in three windows (300 and 1,000 in CI): it must
 //   not grow;
-// - posting a 10,000-line purchase against its inserts and the ledger's lookups run bare,
-//   median of 5;
+// - posting a 10,000-line purchase against the same rows written and the ledger's lookup
+//   of each serial, by hand in its best form (each table's rows by one statement from the
+//   lines), median of 5;
 // - the bytes per row that a dataset holding the sales detail and the stock takes.
 // Prints "RATIO <name> <value> goal <= <limit>". Run: nice ./build/bench/bench_documents --full
 #include "BenchSupport.h"
@@ -174,54 +175,59 @@ void addLine(TFtjcgd1* w, int i)
     QApplication::processEvents();
 }
 
-// Posting by hand: the document's lines read once, the detail rows and the new stock
-// rows inserted through prepared statements, the ledger's lookup of each serial in the
-// stock, the header and the lines' state written.
+// Posting by hand, the best form of the same work: the serials of the document's lines
+// read once and each looked up in the stock (the ledger's lookup), the header written,
+// the detail rows numbered on from the detail tables' greatest id and the new stock rows
+// each written by one statement from the lines, and the lines' state written.
 void barePost(sqlite3* db, const QString& dh)
 {
     auto prep = [&](const char* sql) {
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "bare post: %s\n%s\n", sqlite3_errmsg(db), sql);
+            std::abort();
+        }
         return st;
     };
-    sqlite3_stmt* lines = prep(
-        "select ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, cgsl, cgjg, cgje "
-        "from cgglc where bj = 'dz' and dh = ? order by id");
-    sqlite3_stmt* detail = prep(
-        "insert into cgfx (ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, cgsl, cgjg, "
-        "cgje, ghs, jsr, dh, rq) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-    sqlite3_stmt* inStock = prep("select 1 from kcfx where txm = ?");
-    sqlite3_stmt* stock = prep(
-        "insert into kcfx (ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, kcsl, kcje) "
-        "values (?,?,?,?,?,?,?,?,?,?,?,?,?)");
     const QByteArray number = dh.toUtf8();
-    sqlite3_exec(db, "insert into cgglz (dh, rq, kdrq, ghs, shbj) values ('x', 'x', 'x', 'x', 'x')", nullptr, nullptr,
-                 nullptr);
-    sqlite3_bind_text(lines, 1, number.constData(), int(number.size()), SQLITE_STATIC);
-    while (sqlite3_step(lines) == SQLITE_ROW) {
-        for (int c = 0; c < 14; ++c) sqlite3_bind_value(detail, c + 1, sqlite3_column_value(lines, c));
-        sqlite3_bind_text(detail, 15, "单位1", -1, SQLITE_STATIC);
-        sqlite3_bind_text(detail, 16, "张三", -1, SQLITE_STATIC);
-        sqlite3_bind_text(detail, 17, number.constData(), int(number.size()), SQLITE_STATIC);
-        sqlite3_bind_text(detail, 18, "2024-03-15", -1, SQLITE_STATIC);
-        sqlite3_step(detail);
-        sqlite3_reset(detail);
-        sqlite3_bind_value(inStock, 1, sqlite3_column_value(lines, 2));
-        const bool in = sqlite3_step(inStock) == SQLITE_ROW;
+    auto run = [&](sqlite3_stmt* st) {
+        for (int i = 1; i <= sqlite3_bind_parameter_count(st); ++i)
+            if (sqlite3_bind_parameter_name(st, i) == QByteArray("?1"))
+                sqlite3_bind_text(st, i, number.constData(), int(number.size()), SQLITE_STATIC);
+        while (sqlite3_step(st) == SQLITE_ROW) {}
+        sqlite3_finalize(st);
+    };
+    sqlite3_stmt* serials = prep("select id, txm from cgglc where bj = 'dz' and dh = ?1 order by id");
+    sqlite3_stmt* inStock = prep("select 1 from kcfx where txm = ?");
+    sqlite3_bind_text(serials, 1, number.constData(), int(number.size()), SQLITE_STATIC);
+    sqlite3_int64 firstLine = 0;
+    while (sqlite3_step(serials) == SQLITE_ROW) {
+        if (firstLine == 0) firstLine = sqlite3_column_int64(serials, 0);
+        sqlite3_bind_value(inStock, 1, sqlite3_column_value(serials, 1));
+        if (sqlite3_step(inStock) == SQLITE_ROW) std::abort();
         sqlite3_reset(inStock);
-        if (!in) {
-            for (int c = 0; c < 11; ++c) sqlite3_bind_value(stock, c + 1, sqlite3_column_value(lines, c));
-            sqlite3_bind_value(stock, 12, sqlite3_column_value(lines, 11));
-            sqlite3_bind_value(stock, 13, sqlite3_column_value(lines, 4));
-            sqlite3_step(stock);
-            sqlite3_reset(stock);
-        }
     }
-    for (sqlite3_stmt* st : {lines, detail, inStock, stock}) sqlite3_finalize(st);
-    sqlite3_stmt* commit = prep("update cgglc set bj = 'yz' where bj = 'dz' and dh = ?");
-    sqlite3_bind_text(commit, 1, number.constData(), int(number.size()), SQLITE_STATIC);
-    sqlite3_step(commit);
-    sqlite3_finalize(commit);
+    sqlite3_finalize(serials);
+    sqlite3_finalize(inStock);
+    sqlite3_stmt* first = prep("select max((select max(id) from cgfx), (select max(id) from xsfx)) + 1");
+    sqlite3_step(first);
+    const sqlite3_int64 firstId = sqlite3_column_int64(first, 0);
+    sqlite3_finalize(first);
+    run(
+        prep("insert into cgglz (dh, rq, kdrq, ghs, hjsl, hjje, yhe, yfe, sfe, qk, jsr, bz, shbj, zhidan) values "
+             "(?1, '2024-03-15', '2024-03-15', '单位1', 1, 1, 0, 1, 0, 1, '张三', '', '已审核', '管理员')"));
+    sqlite3_stmt* detail = prep(
+        "insert into cgfx (ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, cgsl, cgjg, cgje, ghs, jsr, dh, "
+        "rq, id) select ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, cgsl, cgjg, cgje, '单位1', '张三', dh, "
+        "'2024-03-15', ?2 + id - ?3 from cgglc where bj = 'dz' and dh = ?1 order by id");
+    sqlite3_bind_int64(detail, 2, firstId);
+    sqlite3_bind_int64(detail, 3, firstLine);
+    run(detail);
+    run(
+        prep("insert into kcfx (ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, kcsl, kcje) select ck, pp, "
+             "txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm, cgsl, jj from cgglc where bj = 'dz' and dh = ?1 "
+             "order by id"));
+    run(prep("update cgglc set bj = 'yz' where bj = 'dz' and dh = ?1"));
 }
 
 QString numberOfToday(const DocumentKind& kind) { return kind.prefix + QStringLiteral("20240315001"); }

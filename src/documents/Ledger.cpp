@@ -51,13 +51,21 @@ std::optional<Refusal> moveRefusal(const DocumentKind& kind, const QString& part
     return std::nullopt;
 }
 
+bool inStock(Database& db, const QString& txm)
+{
+    return db.exists(QStringLiteral("select 1 from kcfx where txm = :t"), {{QStringLiteral("t"), txm}});
+}
+
+// Whether moveRefusal decides a move of `kind` from Place::inStock alone.
+bool decidedByStock(DocKind kind) { return kind == DocKind::Purchase || kind == DocKind::Sales; }
+
 }  // namespace
 
 Place whereIs(Database& db, const QString& txm)
 {
     const QVariantMap t = {{QStringLiteral("t"), txm}};
     Place p;
-    p.inStock = db.exists(QStringLiteral("select 1 from kcfx where txm = :t"), t);
+    p.inStock = inStock(db, txm);
     const RowSet rs = db.query(QStringLiteral("select dh, party, q, cg, id from ("
                                               "select id, dh, ghs as party, cgsl as q, 1 as cg from cgfx where txm = :t"
                                               " union all "
@@ -114,7 +122,12 @@ std::optional<Refusal> postRefusal(Database& db, const DocumentKind& kind, const
         const QString& txm = line.txm;
         if (seen.contains(txm)) return refusal(txm, QStringLiteral("本单明细里已存在该串码！"));
         seen.insert(txm);
-        const Place p = whereIs(db, txm);
+        // A purchase or a sale turns on the stock alone: the history is read only to
+        // name the document in a refusal.
+        Place p;
+        p.inStock = inStock(db, txm);
+        if (decidedByStock(kind.id) && !moveRefusal(kind, party, txm, p)) continue;
+        p = whereIs(db, txm);
         if (auto why = moveRefusal(kind, party, txm, p)) return why;
         if (kind.id == DocKind::SalesReturn && !line.reverses.isNull() && p.last->id != line.reverses.toLongLong())
             return refusal(txm, kAlreadyReturned, p.last);

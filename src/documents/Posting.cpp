@@ -52,12 +52,6 @@ QVector<QPair<QString, QVariant>> lineColumns(const DocumentKind& kind, const Li
     return cols;
 }
 
-QVariant signedMoney(const QVariant& v, int sign)
-{
-    const Money m = Money::fromVariant(v);
-    return (sign < 0 ? -m : m).toVariant();
-}
-
 // A refusal about document number `dh` ("单号%1…").
 Refusal numberRefusal(const QString& text, const QString& dh)
 {
@@ -101,85 +95,92 @@ void writeHeader(Database& db, const DocumentKind& kind, const SaveRequest& r, c
     if (n == 0) throw Gone(numberRefusal(QStringLiteral("单号%1的单据已不存在！"), h.dh));
 }
 
-// Where a posted line's values stand in the rows of its lines, found once per post.
-struct LineFields {
-    QVector<int> item;
-    int id, qty, price, amount, cost = -1, profit = -1, txm, jj, reverses = -1;
-    LineFields(const DocumentKind& kind, const QStringList& fields)
-    {
-        auto at = [&](const QString& f) {
-            const int i = fields.indexOf(f);
-            if (i < 0) throw DbError(QStringLiteral("lines without %1").arg(f));
-            return i;
-        };
-        for (const QString& c : itemColumns()) item << at(c);
-        id = at(QStringLiteral("id"));
-        qty = at(kind.qty);
-        price = at(kind.price);
-        amount = at(kind.amount);
-        if (kind.lineCost) {
-            cost = at(QStringLiteral("cbje"));
-            profit = at(QStringLiteral("maoli"));
-        }
-        txm = at(QStringLiteral("txm"));
-        jj = at(QStringLiteral("jj"));
-        if (kind.id == DocKind::SalesReturn) reverses = at(Ledger::kReversedSale);
-    }
-};
-
-// The statements a post runs for each line, their texts made once.
-struct PostStatements {
-    QString detail, stock;
-    explicit PostStatements(const DocumentKind& kind)
-    {
-        QStringList d = itemColumns();
-        d << kind.detailQty << kind.detailPrice << kind.detailAmount;
-        if (kind.lineCost) d << QStringLiteral("cbje") << QStringLiteral("maoli");
-        d << kind.party << QStringLiteral("jsr") << QStringLiteral("dh") << QStringLiteral("rq")
-          << QStringLiteral("id");
-        detail = insertSQL(kind.detailTable, d);
-        stock = insertSQL(QStringLiteral("kcfx"),
-                          itemColumns() + QStringList{QStringLiteral("kcsl"), QStringLiteral("kcje")});
-    }
-};
-
-// Writes the detail row of a line and moves its handset; the ledger has found it where
-// the kind takes it from, so the stock row is added or removed without a look.
-void postLine(Database& db, const DocumentKind& kind, const DocumentHeader& h, const PostStatements& sql,
-              const LineFields& f, const QVector<QVariant>& line, qint64 movementId)
+// The columns of a document's lines that a save reads and checks; the item columns stay
+// in the database, where a post copies them.
+QString savedLinesSQL(const DocumentKind& kind, Mode mode)
 {
-    QVector<QVariant> detail;
-    detail.reserve(f.item.size() + 10);
-    for (int i : f.item) detail << line[i];
-    detail << line[f.qty].toLongLong() * kind.sign << Money::fromVariant(line[f.price]).toVariant()
-           << signedMoney(line[f.amount], kind.sign);
-    if (kind.lineCost) detail << signedMoney(line[f.cost], kind.sign) << signedMoney(line[f.profit], kind.sign);
-    detail << h.party.trimmed() << h.jsr.trimmed() << h.dh << h.rq << movementId;
-    db.execValues(sql.detail, detail);
-
-    if (kind.stockIn) {
-        QVector<QVariant> stock;
-        stock.reserve(f.item.size() + 2);
-        const QVariant cost = kind.stockAtLinePrice ? line[f.price] : line[f.jj];
-        for (int i : f.item) stock << (i == f.jj ? cost : line[i]);
-        stock << line[f.qty] << (kind.stockAtLinePrice ? line[f.amount] : cost);
-        db.execValues(sql.stock, stock);
-    } else {
-        db.exec(QStringLiteral("delete from kcfx where rowid = (select rowid from kcfx where txm = :txm limit 1)"),
-                {{QStringLiteral("txm"), line[f.txm]}});
-    }
+    QStringList cols = {QStringLiteral("id"), QStringLiteral("txm"), kind.qty, kind.price, kind.amount};
+    if (kind.lineCost) cols << QStringLiteral("cbje") << QStringLiteral("maoli");
+    if (kind.id == DocKind::SalesReturn) cols << Ledger::kReversedSale;
+    QString sql = linesSQL(kind, mode);
+    sql.replace(QStringLiteral("select *"), QStringLiteral("select ") + cols.join(u','));
+    return sql;
 }
 
-void post(Database& db, const DocumentKind& kind, const DocumentHeader& h, const RowSet& lines, const LineFields& f)
+// Where a saved line's values stand in the rows of savedLinesSQL.
+struct LineFields {
+    int id = 0, txm = 1, qty = 2, price = 3, amount = 4, cost = -1, profit = -1, reverses = -1;
+    explicit LineFields(const DocumentKind& kind)
+    {
+        int next = 5;
+        if (kind.lineCost) {
+            cost = next++;
+            profit = next++;
+        }
+        if (kind.id == DocKind::SalesReturn) reverses = next++;
+    }
+};
+
+// The statements of a post, each writing the rows of all the lines at once in their
+// order: their detail rows, whose ids go up from :first as the lines' ids go up from
+// :firstLine, and for a kind that brings handsets in, their stock rows (a new stock row
+// costs the line's price or its jj). Amounts keep the cents the lines hold, signed as the
+// kind moves them.
+struct PostStatements {
+    QString detail, stock;
+    PostStatements(const DocumentKind& kind, Mode mode)
+    {
+        auto fromLines = [&](const QStringList& columns) {
+            return linesSQL(kind, mode)
+                .replace(QStringLiteral("select *"), QStringLiteral("select ") + columns.join(u','));
+        };
+        auto moved = [&](const QString& c) { return kind.sign < 0 ? QStringLiteral("0 - ") + c : c; };
+        QStringList to = itemColumns(), from = itemColumns();
+        to << kind.detailQty << kind.detailPrice << kind.detailAmount;
+        from << moved(kind.qty) << kind.price << moved(kind.amount);
+        if (kind.lineCost) {
+            to << QStringLiteral("cbje") << QStringLiteral("maoli");
+            from << moved(QStringLiteral("cbje")) << moved(QStringLiteral("maoli"));
+        }
+        to << kind.party << QStringLiteral("jsr") << QStringLiteral("dh") << QStringLiteral("rq")
+           << QStringLiteral("id");
+        from << QStringLiteral(":party") << QStringLiteral(":jsr") << QStringLiteral(":dh") << QStringLiteral(":rq")
+             << QStringLiteral(":first + id - :firstLine");
+        detail = QStringLiteral("insert into %1 (%2) ").arg(kind.detailTable, to.join(u',')) + fromLines(from);
+
+        QStringList stocked = itemColumns();
+        if (kind.stockAtLinePrice) stocked.replace(stocked.indexOf(QStringLiteral("jj")), kind.price);
+        stocked << kind.qty << (kind.stockAtLinePrice ? kind.amount : QStringLiteral("jj"));
+        stock = QStringLiteral("insert into kcfx (%1, kcsl, kcje) ").arg(itemColumns().join(u',')) + fromLines(stocked);
+    }
+};
+
+// Writes the detail rows of the lines and moves their handsets; the ledger has found each
+// where the kind takes it from, so stock rows are added or removed without a look.
+void post(Database& db, const DocumentKind& kind, const DocumentHeader& h, Mode mode, const RowSet& lines,
+          const LineFields& f)
 {
-    const PostStatements sql(kind);
-    qint64 movementId = Ledger::nextMovementId(db);
     Money total;  // a total past the money limit is refused, the transaction undone
     for (const auto& line : lines.rows) {
         const auto sum = Amounts::plus(total, Money::fromVariant(line[f.amount]));
         if (!sum) throw Refusal(Amounts::overLimit(QStringLiteral("总金额")));
         total = *sum;
-        postLine(db, kind, h, sql, f, line, movementId++);
+    }
+    const PostStatements sql(kind, mode);
+    QVariantMap p = linesParams(h.dh);
+    p.insert({{QStringLiteral("party"), h.party.trimmed()},
+              {QStringLiteral("jsr"), h.jsr.trimmed()},
+              {QStringLiteral("rq"), h.rq},
+              {QStringLiteral("first"), Ledger::nextMovementId(db)},
+              {QStringLiteral("firstLine"), lines.rows.isEmpty() ? QVariant(0) : lines.rows.front()[f.id]}});
+    if (db.exec(sql.detail, p) != lines.rows.size())
+        throw DbError(QStringLiteral("the lines of %1 changed while it was posted").arg(h.dh));
+    if (kind.stockIn) {
+        db.exec(sql.stock, p);
+    } else {
+        for (const auto& line : lines.rows)
+            db.exec(QStringLiteral("delete from kcfx where rowid = (select rowid from kcfx where txm = :txm limit 1)"),
+                    {{QStringLiteral("txm"), line[f.txm]}});
     }
     if (h.paid.isZero()) return;
     insertRow(db, kind.paymentTable,
@@ -407,12 +408,12 @@ void save(Database& db, const DocumentKind& kind, const SaveRequest& r)
 {
     Transaction t(db);
     if (auto why = goneRefusal(db, kind, r.header.dh, r.mode)) throw Gone(*why);
-    const RowSet lines = db.query(linesSQL(kind, r.mode), linesParams(r.header.dh));
-    const LineFields fields(kind, lines.fields);
+    const RowSet lines = db.query(savedLinesSQL(kind, r.mode), linesParams(r.header.dh));
+    const LineFields fields(kind);
     const DocumentHeader h = totalled(kind, r, lines, fields);
     if (r.how == SaveKind::Post) requirePostable(db, kind, h.party, lines, fields);
     writeHeader(db, kind, r, h);
-    if (r.how == SaveKind::Post) post(db, kind, h, lines, fields);
+    if (r.how == SaveKind::Post) post(db, kind, h, r.mode, lines, fields);
     commit(db, kind, h.dh, r.mode);
     t.commit();
 }

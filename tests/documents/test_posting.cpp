@@ -270,6 +270,36 @@ TEST_F(PostingTest, ReturnsAndSalesPostWithTheirSignsAndStockEffect)
     EXPECT_EQ(rowTexts("select je, bz from skfx"), QStringList{"-300|销售退货"});
 }
 
+// A post numbers its detail rows past every id either detail table holds or held, in the
+// order of its lines, also when other documents' lines stand between them.
+TEST_F(PostingTest, DetailRowsFollowTheLinesPastEveryEarlierMovement)
+{
+    const DocumentKind& cg = documentKind(DocKind::Purchase);
+    const DocumentKind& xs = documentKind(DocKind::Sales);
+    db().exec("insert into xsfx (id, txm, dh) values (40, 'OLD', 'XSD20240101001')");
+    addLine(db(), cg, "CGD20240315001", handset("C", "100"));
+    addLine(db(), cg, "CGD20240315002", handset("X", "100"));
+    const qint64 dropped = addLine(db(), cg, "CGD20240315001", handset("Y", "100"));
+    addLine(db(), cg, "CGD20240315001", handset("A", "100"));
+    deleteLine(db(), cg, Mode::Add, dropped);
+    addLine(db(), cg, "CGD20240315001", handset("B", "100"));
+    save(db(), cg, request("CGD20240315001", "300", "0", SaveKind::Post));
+    EXPECT_EQ(rowTexts("select txm from cgfx order by id"), (QStringList{"C", "A", "B"}));
+    EXPECT_GT(count("select min(id) from cgfx"), 40);
+    EXPECT_EQ(rowTexts("select txm from kcfx order by rowid"), (QStringList{"C", "A", "B"}));
+
+    // The sale comes after the purchase, and after an undone movement's id too.
+    db().exec("delete from xsfx where id = 40");
+    db().exec("insert into cgfx (id, txm, dh) values (1000, 'GONE', 'CGD20240101001')");
+    db().exec("delete from cgfx where id = 1000");
+    addLine(db(), xs, "XSD20240315001", handset("B", "150", "100"));
+    addLine(db(), xs, "XSD20240315001", handset("C", "150", "100"));
+    save(db(), xs, request("XSD20240315001", "300", "0", SaveKind::Post));
+    EXPECT_EQ(rowTexts("select txm from xsfx order by id"), (QStringList{"B", "C"}));
+    EXPECT_GT(count("select min(id) from xsfx"), 1000);
+    EXPECT_EQ(rowTexts("select txm from kcfx"), QStringList{"A"});
+}
+
 TEST_F(PostingTest, LineStatesOfARecalledDocumentSurviveAnAbandon)
 {
     const DocumentKind& cg = documentKind(DocKind::Purchase);
