@@ -25,6 +25,7 @@ QPointer<TFxgkcfx1> Fxgkcfx1;
 TFxgkcfx1::TFxgkcfx1(QWidget* parent) : QDialog(parent), withCost_(Rights::showsStockPrice())
 {
     Guard::watch(this);
+    setObjectName(QStringLiteral("Fxgkcfx1"));
     setWindowTitle(QStringLiteral("修改商品价格"));
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight);

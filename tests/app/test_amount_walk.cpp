@@ -1,8 +1,12 @@
 #include "support/AppFixture.h"
+#include "support/TypeOver.h"
 #include "base/Amounts.h"
 #include "base/GuiBoxFocus.h"
 
 #include "base/GuiAmountEdit.h"
+#include "data/Dataset.h"
+#include "documents/GuiDocumentWindow.h"
+#include "queries/Ledger.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -13,15 +17,18 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <set>
 
 namespace {
 
 // Every amount edit of the program, found from the widgets: those of each window the
-// main menu opens and of each dialog such a window opens from "新增". Each is typed at
-// as a clerk types, and what a save reads from it is checked: the typed amount, or a
-// refusal naming the field after which the next keys replace the refused text.
+// main menu opens and of each dialog such a window opens by a button that changes or
+// adds ("修改…", "新增…", by caption or hint: F12, the stock row's price, F10), a
+// document window after a line was added as a clerk adds one. Each is typed at as a
+// clerk types, and what a save reads from it is checked: the typed amount, or a refusal
+// naming the field after which the next keys replace the refused text.
 class AmountWalk : public AppFixture {
 protected:
     void SetUp() override
@@ -34,6 +41,15 @@ protected:
         db().exec(
             "insert into cgglz (dh, kdrq, rq, ghs, jsr, hjsl, hjje, yhe, yfe, sfe, qk, bz, shbj, zhidan) values "
             "('CGD20240301001', '2024-03-01', '2024-03-01', '甲厂', '张三', 1, 500, 0, 500, 0, 500, '', '已审核', '')");
+        // W1 and W2 in stock from 甲厂, W3 sold to 乙店: a line for each kind of document.
+        write(db(), {DocKind::Purchase, QStringLiteral("CGD20240310001"), {"W1", "W2", "W3"}});
+        write(db(), {DocKind::Sales,
+                     QStringLiteral("XSD20240310001"),
+                     {"W3"},
+                     QStringLiteral("1000"),
+                     QStringLiteral("0"),
+                     SaveKind::Post,
+                     QStringLiteral("乙店")});
     }
 
     // What the menu must not start in a walk: it ends the program, replaces or empties
@@ -93,6 +109,20 @@ protected:
             {"letters", false, "1e5", nullptr},
             {"a point alone", false, ".", nullptr},
         };
+        e->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(Keyboard::focused(e));
+        // Entered by Enter from the edit before it, where Enter leads here.
+        Keyboard::key(Qt::Key_Backtab, Qt::ShiftModifier);
+        if (auto* before = qobject_cast<QLineEdit*>(QApplication::focusWidget()); before && before != e) {
+            Keyboard::key(Qt::Key_Return);
+            readBoxes();
+            if (QApplication::focusWidget() == e) {
+                EXPECT_EQ(e->selectedText(), e->text());
+                ASSERT_TRUE(Keyboard::type(e, QStringLiteral("1500")));
+                EXPECT_EQ(AmountEdit::read(e).value_or(Money()).toString(), QStringLiteral("1500.00"));
+                byEnter_ << where + u'/' + e->objectName();
+            }
+        }
         e->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(Keyboard::focused(e));
         for (const auto& c : cases) {
@@ -159,8 +189,70 @@ protected:
         });
     }
 
+    // A line as a clerk adds one: a serial typed into the entry row (the party and the
+    // employee first, as their choice dialogs write them), Enter, and Enter or F10 in
+    // the price; else the line dialog of F10 saved with a model and a new serial.
+    void addLine(TFdocument* w)
+    {
+        if (w->party->text().isEmpty())
+            w->party->setText(w->party->objectName() == QStringLiteral("ghs") ? QStringLiteral("甲厂")
+                                                                              : QStringLiteral("乙店"));
+        if (w->jsr->text().isEmpty()) w->jsr->setText(QStringLiteral("张三"));
+        if (w->txm) {
+            for (const char* serial : {"W1", "W3"}) {
+                if (w->lines()->recordCount() > 0) break;
+                w->txm->setFocus();
+                ASSERT_TRUE(Keyboard::typeOver(w->txm, QString::fromLatin1(serial)));
+                Keyboard::key(Qt::Key_Return);
+                Keyboard::key(Qt::Key_Return);  // in the price: adds the line, or moves on
+                if (w->lines()->recordCount() == 0 && !w->pp->text().isEmpty()) w->SB1->click();  // F10
+                readBoxes();
+            }
+        } else {
+            dialogs->modal.push_back([this, w](QDialog* d) {
+                auto edit = [d](const char* name) { return d->findChild<QLineEdit*>(QString::fromLatin1(name)); };
+                edit("ck")->setText(QStringLiteral("总仓"));  // as the warehouse list writes it
+                edit("pp")->setFocus();
+                ASSERT_TRUE(Keyboard::type(edit("pp"), QStringLiteral("华星 X1")));
+                ASSERT_TRUE(Keyboard::enter(edit("pp"), edit("txm")));
+                ASSERT_TRUE(Keyboard::type(edit("txm"), QStringLiteral("W9")));
+                // Enter walks the fields (the colour typed, else Enter opens its list); in
+                // the last it saves.
+                for (int i = 0; i < 12 && w->lines()->recordCount() == 0; ++i) {
+                    if (QApplication::focusWidget() == edit("yspz") && edit("yspz")->text().isEmpty()) {
+                        ASSERT_TRUE(Keyboard::type(edit("yspz"), QStringLiteral("黑色")));
+                    }
+                    Keyboard::key(Qt::Key_Return);
+                }
+                readBoxes();
+                d->reject();
+            });
+            w->SB1->click();
+            settle();
+        }
+        ASSERT_EQ(w->lines()->recordCount(), 1);
+    }
+
+    // Clicks each button of `window` whose caption or hint begins with `verb` and walks
+    // the dialog it opens, or the child window.
+    void walkOpenedBy(QWidget* window, const QString& verb, const QString& where)
+    {
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible() || !b->isEnabled()) continue;
+            if (!b->text().startsWith(verb) && !b->toolTip().startsWith(verb)) continue;
+            SCOPED_TRACE(b->objectName().toStdString());
+            const size_t before = dialogs->modal.size();
+            walkNextDialog(where);
+            b->click();
+            settle();
+            readBoxes();
+            if (dialogs->modal.size() > before) dialogs->modal.pop_back();
+        }
+    }
+
     int walked_ = 0;
     QStringList seen_;
+    QStringList byEnter_;
 };
 
 TEST_F(AmountWalk, EveryAmountEditReadsWhatWasTypedOrRefusesIt)
@@ -180,24 +272,25 @@ TEST_F(AmountWalk, EveryAmountEditReadsWhatWasTypedOrRefusesIt)
         if (!sub) continue;
         QWidget* window = sub->widget();
         walkAll(window, name);
-        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
-            if (b->text() != QStringLiteral("新增") || !b->isVisible() || !b->isEnabled()) continue;
-            const size_t before = dialogs->modal.size();
-            walkNextDialog(name);
-            b->click();
-            settle();
-            readBoxes();
-            if (dialogs->modal.size() > before) dialogs->modal.pop_back();
-        }
+        if (auto* doc = qobject_cast<TFdocument*>(window)) { ASSERT_NO_FATAL_FAILURE(addLine(doc)); }
+        for (const char* verb : {"修改", "新增"})
+            ASSERT_NO_FATAL_FAILURE(walkOpenedBy(window, QString::fromUtf8(verb), name));
         for (QMdiSubWindow* s : main()->mdiArea()->subWindowList()) s->close();
         settle();
         readBoxes();
     }
     // The windows the walk must at least have found (a new one is walked without a line here).
     for (const char* edit :
-         {"N301/yhe", "N301/sfe", "N302/xsjg", "N302/sse", "N303/ctjg", "N303/ste", "N304/xtjg", "N304/ste",
-          "N603>Ftjfkfx1/fk", "N604>Ftjskfx1/sk", "N606>Ftjszfx1/je", "N208>Ftjyg1/Edit6", "N802/Edit1"})
+         {"N301/yhe",         "N301/sfe",          "N302/xsjg",      "N302/sse",           "N303/ctjg",
+          "N303/ste",         "N304/xtjg",         "N304/ste",       "N603>Ftjfkfx1/fk",   "N604>Ftjskfx1/sk",
+          "N606>Ftjszfx1/je", "N208>Ftjyg1/Edit6", "N802/Edit1",     "N301>Fcgmx1/jj",     "N301>Fcgmx1/jet",
+          "N302>Fxgmx1/jg",   "N303>Fxgmx1/jg",    "N304>Fxgmx1/jg", "N412>Fxgkcfx1/xjpf", "N412>Fxgkcfx1/xjls",
+          "N412>Fxgkcfx1/jet"})
         EXPECT_TRUE(seen_.contains(QString::fromUtf8(edit))) << edit << " in " << seen_.join(u' ').toStdString();
+    // And some the walk entered by Enter from the field before.
+    for (const char* edit :
+         {"N208>Ftjyg1/Edit6", "N301>Fcgmx1/jj", "N302>Fxgmx1/jg", "N412>Fxgkcfx1/xjls", "N603>Ftjfkfx1/fk"})
+        EXPECT_TRUE(byEnter_.contains(QString::fromUtf8(edit))) << edit << " in " << byEnter_.join(u' ').toStdString();
 }
 
 }  // namespace
