@@ -5,6 +5,7 @@
 #include "basic/Uys1.h"
 #include "data/DataSource.h"
 #include "data/TDM1.h"
+#include "documents/PurchaseLines.h"
 #include "queries/GuiRights.h"
 #include "base/Money.h"
 #include "queries/Stock.h"
@@ -89,8 +90,13 @@ void TFxgkcfx1::openOn(Dataset* rows)
     rows_ = rows;
     if (!rows || rows->recNo() < 0) return;
     auto show = [rows](QLineEdit* e) { e->setText(DataSource::display(rows->field(e->objectName()), -1)); };
-    for (QLineEdit* e : {ck, txm, pp, xjpf, xjls, slt, jet, yspz, bzsm}) show(e);
-    if (withCost_) show(jj);
+    // Prices to two decimals, the commission factor with its own places.
+    auto showAmount = [rows](QLineEdit* e) {
+        e->setText(PurchaseLines::shownAmount(e->objectName(), Money::fromVariant(rows->field(e->objectName()))));
+    };
+    for (QLineEdit* e : {ck, txm, pp, yspz, bzsm}) show(e);
+    for (QLineEdit* e : {xjpf, xjls, slt, jet}) showAmount(e);
+    if (withCost_) showAmount(jj);
     xjpf->setFocus();
 }
 

@@ -203,8 +203,13 @@ QStringList TListWindow::statusPanelTexts(const QList<int>& panels) const
 void TListWindow::showTotals(const QVector<TotalSpec>& totals, bool full)
 {
     const QVector<Money> sums = sumRows(*query_, fieldsOf(totals));
-    for (int i = 0; i < totals.size(); ++i)
-        setStatusPanelText(totals[i].panel, totals[i].restricted && !full ? QString() : sums[i].toPlainString());
+    for (int i = 0; i < totals.size(); ++i) {
+        const int c = source_->columnOf(totals[i].field);
+        const bool cents = c >= 0 && source_->columns()[c].decimals == 2;
+        setStatusPanelText(totals[i].panel, totals[i].restricted && !full ? QString()
+                                            : cents                       ? sums[i].toString()
+                                                                          : sums[i].toPlainString());
+    }
 }
 
 void TListWindow::clearTotals(const QVector<TotalSpec>& totals)

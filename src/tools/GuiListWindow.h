@@ -64,8 +64,11 @@ public:
     QString statusPanelText(int panel) const;
     void setStatusPanelText(int panel, const QString& text);
     QStringList statusPanelTexts(const QList<int>& panels) const;
-    // Writes the sums of the open rows into their panels as plain currency text;
-    // restricted totals only when `full` (else their panels are emptied).
+    // The field each panel stands under (empty: none), when the panels follow columns.
+    const QStringList& statusPanelFields() const { return panelFields_; }
+    // Writes the sums of the open rows into their panels as their columns show amounts
+    // (two decimals under a column of two, else plain); restricted totals only when
+    // `full` (else their panels are emptied).
     void showTotals(const QVector<TotalSpec>& totals, bool full);
     void clearTotals(const QVector<TotalSpec>& totals);
 

@@ -49,7 +49,7 @@ TEST_F(CommissionTable, CountsPerSalespersonWithTotalsAndNegativesInRed)
     EXPECT_EQ(shown(w, "ztc"), (QStringList{"30.00", "-25.00"}));
     EXPECT_FALSE(redRow(w, 0));
     EXPECT_TRUE(redRow(w, 1));
-    EXPECT_EQ(w->statusPanelTexts({2, 3, 4}), (QStringList{"15", "-10", "5"}));
+    EXPECT_EQ(w->statusPanelTexts({2, 3, 4}), (QStringList{"15.00", "-10.00", "5.00"}));
 
     // March only, typed and run from the keyboard.
     typeText(w->Edit1, "四");

@@ -60,13 +60,13 @@ TEST_P(DetailTables, OpensOnTodaysRowsWithReturnsInRedAndTotalsUnderTheirColumns
     EXPECT_EQ(shown(w, "dh"), (QStringList{"D1", "D2"}));
     EXPECT_FALSE(redRow(w, 0));
     EXPECT_TRUE(redRow(w, 1));
-    EXPECT_EQ(w->statusPanelTexts({0, 2, 4}), (QStringList{"总计", "0", "200.5"}));
-    if (sales()) { EXPECT_EQ(w->statusPanelTexts({5, 6}), (QStringList{"0", "200.5"})); }
+    EXPECT_EQ(w->statusPanelTexts({0, 2, 4}), (QStringList{"总计", "0", "200.50"}));
+    if (sales()) { EXPECT_EQ(w->statusPanelTexts({5, 6}), (QStringList{"0.00", "200.50"})); }
 
     // Sorting keeps the totals.
     w->DBGrid1->clickTitle(w->dataSource()->columnOf(sales() ? "xsje" : "cgje"));
     EXPECT_EQ(shown(w, "dh"), (QStringList{"D2", "D1"}));
-    EXPECT_EQ(w->statusPanelText(4), "200.5");
+    EXPECT_EQ(w->statusPanelText(4), "200.50");
 }
 
 TEST_P(DetailTables, ADayWithoutMovesShowsAnEmptyGridAndZeroTotals)
@@ -74,7 +74,7 @@ TEST_P(DetailTables, ADayWithoutMovesShowsAnEmptyGridAndZeroTotals)
     moved("2024-03-14", 1, 1000, "D0");
     TDetailTable* w = open();
     EXPECT_EQ(w->dataSource()->rowCount(), 0);
-    EXPECT_EQ(w->statusPanelTexts({2, 4}), (QStringList{"0", "0"}));
+    EXPECT_EQ(w->statusPanelTexts({2, 4}), (QStringList{"0", "0.00"}));
 }
 
 TEST_P(DetailTables, AnUnapprovalElsewhereLeavesNoStaleRowOrTotal)
@@ -86,7 +86,7 @@ TEST_P(DetailTables, AnUnapprovalElsewhereLeavesNoStaleRowOrTotal)
     db().exec("delete from " + table + " where dh='D1'");
     DM1->notifyChanged({table});
     EXPECT_EQ(shown(w, "dh"), QStringList{"D2"});
-    EXPECT_EQ(w->statusPanelTexts({2, 4}), (QStringList{"1", "900"}));
+    EXPECT_EQ(w->statusPanelTexts({2, 4}), (QStringList{"1", "900.00"}));
 }
 
 TEST_P(DetailTables, ConditionDialogFiltersByTypeTextsAndInclusiveDates)
@@ -112,7 +112,7 @@ TEST_P(DetailTables, ConditionDialogFiltersByTypeTextsAndInclusiveDates)
     w->SB77->click();
     EXPECT_EQ(dialogs->shown.last(), sales() ? "TFcxxsfx1" : "TFcxcgfx1");
     EXPECT_EQ(shown(w, "dh"), QStringList{"D2"});
-    EXPECT_EQ(w->statusPanelTexts({2, 4}), (QStringList{"-1", "-1000"}));
+    EXPECT_EQ(w->statusPanelTexts({2, 4}), (QStringList{"-1", "-1000.00"}));
 }
 
 TEST_P(DetailTables, PrintsTheRowsAndTheStatusTotalsWithoutCostOrProfit)
@@ -148,11 +148,11 @@ TEST_F(SalesDetailProfit, WithoutThePermissionNoCostOrProfitIsShownExportedOrTot
     TFxsfx1* w = Fxsfx1;
     EXPECT_FALSE(columnShown(w, "cbje"));
     EXPECT_FALSE(columnShown(w, "maoli"));
-    EXPECT_EQ(w->statusPanelTexts({4, 5, 6}), (QStringList{"1500", "", ""}));
+    EXPECT_EQ(w->statusPanelTexts({4, 5, 6}), (QStringList{"1500.00", "", ""}));
 
     dialogs->modal.push_back([](QDialog* d) { static_cast<TDetailCondDialog*>(d)->BitBtn1->click(); });
     w->SB77->click();
-    EXPECT_EQ(w->statusPanelTexts({4, 5, 6}), (QStringList{"1500", "", ""}));
+    EXPECT_EQ(w->statusPanelTexts({4, 5, 6}), (QStringList{"1500.00", "", ""}));
 
     QString path;
     Shell::setHandler([&](const QString& p) {

@@ -86,7 +86,7 @@ TEST_F(StatisticsWindows, PurchaseRunBySupplierThenDrillDownIntoItsDetailRows)
     EXPECT_EQ(msgs->lastText(), "统计完毕！");
     EXPECT_EQ(shown(w, "fenzu"), (QStringList{"乙公司", "乙公司", "甲公司"}));
     EXPECT_EQ(shown(w, "zsl"), (QStringList{"1", "-1", "0"}));
-    EXPECT_EQ(w->statusPanelTexts({0, 2, 3}), (QStringList{"总计", "0", "300"}));
+    EXPECT_EQ(w->statusPanelTexts({0, 2, 3}), (QStringList{"总计", "0", "300.00"}));
 
     // 甲公司's 华为P60 in March: its purchase and its return, not February's purchase.
     w->dataset()->setRecNo(2);
@@ -94,7 +94,7 @@ TEST_F(StatisticsWindows, PurchaseRunBySupplierThenDrillDownIntoItsDetailRows)
     settle();
     ASSERT_TRUE(Fcgfx1);
     EXPECT_EQ(shown(Fcgfx1, "dh"), (QStringList{"CGD1", "CTD1"}));
-    EXPECT_EQ(Fcgfx1->statusPanelTexts({2, 4}), (QStringList{"0", "0"}));
+    EXPECT_EQ(Fcgfx1->statusPanelTexts({2, 4}), (QStringList{"0", "0.00"}));
 }
 
 TEST_F(StatisticsWindows, AnUngroupedRunWithoutDatesDrillsDownByModelAndUnitOnly)
@@ -119,7 +119,7 @@ TEST_F(StatisticsWindows, AnUngroupedRunWithoutDatesDrillsDownByModelAndUnitOnly
     w->SB66->click();
     settle();
     EXPECT_EQ(shown(Fcgfx1, "dh"), (QStringList{"CGD1", "CGD2", "CTD1", "CGD0"}));
-    EXPECT_EQ(Fcgfx1->statusPanelTexts({2, 4}), (QStringList{"2", "2090"}));
+    EXPECT_EQ(Fcgfx1->statusPanelTexts({2, 4}), (QStringList{"2", "2090.00"}));
 }
 
 TEST_F(StatisticsWindows, AnEmptyResultTotalsZeroAndHasNothingToDrillInto)
@@ -128,7 +128,7 @@ TEST_F(StatisticsWindows, AnEmptyResultTotalsZeroAndHasNothingToDrillInto)
     TFcghz1* w = open("N404", Fcghz1);
     run(w, [](TStatCondDialog* c) { c->Edit5->setText("XSD"); });
     EXPECT_EQ(w->dataSource()->rowCount(), 0);
-    EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"0", "0"}));
+    EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"0", "0.00"}));
     w->SB66->click();
     EXPECT_EQ(msgs->lastText(), "没有数据可查阅！");
 }
@@ -191,12 +191,13 @@ TEST_F(StatisticsWindows, SalesWithoutTheProfitPermissionHideCostAndProfitAlsoIn
         EXPECT_EQ(columnShown(w, "zmaoli"), granted);
         run(w, [](TStatCondDialog* c) { c->RB2->click(); });
         EXPECT_EQ(groupTitle(w), "客户");
-        const QStringList all{"2", "3100", "2050", "1050"};
-        EXPECT_EQ(w->statusPanelTexts({2, 3, 4, 5}), granted ? all : (QStringList{"2", "3100", "", ""}));
+        const QStringList all{"2", "3100.00", "2050.00", "1050.00"};
+        EXPECT_EQ(w->statusPanelTexts({2, 3, 4, 5}), granted ? all : (QStringList{"2", "3100.00", "", ""}));
         w->SB66->click();
         settle();
         EXPECT_EQ(shown(Fxsfx1, "kh"), QStringList{"王五"});
-        EXPECT_EQ(Fxsfx1->statusPanelTexts({5, 6}), granted ? (QStringList{"1000", "500"}) : (QStringList{"", ""}));
+        EXPECT_EQ(Fxsfx1->statusPanelTexts({5, 6}),
+                  granted ? (QStringList{"1000.00", "500.00"}) : (QStringList{"", ""}));
         db().exec("delete from yhsz where yhmc='张三'");
     }
 }
@@ -243,7 +244,7 @@ TEST_F(StatisticsWindows, StockDialogRunsOnlyFromItsButton)
     w->SB77->click();
     EXPECT_EQ(msgs->texts(), QStringList{"统计完毕！"});
     EXPECT_EQ(shown(w, "pp"), QStringList{"华为P60"});
-    EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"1", "1000"}));
+    EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"1", "1000.00"}));
 }
 
 }  // namespace

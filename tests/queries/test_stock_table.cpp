@@ -55,7 +55,7 @@ TEST_F(StockTable, OpensOnEveryHandsetAndTheTreeNarrowsByBrandText)
 {
     TFkcfx1* w = open();
     EXPECT_EQ(shown(w, "txm"), (QStringList{"A1", "A2", "B1", "C1"}));  // by model, then serial
-    EXPECT_EQ(w->statusPanelTexts({0, 2, 3}), (QStringList{"总计", "4", "3490.5"}));
+    EXPECT_EQ(w->statusPanelTexts({0, 2, 3}), (QStringList{"总计", "4", "3490.50"}));
     QTreeWidgetItem* root = w->TreeView1->topLevelItem(0);
     ASSERT_EQ(root->childCount(), 2);
     EXPECT_EQ(root->text(0), "全部品牌");
@@ -64,7 +64,7 @@ TEST_F(StockTable, OpensOnEveryHandsetAndTheTreeNarrowsByBrandText)
     // A brand lists every model that holds its name anywhere.
     clickNode(w, "华为");
     EXPECT_EQ(shown(w, "txm"), (QStringList{"A1", "A2", "C1"}));
-    EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"3", "2690.5"}));
+    EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"3", "2690.50"}));
     clickNode(w, "全部品牌");
     EXPECT_EQ(w->dataSource()->rowCount(), 4);
 }
@@ -82,7 +82,7 @@ TEST_F(StockTable, ConditionDialogMatchesAllFourTexts)
     });
     w->SB77->click();
     EXPECT_EQ(shown(w, "txm"), (QStringList{"A1", "A2", "C1"}));
-    EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"3", "2690.5"}));
+    EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"3", "2690.50"}));
 }
 
 TEST_F(StockTable, DeletingAsksFirstAndRecountsTheRowsShown)
@@ -93,7 +93,7 @@ TEST_F(StockTable, DeletingAsksFirstAndRecountsTheRowsShown)
     msgs->answer(false);
     w->SB66->click();
     EXPECT_EQ(msgs->lastText(), "确定要删除此库存么？");
-    EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"1", "800"}));
+    EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"1", "800.00"}));
     EXPECT_TRUE(stored("txm", "B1").isValid());
 
     msgs->answer(true);
@@ -101,7 +101,7 @@ TEST_F(StockTable, DeletingAsksFirstAndRecountsTheRowsShown)
     EXPECT_EQ(msgs->lastText(), "确定要删除此库存么？");
     EXPECT_FALSE(stored("txm", "B1").isValid());
     EXPECT_EQ(w->dataSource()->rowCount(), 0);
-    EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"0", "0"}));
+    EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"0", "0.00"}));
     w->SB66->click();
     EXPECT_EQ(msgs->lastText(), "没有库存可删除！");
     w->SB55->click();
@@ -138,7 +138,7 @@ TEST_F(StockTable, HandsetsThatDocumentsHoldAreNotDeletedHere)
         EXPECT_TRUE(shown(w, "txm").contains(txm));
     }
     EXPECT_EQ(contentOf(db(), "kcfx"), before);
-    EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"6", "5290.5"}));
+    EXPECT_EQ(w->statusPanelTexts({2, 3}), (QStringList{"6", "5290.50"}));
 
     db().exec("delete from kcfx where txm in ('A1', 'B1')");  // gone since shown
     ASSERT_NO_FATAL_FAILURE(select("A1"));
@@ -166,7 +166,7 @@ TEST_F(StockTable, PriceEditorChangesPricesAndColoursButNeverTheCostOrStockValue
     dialogs->modal.push_back([&](QDialog* d) {
         auto* e = static_cast<TFxgkcfx1*>(d);
         EXPECT_EQ(e->txm->text(), "A1");
-        EXPECT_EQ(e->jj->text(), "1000");  // the cost is shown, not changed here
+        EXPECT_EQ(e->jj->text(), "1000.00");  // the cost is shown, not changed here
         EXPECT_TRUE(e->txm->isReadOnly());
         EXPECT_TRUE(e->jj->isReadOnly());
         ASSERT_TRUE(Keyboard::focused(e->xjpf));  // opened with the wholesale price selected
@@ -189,7 +189,7 @@ TEST_F(StockTable, PriceEditorChangesPricesAndColoursButNeverTheCostOrStockValue
     EXPECT_DOUBLE_EQ(stored("jj", "A1").toDouble(), 1000);
     EXPECT_DOUBLE_EQ(stored("kcje", "A1").toDouble(), 1000);
     EXPECT_EQ(shown(w, "xjpf").first(), "5.50");
-    EXPECT_EQ(w->statusPanelText(3), "3490.5");
+    EXPECT_EQ(w->statusPanelText(3), "3490.50");
 }
 
 TEST_F(StockTable, WithoutThePricePermissionNoCostIsShownOrPrinted)
