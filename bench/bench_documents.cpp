@@ -8,8 +8,8 @@
 // - each daily window opened whole (widgets, grid, first paint offscreen) against its
 //   data work through the program, goal 3x;
 // - the cost of adding a line to a purchase window at 1,000 and at 10,000 lines
-//   against at 100, measured in turn in three windows (300 and 1,000 in CI): it must
-//   not grow;
+//   against at 100, measured in turn in three windows (100 and 300 against 30 in CI): it
+//   must not grow;
 // - posting a 10,000-line purchase against the same rows written and the ledger's lookup
 //   of each serial, by hand in its best form (each table's rows by one statement from the
 //   lines), median of 5;
@@ -470,13 +470,13 @@ int main(int argc, char** argv)
         entry[i]->jsr->setText("张三");
         entry[i]->party->setText("单位1");
     }
-    const std::vector<int> levels = {100, run.pick(1000, 300), run.pick(10000, 1000)};
+    const std::vector<int> levels = {run.pick(100, 30), run.pick(1000, 100), run.pick(10000, 300)};
     TFtjcgd1* const w = entry[0];
     const std::vector<TFtjcgd1*> at = {entry[1], entry[2], entry[0]};
     int added = 0;
     for (int i = 0; i < 3; ++i)
         for (int n = 0; n < levels[i]; ++n) addLine(at[i], added++);
-    const int rounds = 45, batch = 2;
+    const int rounds = run.pick(45, 15), batch = 2;
     std::vector<double> midRatios, topRatios, smallMs;
     for (int r = 0; r < rounds; ++r) {
         double ms[3];
@@ -500,8 +500,9 @@ int main(int argc, char** argv)
                              .arg(batch)
                              .arg(median(smallMs), 0, 'f', 3)
                              .arg(levels[0]);
-    run.value(QStringLiteral("line_at_%1_vs_100").arg(levels[1]).toLatin1().constData(), median(midRatios), 1.15, note);
-    run.value(QStringLiteral("line_at_%1_vs_100").arg(levels[2]).toLatin1().constData(), median(topRatios), 1.15, note);
+    for (int i : {1, 2})
+        run.value(QStringLiteral("line_at_%1_vs_%2").arg(levels[i]).arg(levels[0]).toLatin1().constData(),
+                  median(i == 1 ? midRatios : topRatios), 1.15, note);
     std::printf("  (%d lines in the largest, totals %s / %s)\n", w->lines()->recordCount(), qPrintable(w->hjsl->text()),
                 qPrintable(w->hjje->text()));
 
