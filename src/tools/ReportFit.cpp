@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace ReportFit {
 
@@ -60,10 +61,13 @@ struct Measures {
     int pixels;
     double perPixel;  // a sample's width per pixel of type size: alike at every size
     QHash<QString, double> widths, older;
-    QHash<char16_t, double> advances;
+    // Each character's own advance, by its code (kUnknown: not measured yet, kNoBound:
+    // only shaping can tell); filled when a text's bound is first asked for.
+    std::vector<double> advances;
     QHash<int, Measures*> scaled;  // the font at a share of its size (millionths)
 };
 constexpr int kMostWidths = 1 << 19;
+constexpr double kUnknown = -1, kNoBound = -2;
 
 Measures& measures(const QFont& font)
 {
@@ -183,14 +187,17 @@ constexpr double kBoundSlack = 1.05;
 double boundMm(const QString& text, const QFont& font)
 {
     Measures& m = measures(font);
+    if (m.advances.empty()) m.advances.assign(0x10000, kUnknown);
     double sum = 0;
     for (const QChar c : text) {
-        if (c.isSurrogate() || c.isMark() || c.category() == QChar::Other_Control ||
-            c.category() == QChar::Other_Format)
-            return 0;
-        auto it = m.advances.constFind(c.unicode());
-        if (it == m.advances.cend()) it = m.advances.insert(c.unicode(), m.metrics.horizontalAdvance(c) * kMmPerPx);
-        sum += *it;
+        double& a = m.advances[c.unicode()];
+        if (a == kUnknown)
+            a = c.isSurrogate() || c.isMark() || c.category() == QChar::Other_Control ||
+                        c.category() == QChar::Other_Format
+                    ? kNoBound
+                    : m.metrics.horizontalAdvance(c) * kMmPerPx;
+        if (a == kNoBound) return 0;
+        sum += a;
     }
     return sum * kBoundSlack;
 }
