@@ -174,7 +174,7 @@ const SpeedButtonEntry kSpeedButtons[] = {
 
 TFmain1::TFmain1(QWidget* parent) : QMainWindow(parent)
 {
-    Guard::watch(this);
+    Guard::watch(this, false);
     setObjectName(QStringLiteral("Fmain1"));
     setWindowTitle(QStringLiteral("Vekora软件手机行业版"));
     mdi_ = new QMdiArea(this);

@@ -12,7 +12,7 @@
 #include <QEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QSet>
+#include <QHash>
 #include <QTimer>
 #include <sqlite3.h>
 
@@ -128,18 +128,19 @@ bool opening(QWidget* window, const std::function<void()>& action)
 }
 
 namespace {
-QSet<const QObject*>& watched()
+// Each watched window, and whether a failed opening closes it.
+QHash<const QObject*, bool>& watched()
 {
-    static QSet<const QObject*> windows;
+    static QHash<const QObject*, bool> windows;
     return windows;
 }
 }  // namespace
 
-void watch(QWidget* window)
+void watch(QWidget* window, bool closesWhenOpeningFails)
 {
-    if (watched().contains(window)) return;
-    watched().insert(window);
-    QObject::connect(window, &QObject::destroyed, [window] { watched().remove(window); });
+    if (!watched().contains(window))
+        QObject::connect(window, &QObject::destroyed, [window] { watched().remove(window); });
+    watched().insert(window, closesWhenOpeningFails);
 }
 
 QWidget* windowOf(const QObject* receiver)
@@ -161,7 +162,8 @@ bool deliver(QWidget* window, const QObject* receiver, QEvent* e, const std::fun
 {
     bool handled = false;
     const auto dispatch = [&] { handled = send(); };
-    if (receiver == window && e->type() == QEvent::Show && !window->property("dbOpened").toBool()) {
+    if (receiver == window && e->type() == QEvent::Show && watched().value(window) &&
+        !window->property("dbOpened").toBool()) {
         window->setProperty("dbOpened", true);
         opening(window, dispatch);
     } else {

@@ -44,8 +44,9 @@ bool opening(QWidget* window, const std::function<void()>& action);
 // queued for it) and those of its controls, pop-ups, timers and other objects inside it
 // up to the next window (a text typed, a choice changed, a double click, a timer's tick),
 // wherever the handler runs. Its first
-// Show goes through opening(). Each window base watches its windows when it makes them.
-void watch(QWidget* window);
+// Show goes through opening() (`closesWhenOpeningFails`; the main window stays open
+// instead). Each window base watches its windows when it makes them.
+void watch(QWidget* window, bool closesWhenOpeningFails = true);
 // The watched window whose events include those for `receiver`; null for an object in
 // no watched window (its failures reach the application's last resort).
 QWidget* windowOf(const QObject* receiver);

@@ -3,6 +3,7 @@
 #include "app/GuiApp.h"
 #include "data/Database.h"
 #include "data/GuiGuard.h"
+#include "data/TDM1.h"
 #include "base/Log.h"
 #include "base/Money.h"
 #include "documents/GuiLineDialog.h"
@@ -251,6 +252,31 @@ TEST_F(GuardTest, ReachingTheLastResortFailsTheTest)
     EXPECT_NONFATAL_FAILURE(QTest::mouseClick(&unguarded, Qt::LeftButton),
                             "an exception reached the last resort: select 1: no such table");
     EXPECT_EQ(msgs->lastText(), "数据库操作失败！");
+}
+
+// A window whose opening fails closes after saying why; the main window, watched
+// without that, stays open and usable.
+TEST_F(GuardTest, AFailedOpeningClosesTheWindowUnlessItStaysOpenByChoice)
+{
+    class Opening : public QWidget {
+    public:
+        explicit Opening(bool closes) { Guard::watch(this, closes); }
+
+    protected:
+        void showEvent(QShowEvent*) override { DM1->ADOC1.exec("update guard_opening set x = 1"); }
+    };
+    for (const bool closes : {true, false}) {
+        SCOPED_TRACE(closes);
+        Opening w(closes);
+        w.show();
+        settle();
+        ASSERT_EQ(msgs->records().size(), 1) << msgs->texts().join('|').toStdString();
+        EXPECT_EQ(msgs->lastText(), "数据库操作失败！");
+        EXPECT_EQ(w.isVisible(), !closes);
+        EXPECT_EQ(w.isEnabled(), !closes);
+        msgs->clear();
+    }
+    EXPECT_TRUE(log().contains("update guard_opening set x = 1")) << log().toStdString();
 }
 
 }  // namespace
