@@ -382,7 +382,7 @@ void TFmain1::wireMenu()
 
     on("N109", [this] { showModal(Flikai1, this, [this](TFlikai1* d) { d->Edit1->setText(STyhm1()); }); });
 
-    on("N110", [this] { showModal(Ftjyh1, this, [this](TFtjyh1* d) { d->setMode(TFtjyh1::kMine, STyhm1()); }); });
+    on("N110", [this] { showModal(Ftjyh1, this, [this](TFtjyh1* d) { d->setTask(TFtjyh1::Task::Own, STyhm1()); }); });
 
     on("N111", [this] { close(); });
 

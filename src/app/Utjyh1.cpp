@@ -1,6 +1,7 @@
 #include "app/Utjyh1.h"
 
 #include "app/Operators.h"
+#include "base/Mode.h"
 #include "data/TDM1.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
@@ -45,14 +46,25 @@ TFtjyh1::TFtjyh1(QWidget* parent) : QDialog(parent)
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     Keys::enterMovesNext({Edit1, Edit2, Edit3}, BitBtn1);
     Keys::escClicks(this, BitBtn2);
-    setMode(kAdd);
+    setTask(Task::Add);
 }
 
-void TFtjyh1::setMode(const QString& mode, const QString& name)
+QString TFtjyh1::taskText(Task task)
 {
-    const bool adding = mode == kAdd;
-    ST1->setText(mode);
-    setWindowTitle(mode);
+    switch (task) {
+    case Task::Add: return modeText(Mode::Add) + QStringLiteral("操作员");
+    case Task::Edit: return modeText(Mode::Edit) + QStringLiteral("操作员");
+    case Task::Own: return QStringLiteral("更改我的密码");
+    }
+    return {};
+}
+
+void TFtjyh1::setTask(Task task, const QString& name)
+{
+    task_ = task;
+    const bool adding = task == Task::Add;
+    ST1->setText(taskText(task));
+    setWindowTitle(taskText(task));
     Edit1->setText(name);
     Edit1->setReadOnly(!adding);
     ST3->setText(adding ? QStringLiteral("用户密码") : QStringLiteral("原设密码"));
@@ -61,22 +73,19 @@ void TFtjyh1::setMode(const QString& mode, const QString& name)
     Edit3->clear();
 }
 
-QString TFtjyh1::mode() const { return ST1->text(); }
-
 void TFtjyh1::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    (mode() == kAdd ? Edit1 : Edit2)->setFocus();
+    (task_ == Task::Add ? Edit1 : Edit2)->setFocus();
 }
 
 void TFtjyh1::BitBtn1Click()
 {
-    if (mode() == kAdd)
-        add();
-    else if (mode() == kEdit)
-        change(QStringLiteral("修改成功！"));
-    else if (mode() == kMine)
-        change(QStringLiteral("密码更改成功！"));
+    switch (task_) {
+    case Task::Add: add(); return;
+    case Task::Edit: change(QStringLiteral("修改成功！")); return;
+    case Task::Own: change(QStringLiteral("密码更改成功！")); return;
+    }
 }
 
 // Adds the operator and stays open for the next one.

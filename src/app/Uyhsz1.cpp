@@ -77,7 +77,7 @@ QString TFyhsz1::selected() const { return AQyhsz1->isEmpty() ? QString() : AQyh
 
 void TFyhsz1::BitBtn1Click()
 {
-    showModal(Ftjyh1, this, [](TFtjyh1* d) { d->setMode(TFtjyh1::kAdd); });
+    showModal(Ftjyh1, this, [](TFtjyh1* d) { d->setTask(TFtjyh1::Task::Add); });
     reopen(AQyhsz1->recNo());
 }
 
@@ -88,7 +88,7 @@ void TFyhsz1::BitBtn2Click()
         return;
     }
     const QString name = selected();
-    showModal(Ftjyh1, this, [&name](TFtjyh1* d) { d->setMode(TFtjyh1::kEdit, name); });
+    showModal(Ftjyh1, this, [&name](TFtjyh1* d) { d->setTask(TFtjyh1::Task::Edit, name); });
 }
 
 void TFyhsz1::BitBtn3Click()

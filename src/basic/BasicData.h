@@ -2,6 +2,7 @@
 #include "data/BasicFields.h"
 #include "data/Conditions.h"
 #include "data/DataSource.h"
+#include "base/Mode.h"
 #include "base/Money.h"
 #include "tools/ReportList.h"
 
@@ -28,8 +29,7 @@ struct ListInfo {
     QVector<ListColumn> printColumns;
     QString popupItem;  // the object name of the grid's pop-up "删除"
 
-    QString addCaption() const { return QStringLiteral("新增") + noun + QStringLiteral("资料"); }
-    QString editCaption() const { return QStringLiteral("修改") + noun + QStringLiteral("资料"); }
+    QString dialogCaption(Mode mode) const { return modeText(mode) + noun + QStringLiteral("资料"); }
     QString noRowToEdit() const { return QStringLiteral("没有") + noun + QStringLiteral("可修改！"); }
     QString noRowToDelete() const { return QStringLiteral("没有") + noun + QStringLiteral("可删除！"); }
     QString deleteQuestion() const { return QStringLiteral("确定要删除此") + noun + QStringLiteral("么？"); }

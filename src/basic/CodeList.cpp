@@ -25,12 +25,12 @@ const CodeListMember& codeList(CodeKind kind)
     return members[static_cast<int>(kind)];
 }
 
-std::optional<WriteMode> CodeListMember::writeFor(const QString& mode) const
+std::optional<WriteMode> CodeListMember::writeFor(CodeMode mode) const
 {
     // Warehouse and brand replace the field; colours and configurations build up one text.
     // Brands are picked by the purchase line dialog only.
     const WriteMode how = (kind == CodeKind::Ck || kind == CodeKind::Pp) ? WriteMode::Replace : WriteMode::Append;
-    if (mode == modeText(CodeMode::Cgmx)) return how;
-    if (mode == modeText(CodeMode::Xgkc) && kind != CodeKind::Pp) return how;
+    if (mode == CodeMode::Cgmx) return how;
+    if (mode == CodeMode::Xgkc && kind != CodeKind::Pp) return how;
     return std::nullopt;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Mode.h"
 #include "basic/Choosing.h"
 
 #include <QString>
@@ -22,8 +23,7 @@ struct CodeListMember {
     QString queryName() const { return QStringLiteral("AQ") + table + u'1'; }
     QString sourceName() const { return QStringLiteral("DS") + table + u'1'; }
     QString selectSql() const { return QStringLiteral("SELECT * FROM ") + table + QStringLiteral("\norder by id"); }
-    QString addCaption() const { return QStringLiteral("新增") + word; }
-    QString editCaption() const { return QStringLiteral("修改") + word; }
+    QString dialogCaption(Mode mode) const { return modeText(mode) + word; }
     QString emptyName() const { return word + QStringLiteral("不可为空！"); }
     QString duplicateName() const { return word + QStringLiteral("不可重复！"); }
     QString nothingToChoose() const { return QStringLiteral("没有") + word + QStringLiteral("可选择！"); }
@@ -31,9 +31,9 @@ struct CodeListMember {
     QString nothingToDelete() const { return QStringLiteral("没有") + word + QStringLiteral("可删除！"); }
     QString deleteQuestion() const { return QStringLiteral("确定要删除此") + word + QStringLiteral("么？"); }
 
-    // How "选择" writes into the caller's field for a mode text; none when the member
-    // is not chosen in that mode (the list then closes without writing).
-    std::optional<WriteMode> writeFor(const QString& mode) const;
+    // How "选择" writes into the caller's field in a mode; none when the member is not
+    // chosen in that mode (the list then closes without writing).
+    std::optional<WriteMode> writeFor(CodeMode mode) const;
 };
 
 const CodeListMember& codeList(CodeKind kind);

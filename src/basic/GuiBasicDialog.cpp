@@ -40,10 +40,10 @@ TBasicDialog::TBasicDialog(const Basic::ListInfo& info, QWidget* parent) : TEdit
     finish();
 }
 
-void TBasicDialog::openOn(Dataset* target, const QString& mode)
+void TBasicDialog::openOn(Dataset* target, Mode mode)
 {
     setTarget(target);
-    setMode(mode, mode == QStringLiteral("新增") ? info_.addCaption() : info_.editCaption());
+    setMode(mode, info_.dialogCaption(mode));
 }
 
 QLineEdit* TBasicDialog::edit(const char* name) const { return findChild<QLineEdit*>(QLatin1String(name)); }

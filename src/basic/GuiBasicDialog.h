@@ -14,9 +14,9 @@ public:
     TBasicDialog(const Basic::ListInfo& info, QWidget* parent);
     const Basic::ListInfo& info() const { return info_; }
 
-    // Works on `target` (a dataset of the list's table) in mode "新增" or "修改",
+    // Works on `target` (a dataset of the list's table) in mode Add or Edit,
     // with the caption that goes with the mode.
-    void openOn(Dataset* target, const QString& mode);
+    void openOn(Dataset* target, Mode mode);
 
 protected:
     // The control of a field by its object name (Edit1, ComboBox1).

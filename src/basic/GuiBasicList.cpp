@@ -34,12 +34,12 @@ void TBasicList::SB33Click()
 // New rows show in the grid as they are added; the counter waits for the next query.
 void TBasicList::SB44Click()
 {
-    ownChange([this] { openEditor(QStringLiteral("新增")); });
+    ownChange([this] { openEditor(Mode::Add); });
 }
 
 void TBasicList::SB55Click()
 {
-    if (guardRows(info_.noRowToEdit())) ownChange([this] { openEditor(QStringLiteral("修改")); });
+    if (guardRows(info_.noRowToEdit())) ownChange([this] { openEditor(Mode::Edit); });
 }
 
 void TBasicList::SB66Click()

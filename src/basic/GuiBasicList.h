@@ -27,8 +27,8 @@ public:
     // The import workbook template of this list, in the program's folder.
 
 protected:
-    // The list's add and edit dialog on its dataset, in mode "新增" or "修改".
-    virtual void openEditor(const QString& mode) = 0;
+    // The list's add and edit dialog on its dataset, in mode Add or Edit.
+    virtual void openEditor(Mode mode) = 0;
     virtual TQuickRep<ListReport>* printLayout() const = 0;
 
     // Every row of the table.

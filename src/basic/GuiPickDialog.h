@@ -11,14 +11,14 @@ class TDBGrid;
 struct GridColumn;
 
 // A modal list of one table's rows that a caller may pick from: the query, its grid
-// DBGrid1 and the hidden mode text xzbj. Shown by the program, it reloads (FormShow).
+// DBGrid1 and the hidden xzbj that shows the caller's mode. Shown by the program, it
+// reloads (FormShow).
 class TPickDialog : public QDialog {
     Q_OBJECT
 public:
     Dataset* query() const { return AQ; }
 
     TDBGrid* DBGrid1 = nullptr;
-    QLabel* xzbj;
 
 protected:
     // The query `queryName` shown through the data source `sourceName` in `columns`.
@@ -26,7 +26,8 @@ protected:
                 QWidget* parent);
     // Makes DBGrid1 over the query; the place in the Tab chain is where it is made.
     void makeGrid();
-    // The caller's mode text and the field that receives the chosen name.
+    // Shows the caller's mode (set from the subclass's mode, never read) and keeps the
+    // field that receives the chosen name.
     void setModeText(const QString& mode, QLineEdit* target);
     QLineEdit* target() const;
     void showEvent(QShowEvent* e) override;
@@ -36,5 +37,6 @@ protected:
     DataSource* DS;
 
 private:
+    QLabel* xzbj;
     QPointer<QLineEdit> target_;
 };

@@ -27,7 +27,7 @@ QVector<GridColumn> choiceColumns(const BasicFields::Fields& fields)
     return out;
 }
 
-ChoiceDialogInfo party(ChoiceKind kind, const QString& table, const QString& word, const QStringList& modes)
+ChoiceDialogInfo party(ChoiceKind kind, const QString& table, const QString& word, const QVector<ChoiceMode>& modes)
 {
     return {kind,
             table,
@@ -43,8 +43,8 @@ ChoiceDialogInfo party(ChoiceKind kind, const QString& table, const QString& wor
 const ChoiceDialogInfo& choiceDialog(ChoiceKind kind)
 {
     static const ChoiceDialogInfo dialogs[] = {
-        party(ChoiceKind::Ghs, QStringLiteral("ghs"), QStringLiteral("厂商"), {"tjcg", "tjct"}),
-        party(ChoiceKind::Kh, QStringLiteral("kh"), QStringLiteral("客户"), {"tjxs", "tjxt"}),
+        party(ChoiceKind::Ghs, QStringLiteral("ghs"), QStringLiteral("厂商"), {ChoiceMode::Tjcg, ChoiceMode::Tjct}),
+        party(ChoiceKind::Kh, QStringLiteral("kh"), QStringLiteral("客户"), {ChoiceMode::Tjxs, ChoiceMode::Tjxt}),
         {ChoiceKind::Yg,
          QStringLiteral("yg"),
          BasicFields::employee().first().column,
@@ -52,7 +52,8 @@ const ChoiceDialogInfo& choiceDialog(ChoiceKind kind)
          QStringLiteral("录入员工姓名查询"),
          QStringLiteral("员工"),
          choiceColumns(BasicFields::employee()),
-         {"tjcg", "tjxs", "tjxt", "tjct", "tjfkfx", "tjskfx", "tjszfx"}},
+         {ChoiceMode::Tjcg, ChoiceMode::Tjxs, ChoiceMode::Tjxt, ChoiceMode::Tjct, ChoiceMode::Tjfkfx,
+          ChoiceMode::Tjskfx, ChoiceMode::Tjszfx}},
     };
     return dialogs[static_cast<int>(kind)];
 }

@@ -22,12 +22,12 @@ struct ChoiceDialogInfo {
     QString label;      // "录入厂商名称查询"
     QString word;       // "厂商"
     QVector<GridColumn> columns;
-    QStringList modes;  // the mode texts whose caller this dialog writes to
+    QVector<ChoiceMode> modes;  // the callers this dialog writes to
 
     QString queryName() const { return QStringLiteral("AQ") + table + u'1'; }
     QString sourceName() const { return QStringLiteral("DS") + table + u'1'; }
     QString nothingToChoose() const { return QStringLiteral("没有") + word + QStringLiteral("可选择！"); }
-    bool writesFor(const QString& mode) const { return modes.contains(mode); }
+    bool writesFor(ChoiceMode mode) const { return modes.contains(mode); }
 };
 
 const ChoiceDialogInfo& choiceDialog(ChoiceKind kind);

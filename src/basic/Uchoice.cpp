@@ -75,6 +75,12 @@ TFchoice::TFchoice(ChoiceKind kind, QWidget* parent)
     Keys::escClicks(this, guan);
 }
 
+void TFchoice::setMode(ChoiceMode mode, QLineEdit* target)
+{
+    mode_ = mode;
+    setModeText(modeText(mode), target);
+}
+
 void TFchoice::FormShow()
 {
     const QSignalBlocker quiet(Edit1);
@@ -91,6 +97,6 @@ void TFchoice::xuanClick()
         Msg::warn(info_.nothingToChoose());
         return;
     }
-    if (target() && info_.writesFor(xzbj->text())) target()->setText(AQ->text(info_.nameField));
+    if (target() && mode_ && info_.writesFor(*mode_)) target()->setText(AQ->text(info_.nameField));
     accept();
 }

@@ -3,6 +3,8 @@
 #include "basic/GuiPickDialog.h"
 #include "tools/GuiChild.h"
 
+#include <optional>
+
 class Dataset;
 class QLabel;
 class QLineEdit;
@@ -14,8 +16,8 @@ class QPushButton;
 class TFchoice : public TPickDialog {
     Q_OBJECT
 public:
-    // The caller's mode text and the field that receives the chosen name.
-    void setMode(ChoiceMode mode, QLineEdit* target) { setModeText(modeText(mode), target); }
+    // The caller's mode and the field that receives the chosen name.
+    void setMode(ChoiceMode mode, QLineEdit* target);
     const ChoiceDialogInfo& info() const { return info_; }
 
     QLabel* Label1;
@@ -26,7 +28,7 @@ public:
 
 protected:
     TFchoice(ChoiceKind kind, QWidget* parent);
-    // Runs the table's add dialog in mode "新增", appending to `query`.
+    // Runs the table's add dialog in mode Add, appending to `query`.
     virtual void runAddDialog(Dataset* query) = 0;
 
 private:
@@ -35,6 +37,7 @@ private:
     void xuanClick();
 
     const ChoiceDialogInfo& info_;
+    std::optional<ChoiceMode> mode_;
 };
 
 // Opens a choice dialog modally for its caller; the chosen name is in `target` when

@@ -59,6 +59,12 @@ TFcodeList::TFcodeList(CodeKind kind, QWidget* parent)
     Keys::escClicks(this, guan);
 }
 
+void TFcodeList::setMode(CodeMode mode, QLineEdit* target)
+{
+    mode_ = mode;
+    setModeText(modeText(mode), target);
+}
+
 void TFcodeList::FormShow()
 {
     AQ->setSQL(member_.selectSql());
@@ -67,8 +73,7 @@ void TFcodeList::FormShow()
 
 void TFcodeList::xuanClick()
 {
-    const QString mode = xzbj->text();
-    if (mode == modeText(CodeMode::Main)) {
+    if (mode_ == CodeMode::Main) {
         Msg::info(QStringLiteral("此状态下，不可选择！"));
         return;
     }
@@ -76,14 +81,14 @@ void TFcodeList::xuanClick()
         Msg::warn(member_.nothingToChoose());
         return;
     }
-    if (const auto how = member_.writeFor(mode); how && target())
+    if (const auto how = mode_ ? member_.writeFor(*mode_) : std::nullopt; how && target())
         target()->setText(applyChoice(*how, target()->text(), AQ->text(member_.table)));
     accept();
 }
 
 void TFcodeList::xinClick()
 {
-    runEditor([this](TFtjcode* d) { d->openOn(AQ, QStringLiteral("新增")); });
+    runEditor([this](TFtjcode* d) { d->openOn(AQ, Mode::Add); });
 }
 
 void TFcodeList::N1Click()
@@ -92,7 +97,7 @@ void TFcodeList::N1Click()
         Msg::warn(member_.nothingToEdit());
         return;
     }
-    runEditor([this](TFtjcode* d) { d->openOn(AQ, QStringLiteral("修改")); });
+    runEditor([this](TFtjcode* d) { d->openOn(AQ, Mode::Edit); });
 }
 
 void TFcodeList::chuClick()
@@ -118,8 +123,8 @@ TFtjcode::TFtjcode(CodeKind kind, QWidget* parent) : TEditDialog(parent), member
     finish();
 }
 
-void TFtjcode::openOn(Dataset* list, const QString& mode)
+void TFtjcode::openOn(Dataset* list, Mode mode)
 {
     setTarget(list);
-    setMode(mode, mode == QStringLiteral("新增") ? member_.addCaption() : member_.editCaption());
+    setMode(mode, member_.dialogCaption(mode));
 }

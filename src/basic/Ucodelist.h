@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLineEdit;
@@ -19,8 +20,8 @@ class TFtjcode;
 class TFcodeList : public TPickDialog {
     Q_OBJECT
 public:
-    // The mode text and, in a choosing mode, the caller's field that "选择" writes into.
-    void setMode(CodeMode mode, QLineEdit* target = nullptr) { setModeText(modeText(mode), target); }
+    // The mode and, in a choosing mode, the caller's field that "选择" writes into.
+    void setMode(CodeMode mode, QLineEdit* target = nullptr);
     const CodeListMember& member() const { return member_; }
 
     QPushButton* xuan;
@@ -44,14 +45,15 @@ private:
     void chuClick();
 
     const CodeListMember& member_;
+    std::optional<CodeMode> mode_;  // none: closes without writing
 };
 
 // The add and edit dialog of a code list member, working on its list's query.
 class TFtjcode : public TEditDialog {
     Q_OBJECT
 public:
-    // Set by the list: its query and the mode "新增" or "修改" (the caption follows).
-    void openOn(Dataset* list, const QString& mode);
+    // Set by the list: its query and the mode, Add or Edit (the caption follows).
+    void openOn(Dataset* list, Mode mode);
 
     QLineEdit* Edit1;
 

@@ -1,7 +1,6 @@
 #include "basic/Ucxghs1.h"
 
-#include "basic/Ughs1.h"
-#include "basic/Ukh1.h"
+#include "basic/GuiBasicList.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,14 +20,15 @@ TFcxghs1::TFcxghs1(QWidget* parent) : TCondDialog(parent)
     finish();
 }
 
+void TFcxghs1::setList(TBasicList* list)
+{
+    list_ = list;
+    ST1->setText(list->info().table);
+}
+
 void TFcxghs1::query()
 {
-    TBasicList* list = nullptr;
-    if (ST1->text() == QStringLiteral("ghs"))
-        list = Fghs1;
-    else if (ST1->text() == QStringLiteral("kh"))
-        list = Fkh1;
-    if (!list) return;
-    list->openQuery(Basic::partyConditions(Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text()),
-                    QStringLiteral("SELECT * FROM ") + list->info().table, QStringLiteral("order by id"));
+    if (!list_) return;
+    list_->openQuery(Basic::partyConditions(Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text()),
+                     QStringLiteral("SELECT * FROM ") + list_->info().table, QStringLiteral("order by id"));
 }

@@ -4,14 +4,18 @@
 #include <QPointer>
 
 class QLabel;
+class TBasicList;
 
-// The condition dialog of the supplier and customer lists; ST1 ("ghs" or "kh") says which.
+// The condition dialog of the supplier and customer lists; the hidden ST1 shows which
+// ("ghs" or "kh").
 class TFcxghs1 : public TCondDialog {
     Q_OBJECT
 public:
     explicit TFcxghs1(QWidget* parent = nullptr);
 
-    QLabel* ST1;
+    // The list whose rows the conditions select.
+    void setList(TBasicList* list);
+
     QLineEdit* Edit1;  // 名称
     QLineEdit* Edit2;  // 联系人
     QLineEdit* Edit3;  // 联系电话
@@ -19,6 +23,10 @@ public:
 
 protected:
     void query() override;
+
+private:
+    QLabel* ST1;
+    QPointer<TBasicList> list_;
 };
 
 extern QPointer<TFcxghs1> Fcxghs1;

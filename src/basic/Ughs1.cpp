@@ -11,14 +11,14 @@ QPointer<TFghs1> Fghs1;
 
 TFghs1::TFghs1(QWidget* parent) : TBasicList(Basic::suppliers(), parent) { setObjectName(QStringLiteral("Fghs1")); }
 
-void TFghs1::openEditor(const QString& mode)
+void TFghs1::openEditor(Mode mode)
 {
     showModal(Ftjghs1, this, [&](TFtjghs1* d) { d->openOn(dataset(), mode); });
 }
 
 void TFghs1::openConditions()
 {
-    showModal(Fcxghs1, this, [](TFcxghs1* d) { d->ST1->setText(QStringLiteral("ghs")); });
+    showModal(Fcxghs1, this, [this](TFcxghs1* d) { d->setList(this); });
 }
 
 TQuickRep<ListReport>* TFghs1::printLayout() const { return Fdyghs1; }

@@ -10,7 +10,7 @@ public:
     explicit TFghs1(QWidget* parent = nullptr);
 
 protected:
-    void openEditor(const QString& mode) override;
+    void openEditor(Mode mode) override;
     void openConditions() override;
     TQuickRep<ListReport>* printLayout() const override;
 };

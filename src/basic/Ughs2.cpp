@@ -8,5 +8,5 @@ TFghs2::TFghs2(QWidget* parent) : TFchoice(ChoiceKind::Ghs, parent) {}
 
 void TFghs2::runAddDialog(Dataset* query)
 {
-    showModal(Ftjghs1, this, [query](TFtjghs1* d) { d->openOn(query, QStringLiteral("新增")); });
+    showModal(Ftjghs1, this, [query](TFtjghs1* d) { d->openOn(query, Mode::Add); });
 }

@@ -11,14 +11,14 @@ QPointer<TFkh1> Fkh1;
 
 TFkh1::TFkh1(QWidget* parent) : TBasicList(Basic::customers(), parent) { setObjectName(QStringLiteral("Fkh1")); }
 
-void TFkh1::openEditor(const QString& mode)
+void TFkh1::openEditor(Mode mode)
 {
     showModal(Ftjkh1, this, [&](TFtjkh1* d) { d->openOn(dataset(), mode); });
 }
 
 void TFkh1::openConditions()
 {
-    showModal(Fcxghs1, this, [](TFcxghs1* d) { d->ST1->setText(QStringLiteral("kh")); });
+    showModal(Fcxghs1, this, [this](TFcxghs1* d) { d->setList(this); });
 }
 
 TQuickRep<ListReport>* TFkh1::printLayout() const { return Fdyghs1; }

@@ -8,5 +8,5 @@ TFkh2::TFkh2(QWidget* parent) : TFchoice(ChoiceKind::Kh, parent) {}
 
 void TFkh2::runAddDialog(Dataset* query)
 {
-    showModal(Ftjkh1, this, [query](TFtjkh1* d) { d->openOn(query, QStringLiteral("新增")); });
+    showModal(Ftjkh1, this, [query](TFtjkh1* d) { d->openOn(query, Mode::Add); });
 }

@@ -9,7 +9,7 @@ QPointer<TFyg1> Fyg1;
 
 TFyg1::TFyg1(QWidget* parent) : TBasicList(Basic::employees(), parent) { setObjectName(QStringLiteral("Fyg1")); }
 
-void TFyg1::openEditor(const QString& mode)
+void TFyg1::openEditor(Mode mode)
 {
     showModal(Ftjyg1, this, [&](TFtjyg1* d) { d->openOn(dataset(), mode); });
 }

@@ -8,5 +8,5 @@ TFyg2::TFyg2(QWidget* parent) : TFchoice(ChoiceKind::Yg, parent) {}
 
 void TFyg2::runAddDialog(Dataset* query)
 {
-    showModal(Ftjyg1, this, [query](TFtjyg1* d) { d->openOn(query, QStringLiteral("新增")); });
+    showModal(Ftjyg1, this, [query](TFtjyg1* d) { d->openOn(query, Mode::Add); });
 }

@@ -7,7 +7,7 @@
 class TFdocument;
 
 // The held documents of one kind, narrowed by party and date; "选择" hands the chosen
-// one to its entry window, which then edits it in mode "修改".
+// one to its entry window, which then edits it in mode Edit.
 class TFxzdoc : public TDocPicker {
     Q_OBJECT
 public:

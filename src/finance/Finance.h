@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Mode.h"
 #include "data/Conditions.h"
 #include "documents/States.h"
 #include "base/Money.h"
@@ -53,7 +54,7 @@ struct Twin {
 
     QString amountTitle() const { return word + QStringLiteral("金额"); }
     QString amountLabel() const { return QStringLiteral("本次") + word; }
-    QString dialogCaption(const QString& mode) const { return mode + word; }  // 新增付款
+    QString dialogCaption(Mode mode) const { return modeText(mode) + word; }  // 新增付款
     QString zeroAmount() const { return QStringLiteral("本次") + word + QStringLiteral("不可为零！"); }
 };
 

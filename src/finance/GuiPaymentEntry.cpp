@@ -75,12 +75,12 @@ TPaymentDialog::TPaymentDialog(Side side, QWidget* parent) : TEntryDialog(parent
     Keys::onDoubleClick(jsr, [this] { runEmployeeChooser(); });
 }
 
-void TPaymentDialog::openOn(Dataset* payments, const QString& mode)
+void TPaymentDialog::openOn(Dataset* payments, Mode mode)
 {
     payments_ = payments;
-    BitBtn1->setEnabled(mode != QStringLiteral("浏览"));
+    BitBtn1->setEnabled(mode != Mode::Browse);
     setWindowTitle(twin_.dialogCaption(mode));
-    ST1->setText(mode);
+    enterMode(mode);
     if (adding() || !payments || payments->recNo() < 0) {
         DateTimePicker1->setDate(Clock::today());
         dh->clear();

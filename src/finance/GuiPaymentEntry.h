@@ -7,7 +7,7 @@
 class Dataset;
 class TPaymentsList;
 
-// The payment (receipt) dialog, in mode "新增", "修改" or "浏览" on the rows of its list.
+// The payment (receipt) dialog, in mode Add, Edit or Browse on the rows of its list.
 // The number looks up its open document at every change; saving writes the row approved
 // and applies its amount to the document.
 class TPaymentDialog : public TEntryDialog {
@@ -25,7 +25,7 @@ public:
     QLineEdit* bz;
 
     // Fills the dialog for the mode; edit and browse show the current row of `payments`.
-    void openOn(Dataset* payments, const QString& mode);
+    void openOn(Dataset* payments, Mode mode);
     // What the picker hands back.
     void takeDocument(const QString& number, const QString& partyName, const QString& owed);
 

@@ -55,7 +55,7 @@ void TPaymentsList::openAtFirstShow() { openOn(paymentsOn(Clock::today())); }
 
 // The dialog's saves are this list's own changes: an added row stays in the list
 // even when the list's conditions would not select it.
-void TPaymentsList::entry(const QString& mode)
+void TPaymentsList::entry(Mode mode)
 {
     ownChange([&] { openEntry(mode); });
 }
@@ -76,7 +76,7 @@ void TPaymentsList::SB33Click()
     Guard::refuse(this, refusal);
 }
 
-void TPaymentsList::SB44Click() { entry(QStringLiteral("新增")); }
+void TPaymentsList::SB44Click() { entry(Mode::Add); }
 
 void TPaymentsList::SB55Click()
 {
@@ -85,12 +85,12 @@ void TPaymentsList::SB55Click()
         Msg::warn(QStringLiteral("审核数据不可修改，请先反审核！"));
         return;
     }
-    entry(QStringLiteral("修改"));
+    entry(Mode::Edit);
 }
 
 void TPaymentsList::browse()
 {
-    if (guardRows(QStringLiteral("没有数据可浏览！"))) entry(QStringLiteral("浏览"));
+    if (guardRows(QStringLiteral("没有数据可浏览！"))) entry(Mode::Browse);
 }
 
 void TPaymentsList::SB66Click()

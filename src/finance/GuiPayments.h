@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Mode.h"
 #include "finance/GuiFinanceList.h"
 
 class QComboBox;
@@ -24,13 +25,13 @@ public:
     void browse();  // double click
 
 protected:
-    // The entry dialog on this list's rows in mode "新增", "修改" or "浏览".
-    virtual void openEntry(const QString& mode) = 0;
+    // The entry dialog on this list's rows in `mode`.
+    virtual void openEntry(Mode mode) = 0;
     // The rows dated today.
     void openAtFirstShow() override;
 
 private:
-    void entry(const QString& mode);
+    void entry(Mode mode);
 };
 
 // The condition dialog of a payments list.

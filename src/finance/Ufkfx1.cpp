@@ -11,7 +11,7 @@ TFfkfx1::TFfkfx1(QWidget* parent) : TPaymentsList(Finance::Side::Purchase, paren
     setObjectName(QStringLiteral("Ffkfx1"));
 }
 
-void TFfkfx1::openEntry(const QString& mode)
+void TFfkfx1::openEntry(Mode mode)
 {
     showModal(Ftjfkfx1, this, [&](TFtjfkfx1* d) { d->openOn(dataset(), mode); });
 }

@@ -11,7 +11,7 @@ TFskfx1::TFskfx1(QWidget* parent) : TPaymentsList(Finance::Side::Sales, parent)
     setObjectName(QStringLiteral("Fskfx1"));
 }
 
-void TFskfx1::openEntry(const QString& mode)
+void TFskfx1::openEntry(Mode mode)
 {
     showModal(Ftjskfx1, this, [&](TFtjskfx1* d) { d->openOn(dataset(), mode); });
 }

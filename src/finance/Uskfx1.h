@@ -10,7 +10,7 @@ public:
     explicit TFskfx1(QWidget* parent = nullptr);
 
 protected:
-    void openEntry(const QString& mode) override;
+    void openEntry(Mode mode) override;
     void openConditions() override;
 };
 

@@ -73,16 +73,16 @@ void TFszfx1::showTotals(const Totals& t)
 }
 
 // The dialog's saves are this list's own changes: added rows stay listed.
-void TFszfx1::entry(const QString& mode)
+void TFszfx1::entry(Mode mode)
 {
     ownChange([&] { showModal(Ftjszfx1, this, [&](TFtjszfx1* d) { d->openOn(dataset(), mode); }); });
 }
 
-void TFszfx1::SB44Click() { entry(QStringLiteral("新增")); }
+void TFszfx1::SB44Click() { entry(Mode::Add); }
 
 void TFszfx1::SB55Click()
 {
-    if (guardRows(QStringLiteral("没有收支可修改！"), kNotOpen)) entry(QStringLiteral("修改"));
+    if (guardRows(QStringLiteral("没有收支可修改！"), kNotOpen)) entry(Mode::Edit);
 }
 
 void TFszfx1::SB66Click()

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Mode.h"
 #include "finance/OtherIncome.h"
 #include "tools/GuiListWindow.h"
 
@@ -34,7 +35,7 @@ protected:
 
 private:
     void showTotals(const OtherIncome::Totals& t);
-    void entry(const QString& mode);
+    void entry(Mode mode);
 };
 
 extern QPointer<TFszfx1> Fszfx1;

@@ -79,7 +79,7 @@ void TFszxm1::xinClick()
 {
     showModal(Ftjszxm1, this, [this](TFtjszxm1* d) {
         d->setTarget(AQszxm1);
-        d->setMode(QStringLiteral("新增"), QStringLiteral("新增收支项目"));
+        d->setMode(Mode::Add, modeText(Mode::Add) + QStringLiteral("收支项目"));
     });
 }
 

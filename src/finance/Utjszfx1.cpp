@@ -68,11 +68,11 @@ TFtjszfx1::TFtjszfx1(QWidget* parent) : TEntryDialog(parent)
     Keys::onDoubleClick(jsr, [this] { runEmployeeChooser(); });
 }
 
-void TFtjszfx1::openOn(Dataset* entries, const QString& mode)
+void TFtjszfx1::openOn(Dataset* entries, Mode mode)
 {
     entries_ = entries;
-    setWindowTitle(mode + QStringLiteral("其他收支"));
-    ST1->setText(mode);
+    setWindowTitle(modeText(mode) + QStringLiteral("其他收支"));
+    enterMode(mode);
     if (adding() || !entries || entries->recNo() < 0) {
         DateTimePicker1->setDate(Clock::today());
         ComboBox1->setEditText(kExpense);

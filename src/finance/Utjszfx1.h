@@ -6,8 +6,8 @@
 class Dataset;
 class QComboBox;
 
-// The entry dialog of other income and expenses, mode "新增" or "修改" on the rows of
-// the table window.
+// The entry dialog of other income and expenses, mode Add or Edit on the rows of the
+// table window.
 class TFtjszfx1 : public TEntryDialog {
     Q_OBJECT
 public:
@@ -21,7 +21,7 @@ public:
     QToolButton* SpeedButton2;  // the employee chooser
     QLineEdit* bz;
 
-    void openOn(Dataset* entries, const QString& mode);
+    void openOn(Dataset* entries, Mode mode);
 
     void BitBtn1Click();  // 保存
     void BitBtn3Click();  // 打印

@@ -107,10 +107,10 @@ void TEditDialog::clearFields()
         if (auto* e = qobject_cast<QLineEdit*>(f.field)) e->clear();
 }
 
-void TEditDialog::setMode(const QString& mode, const QString& caption)
+void TEditDialog::setMode(Mode mode, const QString& caption)
 {
     setWindowTitle(caption);
-    ST1->setText(mode);
+    enterMode(mode);
     if (adding()) {
         clearFields();
     } else if (target_ && target_->recNo() >= 0) {

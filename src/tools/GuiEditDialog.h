@@ -10,7 +10,7 @@ class QComboBox;
 class QLineEdit;
 
 // An add and edit dialog on one row of a dataset: labelled fields bound to columns,
-// the hidden mode text ST1 ("新增" or "修改"), "保存" and "关闭".
+// the mode (Add or Edit), "保存" and "关闭".
 // Saving checks the required fields and, when adding, that the key column stays unique;
 // an add writes a new row and clears the fields for the next one, an edit writes the
 // current row and closes.
@@ -22,8 +22,8 @@ public:
     // The dataset whose current row is edited, or to which new rows are appended.
     void setTarget(Dataset* target) { target_ = target; }
     Dataset* target() const { return target_; }
-    // Mode "新增" clears the fields; "修改" fills them from the target's current row.
-    void setMode(const QString& mode, const QString& caption);
+    // Add clears the fields; Edit fills them from the target's current row.
+    void setMode(Mode mode, const QString& caption);
 
     void BitBtn1Click();
 

@@ -66,7 +66,7 @@ QVBoxLayout* stack(QWidget* window, QFormLayout* form, const QList<QPushButton*>
 TFormDialog::TFormDialog(QWidget* parent) : QDialog(parent)
 {
     Guard::watch(this);
-    ST1 = new QLabel(this);
+    ST1 = new QLabel(modeText(mode_), this);
     ST1->setObjectName(QStringLiteral("ST1"));
     ST1->hide();
     BitBtn1 = namedButton(QStringLiteral("BitBtn1"), QStringLiteral("保存"), this);
@@ -76,7 +76,11 @@ TFormDialog::TFormDialog(QWidget* parent) : QDialog(parent)
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-bool TFormDialog::adding() const { return ST1->text() == QStringLiteral("新增"); }
+void TFormDialog::enterMode(Mode mode)
+{
+    mode_ = mode;
+    ST1->setText(modeText(mode));
+}
 
 void TFormDialog::addRow(const QString& label, QWidget* field, QWidget* beside)
 {

@@ -1,4 +1,6 @@
 #pragma once
+#include "base/Mode.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -28,19 +30,22 @@ QVBoxLayout* stack(QWidget* window, QFormLayout* form, const QList<QPushButton*>
 
 }  // namespace Form
 
-// A dialog of captioned fields over centred buttons: the hidden mode text ST1,
-// "保存" and "关闭" (also Escape).
+// A dialog of captioned fields over centred buttons in a mode, shown by the hidden
+// label ST1, and "保存" and "关闭" (also Escape).
 class TFormDialog : public QDialog {
     Q_OBJECT
 public:
-    QLabel* ST1;
     QPushButton* BitBtn1;  // 保存
     QPushButton* BitBtn2;  // 关闭
 
-    bool adding() const;
+    Mode mode() const { return mode_; }
+    bool adding() const { return mode_ == Mode::Add; }
 
 protected:
     explicit TFormDialog(QWidget* parent);
+
+    // Holds the mode; ST1 shows its word.
+    void enterMode(Mode mode);
 
     void addRow(const QString& label, QWidget* field, QWidget* beside = nullptr);
     // After the fields: the form over `buttons`.
@@ -52,6 +57,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    Mode mode_ = Mode::Add;
+    QLabel* ST1;
     QFormLayout* form_;
     QWidget* startField_ = nullptr;
 };

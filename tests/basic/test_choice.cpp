@@ -99,7 +99,7 @@ TEST_F(ChoiceTest, EachModeWritesTheChosenNameIntoItsOneField)
         bool closed = false;
         inChoice([&](TFchoice* w) {
             EXPECT_EQ(w->windowTitle(), choiceDialog(c.kind).caption);
-            EXPECT_EQ(w->xzbj->text(), modeText(c.mode));
+            EXPECT_EQ(w->findChild<QLabel*>("xzbj")->text(), modeText(c.mode));
             w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(1, 0));
             w->xuan->click();
             closed = !w->isVisible();

@@ -100,8 +100,8 @@ TEST_F(CodeListTest, MenuOpensMaintenanceWhichRefusesToChoose)
         inList([&](TFcodeList* w) {
             ran = true;
             EXPECT_EQ(w->windowTitle(), m.caption);
-            EXPECT_EQ(w->xzbj->text(), "main");
-            EXPECT_FALSE(w->xzbj->isVisible());
+            EXPECT_EQ(w->findChild<QLabel*>("xzbj")->text(), "main");
+            EXPECT_FALSE(w->findChild<QLabel*>("xzbj")->isVisible());
             EXPECT_EQ(w->DBGrid1->model()->rowCount(), 2);
             EXPECT_EQ(w->DBGrid1->model()->headerData(0, Qt::Horizontal).toString(), m.word);
             for (How how : {How::Button, How::Enter, How::DoubleClick}) choose(w, how);
@@ -205,7 +205,7 @@ TEST_F(CodeListTest, AddTrimsAndRefusesEmptyAndDuplicateNames)
         inEditor([&](TFtjcode* d) {
             ran = true;
             EXPECT_EQ(d->windowTitle(), "新增颜色");
-            EXPECT_EQ(d->ST1->text(), "新增");
+            EXPECT_EQ(d->findChild<QLabel*>("ST1")->text(), "新增");
             EXPECT_TRUE(d->Edit1->hasFocus());
             QTest::keyClicks(d->Edit1, "   ");
             QTest::keyClick(d->Edit1, Qt::Key_Return);
@@ -246,7 +246,7 @@ TEST_F(CodeListTest, EditAcceptsAnExistingNameButNotAnEmptyOne)
         selectRow(w, 1);
         inEditor([&](TFtjcode* d) {
             EXPECT_EQ(d->windowTitle(), "修改品牌");
-            EXPECT_EQ(d->ST1->text(), "修改");
+            EXPECT_EQ(d->findChild<QLabel*>("ST1")->text(), "修改");
             EXPECT_EQ(d->Edit1->text(), "小米14");
             d->Edit1->setText(" ");
             d->BitBtn1->click();

@@ -68,7 +68,7 @@ TEST_F(EmployeeListTest, AddAppliesTheFieldRules)
     dialogs->modal.push_back([&](QDialog* dlg) {
         auto* d = static_cast<TFtjyg1*>(dlg);
         EXPECT_EQ(d->windowTitle(), "新增员工资料");
-        EXPECT_EQ(d->ST1->text(), "新增");
+        EXPECT_EQ(d->findChild<QLabel*>("ST1")->text(), "新增");
         EXPECT_EQ(d->ComboBox1->currentText(), "男");
         EXPECT_EQ(d->Edit6->text(), "0");
         // Key filters: the identity number takes digits and a last X or x. The salary is

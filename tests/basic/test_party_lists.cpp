@@ -331,9 +331,9 @@ TEST_P(PartyListTest, RowsAddedElsewhereShowInTheOpenListInItsOrder)
         click(d, "BitBtn1");
     });
     if (suppliers())
-        showModal(Ftjghs1, main(), [&](TFtjghs1* d) { d->openOn(other, "新增"); });
+        showModal(Ftjghs1, main(), [&](TFtjghs1* d) { d->openOn(other, Mode::Add); });
     else
-        showModal(Ftjkh1, main(), [&](TFtjkh1* d) { d->openOn(other, "新增"); });
+        showModal(Ftjkh1, main(), [&](TFtjkh1* d) { d->openOn(other, Mode::Add); });
     EXPECT_EQ(other->recordCount(), 3);
     EXPECT_EQ(column("mc"), QStringList({"0新", "a", "b"}));
     EXPECT_EQ(l->HJ->text(), "记录数：3");

@@ -305,7 +305,7 @@ TEST_F(PurchaseReturnWindowTest, EnterChainOpensTheChoiceDialogsAndThePicker)
     QTest::keyClick(w->jsr, Qt::Key_Return);
     EXPECT_EQ(w->focusWidget(), w->party);
     dialogs->modal.push_back([](QDialog* d) {
-        EXPECT_EQ(static_cast<TFchoice*>(d)->xzbj->text(), "tjct");
+        EXPECT_EQ(d->findChild<QLabel*>("xzbj")->text(), "tjct");
         static_cast<TFchoice*>(d)->xuan->click();
     });
     QTest::keyClick(w->party, Qt::Key_Return);

@@ -109,7 +109,7 @@ TEST_P(PaymentsWindow, ApprovedRowsAreBrowsedNeitherEditedNorDeleted)
     EXPECT_TRUE(dialogs->shown.isEmpty());
 
     inDialog<TPaymentDialog>([&](TPaymentDialog* d) {
-        EXPECT_EQ(d->windowTitle(), t().dialogCaption("浏览"));
+        EXPECT_EQ(d->windowTitle(), QString("浏览") + t().word);
         EXPECT_FALSE(d->BitBtn1->isEnabled());
         EXPECT_EQ(QStringList({d->DateTimePicker1->date().toString("yyyy-MM-dd"), d->dh->text(), d->party->text(),
                                d->qk->text(), d->amount->text()}),
@@ -140,8 +140,8 @@ TEST_P(PaymentsWindow, AddingAppliesEachPaymentAndKeepsDateAndEmployee)
 {
     TPaymentsList* w = open();
     inDialog<TPaymentDialog>([&](TPaymentDialog* d) {
-        EXPECT_EQ(d->windowTitle(), t().dialogCaption("新增"));
-        EXPECT_EQ(d->ST1->text(), "新增");
+        EXPECT_EQ(d->windowTitle(), QString("新增") + t().word);
+        EXPECT_EQ(d->findChild<QLabel*>("ST1")->text(), "新增");
         EXPECT_EQ(focused(d), d->dh);
         EXPECT_EQ(d->qk->text(), "0");
         EXPECT_EQ(d->amount->objectName(), t().amountEdit);
@@ -331,7 +331,7 @@ TEST_P(PaymentsWindow, EditingAHeldPaymentReappliesIt)
     w->SB33->click();
     EXPECT_EQ(msgs->lastText(), "确定要反审么？");
     inDialog<TPaymentDialog>([&](TPaymentDialog* d) {
-        EXPECT_EQ(d->windowTitle(), t().dialogCaption("修改"));
+        EXPECT_EQ(d->windowTitle(), QString("修改") + t().word);
         EXPECT_EQ(d->qk->text(), "800.00");
         EXPECT_EQ(d->jsr->text(), "李四");
         ASSERT_TRUE(Keyboard::type(d->dh, "D2"));  // over the number it opens with

@@ -95,7 +95,7 @@ TEST_P(SettlementWindow, ARefundRowUnapprovedIsApprovedAgain)
     expectBalanced();
 
     inDialog<TPaymentDialog>([&](TPaymentDialog* d) {
-        EXPECT_EQ(d->windowTitle(), t().dialogCaption("修改"));
+        EXPECT_EQ(d->windowTitle(), QString("修改") + t().word);
         ASSERT_TRUE(Keyboard::focused(d->dh));
         EXPECT_EQ(QStringList({d->dh->text(), d->party->text(), d->qk->text(), d->amount->text()}),
                   QStringList({ret, "甲公司", "400.00", "-400.00"}));
