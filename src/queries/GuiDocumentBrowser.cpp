@@ -162,7 +162,8 @@ void TDocumentBrowser::load()
 {
     const Dataset& h = *headers_;
     shown_ = Documents::headerOf(h, kind_);
-    shbj->setText(h.text(QStringLiteral("shbj")));
+    const QString state = h.text(QStringLiteral("shbj"));
+    shbj->setText(state);
     rq->setText(h.text(QStringLiteral("rq")));
     dh->setText(h.text(QStringLiteral("dh")));
     party->setText(h.text(kind_.party));
@@ -175,7 +176,7 @@ void TDocumentBrowser::load()
     panels_[4]->setText(amountText(h.field(QStringLiteral("hjje"))));
     QPalette p = shbj->palette();
     p.setColor(QPalette::WindowText,
-               shbj->text() == DocumentLists::kHeld ? QColor(Qt::red) : palette().color(QPalette::WindowText));
+               state == DocumentLists::kHeld ? QColor(Qt::red) : palette().color(QPalette::WindowText));
     shbj->setPalette(p);
 
     lines_->setSQL(QStringLiteral("select * from %1 where dh = :dh order by id").arg(kind_.lineTable));
