@@ -151,13 +151,11 @@ bool startUp(const QStringList& arguments, int* exitCode)
 
     Fdl1 = new TFdl1;
     const int r = Dialogs::exec(Fdl1);
-    const QString name = Fdl1->operatorName();
     delete Fdl1.data();
     if (r != QDialog::Accepted) {
         *exitCode = 0;
         return false;
     }
-    Fmain1->setOperator(name);
     Fmain1->setAttribute(Qt::WA_DeleteOnClose);
     Fmain1->showMaximized();
     *exitCode = 0;

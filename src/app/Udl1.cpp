@@ -6,6 +6,7 @@
 #include "data/TDM1.h"
 #include "base/GuiKeys.h"
 #include "base/GuiMsg.h"
+#include "base/Session.h"
 #include "data/GuiGuard.h"
 
 #include <QCloseEvent>
@@ -123,7 +124,7 @@ void TFdl1::SpeedButton1Click()
         Edit1->setFocus();
         return;
     }
-    operator_ = AQyhsz1->text(QStringLiteral("yhmc"));
+    Session::instance().signIn(AQyhsz1->text(QStringLiteral("yhmc")));
     accept();
 }
 

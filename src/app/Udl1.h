@@ -7,12 +7,12 @@ class QLineEdit;
 class QPushButton;
 class Dataset;
 
-// The login: an operator of yhsz with the right password reaches the main window.
+// The login: an operator of yhsz with the right password signs in and reaches the
+// main window.
 class TFdl1 : public QDialog {
     Q_OBJECT
 public:
     explicit TFdl1(QWidget* parent = nullptr);
-    QString operatorName() const { return operator_; }
 
     QComboBox* ComboBox1;
     QLineEdit* Edit1;
@@ -26,7 +26,6 @@ protected:
 private:
     void SpeedButton1Click();
     Dataset* AQyhsz1;
-    QString operator_;
 };
 
 extern QPointer<TFdl1> Fdl1;

@@ -188,6 +188,9 @@ TFmain1::TFmain1(QWidget* parent) : QMainWindow(parent)
     wireMenu();
     updateCaption();
     connect(&Session::instance(), &Session::shopChanged, this, &TFmain1::updateCaption);
+    connect(&Session::instance(), &Session::operatorChanged, this, [this] {
+        if (shownOnce_) applyOperator();
+    });
     connect(this, &TFmain1::exiting, &Session::instance(), &Session::exiting);
 }
 
@@ -288,7 +291,6 @@ QString TFmain1::clockText(const QDateTime& when)
 
 void TFmain1::tick() { panels_[1]->setText(clockText(Clock::now())); }
 
-QString TFmain1::STyhm1() const { return stYhm1_->text(); }
 QString TFmain1::STkcjg() const { return stKcjg_->text(); }
 QString TFmain1::STmaoli() const { return stMaoli_->text(); }
 
@@ -316,20 +318,21 @@ void TFmain1::showEvent(QShowEvent* e)
     applyOperator();
 }
 
-// Set once per run: a change of permissions takes effect at the next start.
+// At the first show and when another operator signs in: a change of permissions takes
+// effect at the next start.
 void TFmain1::applyOperator()
 {
-    stYhm1_->setText(operator_);
-    panels_[0]->setText(QStringLiteral("操作员：") + operator_);
+    const QString signedIn = Session::instance().operatorName();
+    stYhm1_->setText(signedIn);
+    panels_[0]->setText(QStringLiteral("操作员：") + signedIn);
     QSet<QString> keys;
-    if (DM1 && DM1->connected()) keys = Permissions::granted(DM1->ADOC1, operator_);
+    if (DM1 && DM1->connected()) keys = Permissions::granted(DM1->ADOC1, signedIn);
     for (const QString& key : Schema::permissionKeys())
         for (const QString& name : Permissions::itemsOf(key))
             if (QAction* a = item(name)) a->setEnabled(keys.contains(key));
     stMaoli_->setText(keys.contains(Permissions::kShowProfit) ? QStringLiteral("毛利润") : QStringLiteral("不"));
     stKcjg_->setText(keys.contains(Permissions::kShowStockPrice) ? QStringLiteral("库存价") : QStringLiteral("不"));
-    Session::instance().signIn(operator_, keys.contains(Permissions::kShowProfit),
-                               keys.contains(Permissions::kShowStockPrice));
+    Session::instance().grant(keys.contains(Permissions::kShowProfit), keys.contains(Permissions::kShowStockPrice));
 }
 
 void TFmain1::closeEvent(QCloseEvent* e)
@@ -380,9 +383,14 @@ void TFmain1::wireMenu()
 
     on("N107", [this] { showModal(Fyasuo1, this); });
 
-    on("N109", [this] { showModal(Flikai1, this, [this](TFlikai1* d) { d->Edit1->setText(STyhm1()); }); });
+    on("N109", [this] {
+        showModal(Flikai1, this, [this](TFlikai1* d) { d->Edit1->setText(Session::instance().operatorName()); });
+    });
 
-    on("N110", [this] { showModal(Ftjyh1, this, [this](TFtjyh1* d) { d->setTask(TFtjyh1::Task::Own, STyhm1()); }); });
+    on("N110", [this] {
+        showModal(Ftjyh1, this,
+                  [this](TFtjyh1* d) { d->setTask(TFtjyh1::Task::Own, Session::instance().operatorName()); });
+    });
 
     on("N111", [this] { close(); });
 

@@ -11,7 +11,7 @@ class QTimer;
 class QToolButton;
 
 // The main window: the frame of the child windows, its menu, tool bar, status bar
-// and the hidden operator texts.
+// and the hidden operator texts, which show the session's operator and rights.
 class TFmain1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -24,9 +24,6 @@ public:
     QToolButton* speedButton(int n) const;
     QLabel* panel(int n) const;
 
-    // The logged-in operator, set before the window is first shown.
-    void setOperator(const QString& name) { operator_ = name; }
-    QString STyhm1() const;
     QString STkcjg() const;
     QString STmaoli() const;
 
@@ -63,7 +60,6 @@ private:
     QLabel* stKcjg_;
     QLabel* stMaoli_;
     QTimer* timer1_;
-    QString operator_;
     bool shownOnce_ = false;
     bool exitConfirmed_ = false;
 };

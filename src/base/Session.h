@@ -2,8 +2,9 @@
 #include <QObject>
 #include <QString>
 
-// The signed-in operator and the two display rights, fixed at login for the run, and
-// the program-wide events that windows follow without knowing the main window.
+// The signed-in operator and the two display rights, and the program-wide events that
+// windows follow without knowing the main window. The operator's name is kept here
+// alone: whatever shows or writes it reads it from here.
 class Session : public QObject {
     Q_OBJECT
 public:
@@ -12,10 +13,15 @@ public:
     QString operatorName() const { return operator_; }
     bool showsProfit() const { return profit_; }          // cost and gross profit of sales
     bool showsStockPrice() const { return stockPrice_; }  // purchase prices and stock value
-    void signIn(const QString& operatorName, bool showsProfit, bool showsStockPrice);
+    // The operator the login accepted; no display rights until they are granted.
+    void signIn(const QString& operatorName);
+    // The operator's display rights, from the permissions.
+    void grant(bool showsProfit, bool showsStockPrice);
     void signOut();
 
 Q_SIGNALS:
+    // Another operator signed in (or the operator signed out).
+    void operatorChanged();
     // The program is ending: open documents abandon their uncommitted lines.
     void exiting();
     // The shop's name may have changed (particulars saved, a database restored).

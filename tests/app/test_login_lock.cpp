@@ -5,6 +5,7 @@
 #include "app/Udl1.h"
 #include "app/Ulikai1.h"
 #include "app/Utjyh1.h"
+#include "base/Session.h"
 #include "data/Schema.h"
 
 #include <QAction>
@@ -49,10 +50,11 @@ TEST_F(Login, ComparesPasswordsAsTypedAndAcceptsADeliveredClearTextOne)
         if (a.refusal) {
             EXPECT_EQ(r, QDialog::Rejected) << a.password;
             EXPECT_EQ(msgs->lastText(), a.refusal) << a.password;
+            EXPECT_TRUE(Session::instance().operatorName().isEmpty()) << a.password;
         } else {
             EXPECT_EQ(r, QDialog::Accepted) << a.password;
             EXPECT_TRUE(msgs->records().isEmpty());
-            EXPECT_EQ(dlg.operatorName(), dlg.ComboBox1->itemText(a.index));
+            EXPECT_EQ(Session::instance().operatorName(), dlg.ComboBox1->itemText(a.index));
         }
     }
 }

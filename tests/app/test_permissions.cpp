@@ -3,13 +3,18 @@
 #include "app/Operators.h"
 #include "app/Permissions.h"
 #include "app/Uquanxian1.h"
+#include "app/Ulikai1.h"
+#include "app/Utjyh1.h"
 #include "app/Uyhsz1.h"
+#include "base/Session.h"
 #include "tools/GuiDBGrid.h"
 #include "data/Schema.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -206,7 +211,7 @@ TEST_F(PermissionWindow, AnOperatorGrantedOnlySalesQueriesGetsExactlyItsThreeIte
     ASSERT_EQ(rowsOf(db(), "张三"), QStringList{"销售查询"});
 
     loginAs("张三");
-    EXPECT_EQ(main()->STyhm1(), "张三");
+    EXPECT_EQ(main()->findChild<QLabel*>("STyhm1")->text(), "张三");
     expectApplied({"销售查询"});
     QStringList queryMenu;
     for (QAction* a : main()->findChild<QMenu*>("N4")->actions())
@@ -222,6 +227,40 @@ TEST_F(PermissionWindow, AnOperatorGrantedOnlySalesQueriesGetsExactlyItsThreeIte
     EXPECT_TRUE(Keyboard::trigger(main()->item("N105")));
     settle();
     EXPECT_EQ(dialogs->shown, QStringList{"TFbeifen1"});
+}
+
+// The operator is kept in the session alone: another operator signing in while the main
+// window is open is seen at once by everything that shows or uses the name.
+TEST_F(PermissionWindow, AnotherOperatorSigningInIsSeenEverywhereAtOnce)
+{
+    Operators::add(db(), "张三", "Abc", "Abc");
+    Permissions::save(db(), "张三", {"销售查询", "显示销售利润"});
+    ASSERT_TRUE(Session::instance().showsStockPrice());  // the administrator's rights
+    Session::instance().signIn("张三");
+    EXPECT_EQ(main()->panel(0)->text(), "操作员：张三");
+    EXPECT_EQ(main()->findChild<QLabel*>("STyhm1")->text(), "张三");
+    expectApplied({"销售查询", "显示销售利润"});
+    EXPECT_TRUE(Session::instance().showsProfit());
+    EXPECT_FALSE(Session::instance().showsStockPrice());
+
+    // The lock screen and the change of one's own password name the new operator.
+    dialogs->modal.push_back([](QDialog* d) {
+        auto* w = qobject_cast<TFtjyh1*>(d);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->Edit1->text(), "张三");
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(Keyboard::trigger(main()->item("N110")));
+    dialogs->modal.push_back([](QDialog* d) {
+        auto* w = qobject_cast<TFlikai1*>(d);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->Edit1->text(), "张三");
+        w->Edit2->setText("Abc");
+        w->BitBtn1->click();
+        EXPECT_FALSE(w->isVisible());
+    });
+    EXPECT_TRUE(Keyboard::trigger(main()->item("N109")));
+    EXPECT_EQ(dialogs->shown, (QStringList{"TFtjyh1", "TFlikai1"}));
 }
 
 TEST_F(PermissionWindow, EachKeyGovernsItsItemsButtonsAndTexts)

@@ -5,6 +5,7 @@
 #include "app/Password.h"
 #include "app/Udl1.h"
 #include "base/Log.h"
+#include "base/Session.h"
 #include "data/Maintenance.h"
 #include "data/Schema.h"
 #include "data/Settings.h"
@@ -83,7 +84,7 @@ TEST_F(StartupTest, OpensLogsInAndShowsTheMainWindow)
     ASSERT_TRUE(start(&code));
     ASSERT_TRUE(Fmain1);
     EXPECT_TRUE(Fmain1->isVisible());
-    EXPECT_EQ(Fmain1->STyhm1(), Schema::kAdmin);
+    EXPECT_EQ(Session::instance().operatorName(), Schema::kAdmin);
     EXPECT_EQ(Fmain1->windowTitle(), "Vekora软件手机行业版V2014 ［使用单位：手机专卖店］");
     EXPECT_EQ(Fmain1->panel(0)->text(), "操作员：系统管理员");
     EXPECT_EQ(Fmain1->panel(1)->text(), "现在时刻：2024年03月15日 星期五 09时30分05秒");
@@ -397,7 +398,7 @@ TEST_F(StartupTest, LoginRefusalsAndCancel)
         dl->SpeedButton1->click();
     });
     EXPECT_TRUE(start(&code));
-    EXPECT_EQ(Fmain1->STyhm1(), Schema::kAdmin);
+    EXPECT_EQ(Session::instance().operatorName(), Schema::kAdmin);
 }
 
 TEST_F(StartupTest, HashedAndClearPasswordsAndCase)
@@ -416,7 +417,8 @@ TEST_F(StartupTest, HashedAndClearPasswordsAndCase)
     login("张三", "Abc123");
     int code = 0;
     ASSERT_TRUE(start(&code));
-    EXPECT_EQ(Fmain1->STyhm1(), "张三");
+    EXPECT_EQ(Session::instance().operatorName(), "张三");
+    EXPECT_EQ(Fmain1->panel(0)->text(), "操作员：张三");
     EXPECT_TRUE(Password::matches("888", "888"));
     EXPECT_FALSE(Password::matches("888", Password::hash("8888")));
     EXPECT_TRUE(Password::isHashed(Password::hash("")));

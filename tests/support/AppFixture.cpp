@@ -3,6 +3,7 @@
 #include "app/GuiLayouts.h"
 #include "app/Quit.h"
 #include "data/Schema.h"
+#include "base/Session.h"
 #include "base/Shell.h"
 #include "tools/WorkbookExport.h"
 
@@ -39,8 +40,8 @@ void AppFixture::SetUp()
 void AppFixture::loginAs(const QString& name)
 {
     delete Fmain1.data();
+    Session::instance().signIn(name);
     Fmain1 = new TFmain1;
-    Fmain1->setOperator(name);
     Fmain1->resize(1024, 768);
     Fmain1->show();
     settle();

@@ -18,6 +18,7 @@
 #include "base/Clock.h"
 #include "base/GuiDialogs.h"
 #include "base/GuiMsg.h"
+#include "base/Session.h"
 #include "base/Shell.h"
 #include "data/Schema.h"
 #include "data/Settings.h"
@@ -387,8 +388,8 @@ int main(int argc, char** argv)
     createReportLayouts();
 
     login();
+    Session::instance().signIn(Schema::kAdmin);
     Fmain1 = new TFmain1;
-    Fmain1->setOperator(Schema::kAdmin);
     Fmain1->resize(1100, 720);
     Fmain1->show();
     settle();
