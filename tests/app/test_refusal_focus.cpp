@@ -4,13 +4,26 @@
 #include "app/Udanwei1.h"
 #include "app/Udl1.h"
 #include "app/Ulikai1.h"
+#include "app/Utjyh1.h"
+#include "app/Operators.h"
+#include "basic/BasicData.h"
+#include "basic/CodeList.h"
+#include "basic/GuiBasicList.h"
 #include "basic/Ucodelist.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMap>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <functional>
 
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -36,6 +49,43 @@ protected:
         ASSERT_TRUE(Keyboard::type(field, QString::fromUtf8(right)));
         EXPECT_EQ(field->text(), QString::fromUtf8(right));
         QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    // A field of a dialog that saves by Enter through its fields: `wrong` typed and
+    // Enter until a box says `refusal`, then `right` typed over it and Enter until
+    // `saved`. Where Enter brings the focus into a field named in `fills` that does not
+    // hold its text yet, the text is typed there first.
+    void refusedThenSaved(QDialog* d, QLineEdit* field, const QString& wrong, const QString& refusal,
+                          const QString& right, const QMap<QString, QString>& fills, const std::function<bool()>& saved)
+    {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        ASSERT_TRUE(Keyboard::focused(field));
+        ASSERT_TRUE(Keyboard::type(field, wrong));
+        msgs->clear();
+        auto enterUntil = [&](const std::function<bool()>& done) {
+            for (int i = 0; i < 20 && !done(); ++i) {
+                auto* at = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                if (at && fills.contains(at->objectName()) && at->text() != fills[at->objectName()]) {
+                    ASSERT_TRUE(Keyboard::type(at, fills[at->objectName()]));
+                }
+                Keyboard::key(Qt::Key_Return);
+            }
+        };
+        ASSERT_NO_FATAL_FAILURE(enterUntil([&] { return !msgs->texts().isEmpty(); }));
+        EXPECT_EQ(msgs->lastText(), refusal);
+        ASSERT_TRUE(Keyboard::focused(field));
+        EXPECT_EQ(field->selectedText(), wrong);
+        ASSERT_TRUE(Keyboard::type(field, right));
+        EXPECT_EQ(field->text(), right);
+        ASSERT_NO_FATAL_FAILURE(enterUntil(saved));
+        EXPECT_TRUE(saved());
+    }
+    // The menu item whose caption is `caption`.
+    QAction* menuItem(const QString& caption)
+    {
+        for (QAction* a : main()->findChildren<QAction*>())
+            if (a->text() == caption && a->objectName().startsWith(u'N')) return a;
+        return nullptr;
     }
 };
 
@@ -67,30 +117,6 @@ TEST_F(RefusalFocus, TheLockScreenTakesTheRightPasswordAfterAWrongOne)
     EXPECT_EQ(unlocked, QDialog::Accepted);
 }
 
-TEST_F(RefusalFocus, ACodeListTakesANewNameAfterADuplicate)
-{
-    db().exec("insert into ck (ck) values ('总仓')");
-    bool ran = false;
-    dialogs->modal.push_back([&](QDialog* d) {
-        auto* w = qobject_cast<TFcodeList*>(d);
-        ASSERT_TRUE(w);
-        dialogs->modal.push_back([&](QDialog* e) {
-            auto* editor = qobject_cast<TFtjcode*>(e);
-            ASSERT_TRUE(editor);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
-            ASSERT_TRUE(Keyboard::focused(editor->Edit1));
-            ASSERT_NO_FATAL_FAILURE(refusedThenTaken(editor->Edit1, "总仓", "仓库不可重复！", "二号库"));
-            ran = true;
-            Keyboard::key(Qt::Key_Escape);
-        });
-        w->xin->click();
-        Keyboard::key(Qt::Key_Escape);
-    });
-    ASSERT_TRUE(Keyboard::trigger(main()->item("N201")));
-    EXPECT_TRUE(ran);
-    EXPECT_EQ(rowTexts("select ck from ck order by id"), (QStringList{"总仓", "二号库"}));
-}
-
 TEST_F(RefusalFocus, ShopParticularsTakeANameAfterABlankOne)
 {
     dialogs->modal.push_back([&](QDialog* d) {
@@ -112,3 +138,107 @@ TEST_F(RefusalFocus, ShopParticularsTakeANameAfterABlankOne)
 }
 
 }  // namespace
+
+// Each code list and each list of basic data refuses a name it holds already; a new
+// name typed next replaces it and is stored as typed.
+TEST_F(RefusalFocus, BasicDataTakesANewNameAfterADuplicate)
+{
+    for (CodeKind kind : {CodeKind::Ck, CodeKind::Pp, CodeKind::Ys, CodeKind::Pz}) {
+        const CodeListMember& m = codeList(kind);
+        SCOPED_TRACE(m.caption.toStdString());
+        db().exec(QStringLiteral("insert into %1 (%1) values ('旧名')").arg(m.table));
+        const auto names = [&] { return rowTexts(QStringLiteral("select %1 from %1 order by id").arg(m.table)); };
+        bool ran = false;
+        dialogs->modal.push_back([&](QDialog* d) {
+            auto* w = qobject_cast<TFcodeList*>(d);
+            ASSERT_TRUE(w);
+            dialogs->modal.push_back([&](QDialog* e) {
+                auto* editor = qobject_cast<TFtjcode*>(e);
+                ASSERT_TRUE(editor);
+                ASSERT_NO_FATAL_FAILURE(refusedThenSaved(editor, editor->Edit1, "旧名", m.duplicateName(), "新名", {},
+                                                         [&] { return names().size() == 2; }));
+                ran = true;
+                Keyboard::key(Qt::Key_Escape);
+            });
+            w->xin->click();
+            Keyboard::key(Qt::Key_Escape);
+        });
+        ASSERT_TRUE(Keyboard::trigger(main()->item(m.menuItem)));
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(names(), (QStringList{"旧名", "新名"}));
+    }
+    for (const Basic::ListInfo* info : {&Basic::suppliers(), &Basic::customers(), &Basic::employees()}) {
+        SCOPED_TRACE(info->caption.toStdString());
+        const QString names = QStringLiteral("select %1 from %2 order by id").arg(info->nameColumn, info->table);
+        db().exec(QStringLiteral("insert into %1 (%2) values ('旧名')").arg(info->table, info->nameColumn));
+        QAction* item = menuItem(info->caption);
+        ASSERT_TRUE(item);
+        ASSERT_TRUE(Keyboard::trigger(item));
+        settle();
+        QMdiSubWindow* sub = main()->mdiArea()->activeSubWindow();
+        auto* list = sub ? qobject_cast<TBasicList*>(sub->widget()) : nullptr;
+        ASSERT_TRUE(list);
+        bool ran = false;
+        dialogs->modal.push_back([&](QDialog* d) {
+            // The name is where the dialog opens.
+            auto* name = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_TRUE(name);
+            ASSERT_NO_FATAL_FAILURE(refusedThenSaved(d, name, "旧名", info->duplicateText, "新名", {},
+                                                     [&] { return rowTexts(names).size() == 2; }));
+            ran = true;
+            d->reject();
+        });
+        list->SB44->click();
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(rowTexts(names), (QStringList{"旧名", "新名"}));
+        sub->close();
+        settle();
+    }
+}
+
+// The operator dialogs: a name taken, a confirmation that differs, a wrong old password.
+TEST_F(RefusalFocus, OperatorDialogsTakeTheNextTextAfterARefusal)
+{
+    const auto operators = [&] { return rowTexts("select yhmc from yhsz order by rowid"); };
+    bool ran = false;
+    dialogs->modal.push_back([&](QDialog* list) {
+        dialogs->modal.push_back([&](QDialog* d) {
+            auto* w = qobject_cast<TFtjyh1*>(d);
+            ASSERT_TRUE(w);
+            ASSERT_NO_FATAL_FAILURE(refusedThenSaved(w, w->Edit1, "系统管理员", "用户名称不可重复！", "李四", {},
+                                                     [&] { return operators().contains("李四"); }));
+            // The next operator: a confirmation that differs is typed again.
+            ASSERT_TRUE(Keyboard::focused(w->Edit1));
+            ASSERT_TRUE(Keyboard::type(w->Edit1, "王五"));
+            ASSERT_TRUE(Keyboard::enter(w->Edit1, w->Edit2));
+            ASSERT_TRUE(Keyboard::type(w->Edit2, "111"));
+            ASSERT_TRUE(Keyboard::enter(w->Edit2, w->Edit3));
+            ASSERT_NO_FATAL_FAILURE(refusedThenSaved(w, w->Edit3, "222", "密码前后不一致！", "111", {},
+                                                     [&] { return operators().contains("王五"); }));
+            ran = true;
+            d->reject();
+        });
+        list->findChild<QPushButton*>("BitBtn1")->click();
+        list->reject();
+    });
+    ASSERT_TRUE(Keyboard::trigger(main()->item("N102")));
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(operators(), (QStringList{"系统管理员", "李四", "王五"}));
+    EXPECT_EQ(Operators::checkPassword(db(), "李四", ""), true);
+    EXPECT_EQ(Operators::checkPassword(db(), "王五", "111"), true);
+
+    // 更改我的密码: a wrong old password, then the right one; the new one is kept.
+    ran = false;
+    dialogs->modal.push_back([&](QDialog* d) {
+        auto* w = qobject_cast<TFtjyh1*>(d);
+        ASSERT_TRUE(w);
+        ASSERT_NO_FATAL_FAILURE(refusedThenSaved(w, w->Edit2, "123", "原密码录入错误！", kAdminPassword,
+                                                 {{"Edit3", "999"}}, [&] { return !w->isVisible(); }));
+        EXPECT_EQ(msgs->lastText(), "密码更改成功！");
+        ran = true;
+    });
+    ASSERT_TRUE(Keyboard::trigger(main()->item("N110")));
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(Operators::checkPassword(db(), "系统管理员", "999"), true);
+    EXPECT_EQ(Operators::checkPassword(db(), "系统管理员", kAdminPassword), false);
+}
