@@ -155,6 +155,32 @@ struct PostStatements {
     }
 };
 
+// A handset leaves stock at the cost its stock row holds when the document is posted: a
+// held line keeps the cost it was entered with, and the handset may have left stock and
+// come back at another cost since. Such a line takes that cost (and a sale's profit
+// follows) before the detail rows are copied from the lines, so the document, its detail
+// and its undoing, which restocks the handset at the line's cost, agree.
+void costFromStock(Database& db, const DocumentKind& kind, Mode mode, const QString& dh)
+{
+    const QString cost = kind.lineCost ? QStringLiteral("l.cbje") : QStringLiteral("l.jj");
+    const RowSet rs =
+        db.query(QStringLiteral("select l.id, k.jj, l.jj, %1, l.%2 from (%3) l join kcfx k on k.txm = l.txm")
+                     .arg(cost, kind.price, linesSQL(kind, mode)),
+                 linesParams(dh));
+    for (const auto& r : rs.rows) {
+        const Money now = Money::fromVariant(r[1]);
+        if (now == Money::fromVariant(r[2]) && now == Money::fromVariant(r[3])) continue;
+        QVariantMap p = {{QStringLiteral("cost"), now.toVariant()}, {QStringLiteral("id"), r[0]}};
+        QString sets = QStringLiteral("jj = :cost");
+        if (kind.lineCost) {
+            p[QStringLiteral("profit")] =
+                (Money::fromVariant(r[4]).roundedToCents() - now.roundedToCents()).toVariant();
+            sets += QStringLiteral(", cbje = :cost, maoli = :profit");
+        }
+        db.exec(QStringLiteral("update %1 set %2 where id = :id").arg(kind.lineTable, sets), p);
+    }
+}
+
 // Writes the detail rows of the lines and moves their handsets; the ledger has found each
 // where the kind takes it from, so stock rows are added or removed without a look.
 void post(Database& db, const DocumentKind& kind, const DocumentHeader& h, Mode mode, const RowSet& lines,
@@ -166,6 +192,7 @@ void post(Database& db, const DocumentKind& kind, const DocumentHeader& h, Mode 
         if (!sum) throw Refusal(Amounts::overLimit(QStringLiteral("总金额")));
         total = *sum;
     }
+    if (!kind.stockIn) costFromStock(db, kind, mode, h.dh);
     const PostStatements sql(kind, mode);
     QVariantMap p = linesParams(h.dh);
     p.insert({{QStringLiteral("party"), h.party.trimmed()},

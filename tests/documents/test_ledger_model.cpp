@@ -33,8 +33,9 @@ const int kSerials = 10;
 QString serialAt(int i) { return QStringLiteral("M%1").arg(i); }
 // The last few serials start in stock with no document behind them, as a shop's stock
 // stands before its first purchase here.
-const int kOpening = 3;
-// A handset's purchase price, which is also its cost wherever it stands.
+const int kOpening = 5;
+// A handset's usual purchase price; each purchase pays it or a little more, and that price
+// is the handset's cost until it leaves stock.
 Money costOf(const QString& serial) { return Money::fromDouble(80 + 10 * serial.mid(1).toInt()); }
 
 bool comesIn(DocKind k) { return k == DocKind::Purchase || k == DocKind::SalesReturn; }
@@ -89,6 +90,7 @@ protected:
                 "insert into kcfx (ck, pp, txm, dw, jj, kcsl, kcje) values ('一号库', '华星 X1', :t, '部', :c, 1, :c)",
                 {{"t", s}, {"c", costOf(s).toVariant()}});
             stock_[s] = true;
+            cost_[s] = costOf(s);
         }
         stockRows_ = std::make_unique<Dataset>(&db(), "stock");
     }
@@ -225,7 +227,14 @@ protected:
         const bool twice =
             !w.lines.isEmpty() && (chance(30) || 10 * tally_.value("line refused") < tally_.value("line added"));
         const QString serial = twice ? w.lines[pick(w.lines.size())].second.serial : pickSerial(k, w, fit);
-        const Money cost = costOf(serial);
+        // A purchase's price, or the cost the handset's stock row holds now, as the entry row
+        // and the stock picker take it (a line held meanwhile keeps it).
+        Money cost = costOf(serial);
+        const QVariant stockCost = db().scalar("select jj from kcfx where txm = :t", {{"t", serial}});
+        if (k == DocKind::Purchase)
+            cost += Money::fromDouble(10 * pick(3));
+        else if (stockCost.isValid() && !stockCost.isNull())
+            cost = Money::fromVariant(stockCost);
         const Money price =
             k == DocKind::Sales ? cost + Money::fromDouble(10 * pick(20)) + Money::fromDouble(0.5) : cost;
         LineValues v;
@@ -409,6 +418,14 @@ protected:
             }
             return;  // else the window stays as it was
         }
+        if (how == SaveKind::Post) {  // a handset leaves at its cost now, comes in at its line's
+            for (ModelLine& l : lines) {
+                if (!comesIn(k))
+                    l.cost = cost_.value(l.serial);
+                else
+                    cost_[l.serial] = k == DocKind::Purchase ? l.amount : l.cost;
+            }
+        }
         docs_[w.dh] = ModelDoc{k, w.party, lines, how == SaveKind::Post, total, yhe, paid};
         deleted_.remove(w.dh);
         if (how == SaveKind::Post) {
@@ -474,6 +491,16 @@ protected:
         return from.isEmpty() ? (posted.isEmpty() ? QString() : any(posted)) : any(from);
     }
 
+    // An undone document puts its handsets back where they were: out, or in at the cost
+    // they left at.
+    void restock(DocKind k, const QVector<ModelLine>& lines)
+    {
+        for (const ModelLine& l : lines) {
+            stock_[l.serial] = !comesIn(k);
+            if (!comesIn(k)) cost_[l.serial] = l.cost;
+        }
+    }
+
     void unapprove(DocKind k)
     {
         const QString dh = pickPosted(k, "unapproved", "unapproval refused");
@@ -484,7 +511,7 @@ protected:
         tally(allowed ? "unapproved" : "unapproval refused");
         if (!allowed) return;
         dropMoves(dh);
-        for (const ModelLine& l : docs_[dh].lines) stock_[l.serial] = !comesIn(k);
+        restock(k, docs_[dh].lines);
         docs_[dh].posted = false;
     }
 
@@ -499,7 +526,8 @@ protected:
             const QStringList all = docsWhere([&](const QString&, const ModelDoc& d) { return d.kind == k; });
             if (!all.isEmpty()) dh = any(all);
         } else {
-            dh = pickPosted(k, QStringLiteral("deleted posted %1").arg(kindName(k)), "deletion refused");
+            dh = pickPosted(k, QStringLiteral("deleted posted %1").arg(kindName(k)),
+                            QStringLiteral("deletion refused %1").arg(kindName(k)));
         }
         if (dh.isEmpty()) return;
         const ModelDoc d = docs_[dh];
@@ -508,12 +536,13 @@ protected:
         ASSERT_EQ(!refusal, allowed) << dh.toStdString() << " " << refusal.value_or(Refusal{}).text.toStdString();
         if (!allowed) {
             tally("deletion refused");
+            tally(QStringLiteral("deletion refused %1").arg(kindName(k)));  // steers each kind
             return;
         }
         tally(d.posted ? QStringLiteral("deleted posted %1").arg(kindName(k)) : QStringLiteral("deleted held"));
         if (d.posted) {  // undone first: its handsets go back where they were
             dropMoves(dh);
-            for (const ModelLine& l : d.lines) stock_[l.serial] = !comesIn(k);
+            restock(k, d.lines);
         }
         docs_.remove(dh);
         deleted_.insert(dh);
@@ -674,9 +703,9 @@ protected:
             ASSERT_EQ(stock.rows.size(), lastIn ? 1 : 0) << "stock of " << s.toStdString();
             ASSERT_EQ(lastIn, stock_.value(s)) << "model stock of " << s.toStdString();
             if (!lastIn) continue;
-            ASSERT_EQ(Money::fromVariant(stock.rows[0][0]), costOf(s)) << s.toStdString();
-            ASSERT_EQ(Money::fromVariant(stock.rows[0][1]), costOf(s)) << s.toStdString();
-            stockValue += costOf(s);
+            ASSERT_EQ(Money::fromVariant(stock.rows[0][0]), cost_.value(s)) << s.toStdString();
+            ASSERT_EQ(Money::fromVariant(stock.rows[0][1]), cost_.value(s)) << s.toStdString();
+            stockValue += cost_.value(s);
         }
         ASSERT_EQ(Money::fromVariant(db().scalar("select coalesce(sum(kcje), 0) from kcfx")), stockValue);
 
@@ -797,6 +826,7 @@ protected:
     QMap<QString, ModelDoc> docs_;
     QSet<QString> deleted_;
     QMap<QString, bool> stock_;
+    QMap<QString, Money> cost_;  // of each handset in stock, and the last it had
     QVector<Move> moves_;
     QSet<qint64> usedIds_;  // of every movement posted, undone or not
     QMap<QString, int> tally_;

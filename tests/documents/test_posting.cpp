@@ -2,10 +2,12 @@
 
 #include "Printers.h"
 
+#include "data/Dataset.h"
 #include "data/Schema.h"
 #include "documents/Ledger.h"
 #include "documents/Posting.h"
 #include "documents/SalesReturn.h"
+#include "queries/DocumentUndo.h"
 
 using namespace Documents;
 
@@ -254,10 +256,10 @@ TEST_F(PostingTest, ReturnsAndSalesPostWithTheirSignsAndStockEffect)
     EXPECT_EQ(rowTexts("select qk from ctglz"), QStringList{"500"});
 
     const DocumentKind& xs = documentKind(DocKind::Sales);
-    addLine(db(), xs, "XSD20240315001", handset("S", "900", "950"));
+    addLine(db(), xs, "XSD20240315001", handset("S", "900", "750"));
     save(db(), xs, request("XSD20240315001", "900", "0", SaveKind::Post));
     EXPECT_EQ(rowTexts("select txm, xssl, xsjg, xsje, cbje, maoli, kh from xsfx order by id"),
-              QStringList{"S|1|900|900|950|-50|甲厂"});
+              QStringList{"S|1|900|900|750|150|甲厂"});
     EXPECT_EQ(count("select count(*) from skfx"), 0);
     EXPECT_EQ(count("select count(*) from kcfx"), 0);
 
@@ -497,6 +499,56 @@ TEST_F(PostingTest, AReturnTakesBackOnlyTheHandsetsLatestSale)
               QStringList{"T3|-1|-900|赵六"});
     EXPECT_EQ(rowTexts("select xsid from xtglc where dh in (select dh from xtglz where shbj = '已审核') order by id"),
               (QStringList{first.value("id").toString(), second.value("id").toString()}));
+}
+
+// A held line keeps the cost it was entered with; the handset may leave stock and come
+// back at another cost before its sale or return is posted. It leaves at what it costs then.
+TEST_F(PostingTest, AHandsetLeavesStockAtWhatItCostsWhenPosted)
+{
+    const DocumentKind& cg = documentKind(DocKind::Purchase);
+    const DocumentKind& ct = documentKind(DocKind::PurchaseReturn);
+    const DocumentKind& xs = documentKind(DocKind::Sales);
+    auto post = [&](const DocumentKind& k, const QString& dh, const QString& total, const QString& party,
+                    SaveKind how = SaveKind::Post, Mode mode = Mode::Add) {
+        SaveRequest r = request(dh, total, "0", how, mode);
+        r.header.party = party;
+        save(db(), k, r);
+    };
+    addLine(db(), cg, "CGD20240315001", handset("P", "1000"));
+    addLine(db(), cg, "CGD20240315001", handset("Q", "600"));
+    addLine(db(), cg, "CGD20240315001", handset("R", "700"));
+    post(cg, "CGD20240315001", "2300", "甲厂");
+    // Held with the costs the stock rows had then.
+    addLine(db(), xs, "XSD20240315001", handset("P", "1500", "1000"));
+    addLine(db(), xs, "XSD20240315001", handset("Q", "800", "600"));
+    post(xs, "XSD20240315001", "2300", "王五", SaveKind::Hold);
+    addLine(db(), ct, "CTD20240315002", handset("R", "700"));
+    post(ct, "CTD20240315002", "700", "甲厂", SaveKind::Hold);
+    // P and R go back to 甲厂; P is bought again from 乙厂 for less, R from 甲厂 for more.
+    addLine(db(), ct, "CTD20240315001", handset("P", "1000"));
+    addLine(db(), ct, "CTD20240315001", handset("R", "700"));
+    post(ct, "CTD20240315001", "1700", "甲厂");
+    addLine(db(), cg, "CGD20240315002", handset("P", "900"));
+    post(cg, "CGD20240315002", "900", "乙厂");
+    addLine(db(), cg, "CGD20240315003", handset("R", "750"));
+    post(cg, "CGD20240315003", "750", "甲厂");
+
+    post(xs, "XSD20240315001", "2300", "王五", SaveKind::Post, Mode::Edit);
+    post(ct, "CTD20240315002", "700", "甲厂", SaveKind::Post, Mode::Edit);
+    EXPECT_EQ(rowTexts("select txm, jj, cbje, maoli from xsfx order by id"),
+              (QStringList{"P|900|900|600", "Q|600|600|200"}));
+    EXPECT_EQ(rowTexts("select txm, jj, cbje, maoli from xsglc order by id"),
+              (QStringList{"P|900|900|600", "Q|600|600|200"}));
+    // The return's price is what the clerk agreed with the supplier; its cost is R's now.
+    EXPECT_EQ(rowTexts("select txm, jj, cgjg from cgfx where dh = 'CTD20240315002'"), QStringList{"R|750|700"});
+    EXPECT_EQ(rowTexts("select txm, jj, ctjg from ctglc where dh = 'CTD20240315002'"), QStringList{"R|750|700"});
+    EXPECT_EQ(count("select count(*) from kcfx"), 0);
+    // Undone, the return puts R back at that cost.
+    Dataset headers(&db(), "headers");
+    headers.setSQL("select * from ctglz where dh = 'CTD20240315002'");
+    headers.open();
+    ASSERT_FALSE(unapprove(db(), ct, headers));
+    EXPECT_EQ(rowTexts("select txm, jj, kcje from kcfx"), QStringList{"R|750|750"});
 }
 
 // Purchase, purchase return, then a customer "return" of the handset: never sold since it
