@@ -3,6 +3,7 @@
 #include "data/Dataset.h"
 #include "documents/GuiDocumentWindow.h"
 #include "base/GuiAmountEdit.h"
+#include "base/Mode.h"
 #include "tools/GuiChild.h"
 #include "base/GuiKeys.h"
 
@@ -16,15 +17,15 @@
 QPointer<TFxgmx1> Fxgmx1;
 
 namespace {
-// The modes and the texts the dialog shows for them.
+// The modes and the texts the dialog shows for them; the caption follows the mode word.
 struct PriceMode {
     const char* text;
     DocKind kind;
-    const char* caption;
+    const char* lines;
 };
-const PriceMode kModes[] = {{"ctmx", DocKind::PurchaseReturn, "修改退货明细"},
-                            {"xsmx", DocKind::Sales, "修改销售明细"},
-                            {"xtmx", DocKind::SalesReturn, "修改退货明细"}};
+const PriceMode kModes[] = {{"ctmx", DocKind::PurchaseReturn, "退货明细"},
+                            {"xsmx", DocKind::Sales, "销售明细"},
+                            {"xtmx", DocKind::SalesReturn, "退货明细"}};
 }  // namespace
 
 TFxgmx1::TFxgmx1(QWidget* parent) : TLineDialog(parent)
@@ -69,7 +70,7 @@ void TFxgmx1::setCaller(TFdocument* caller, DocKind mode)
         if (m.kind != mode) continue;
         mode_ = mode;
         ST1->setText(QString::fromLatin1(m.text));
-        setWindowTitle(QString::fromUtf8(m.caption));
+        setWindowTitle(modeText(Mode::Edit) + QString::fromUtf8(m.lines));
     }
     const Dataset* lines = caller->lines();
     txm->setText(lines->text(QStringLiteral("txm")));

@@ -5,15 +5,13 @@
 
 namespace {
 
-DocumentListInfo info(DocKind kind, const char* caption, const char* dateTitle, const char* printTitle,
-                      const char* browserCaption)
+DocumentListInfo info(DocKind kind, const char* caption, const char* dateTitle, const char* printTitle)
 {
     DocumentListInfo i;
     i.kind = kind;
     i.caption = QString::fromUtf8(caption);
     i.dateTitle = QString::fromUtf8(dateTitle);
     i.printTitle = QString::fromUtf8(printTitle);
-    i.browserCaption = QString::fromUtf8(browserCaption);
     i.remarkBeforeMaker = kind == DocKind::Sales || kind == DocKind::SalesReturn;
     i.escapeDeletes = kind == DocKind::Purchase;
     i.cream = kind != DocKind::SalesReturn;
@@ -27,10 +25,10 @@ DocumentListInfo info(DocKind kind, const char* caption, const char* dateTitle, 
 const DocumentListInfo& documentList(DocKind kind)
 {
     static const DocumentListInfo lists[] = {
-        info(DocKind::Purchase, "采购单据", "采购日期", "采购入库单据", "浏览采购入库单"),
-        info(DocKind::PurchaseReturn, "采购退货单据", "退货日期", "采购退货单据", "浏览采购退货单"),
-        info(DocKind::Sales, "销售出库单据", "销售日期", "销售出库单据", "浏览销售出库单"),
-        info(DocKind::SalesReturn, "销售退货单据", "销售日期", "销售退货单据", "浏览销售退货单"),
+        info(DocKind::Purchase, "采购单据", "采购日期", "采购入库单据"),
+        info(DocKind::PurchaseReturn, "采购退货单据", "退货日期", "采购退货单据"),
+        info(DocKind::Sales, "销售出库单据", "销售日期", "销售出库单据"),
+        info(DocKind::SalesReturn, "销售退货单据", "销售日期", "销售退货单据"),
     };
     return lists[int(kind)];
 }

@@ -22,7 +22,6 @@ struct DocumentListInfo {
     bool escapeDeletes;      // Escape clicks "删除" (else "关闭")
     bool cream;              // window colour cream (else the button face)
     bool businessType;       // the condition dialog has "类　型"
-    QString browserCaption;  // "浏览采购入库单"
 };
 const DocumentListInfo& documentList(DocKind kind);
 

@@ -33,7 +33,7 @@ const QString kNotOpen = QStringLiteral("数据未打开，关闭窗口后重新
 TDocumentBrowser::TDocumentBrowser(DocKind kind, QWidget* parent) : QWidget(parent), kind_(documentKind(kind))
 {
     Guard::watch(this);
-    setWindowTitle(documentList(kind).browserCaption);
+    setWindowTitle(documentKind(kind).caption(Mode::Browse));
 
     fields_ = new QGridLayout;
     fields_->setHorizontalSpacing(6);
