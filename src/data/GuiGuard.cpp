@@ -6,6 +6,7 @@
 #include "data/Database.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -73,7 +74,14 @@ void show(QWidget* window, const Refusal& r)
 {
     tell(r);
     if (!window || r.field.isEmpty()) return;
-    if (auto* field = window->findChild<QWidget*>(r.field)) field->setFocus();
+    // The shown one where a hidden control keeps the name (the sales type stands in bz's place).
+    const QList<QWidget*> named = window->findChildren<QWidget*>(r.field);
+    const auto shown =
+        std::find_if(named.cbegin(), named.cend(), [window](QWidget* w) { return w->isVisibleTo(window); });
+    if (shown != named.cend())
+        (*shown)->setFocus();
+    else if (!named.isEmpty())
+        named.first()->setFocus();
 }
 
 bool refuse(QWidget* window, const std::optional<Refusal>& r)

@@ -6,7 +6,6 @@
 #include "base/GuiAmountEdit.h"
 #include "documents/PurchaseLines.h"
 #include "base/GuiKeys.h"
-#include "base/GuiMsg.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,9 +48,7 @@ void TFdocument::whenFocused(QWidget* control, std::function<void()> action)
 bool TFdocument::refuseWithoutParty()
 {
     if (!party->text().trimmed().isEmpty()) return false;
-    Msg::info(kind_.partyMissingText());
-    party->setFocus();
-    return true;
+    return refuse(Refusal(kind_.partyMissingText(), kind_.party));
 }
 
 void TFdocument::clearEntryRow()
@@ -96,8 +93,7 @@ void TFdocument::addEntryLine()
 {
     setIfDifferent(price, roundLongAmount(price->text()));
     if (pp->text().trimmed().isEmpty()) {
-        Msg::info(QStringLiteral("品牌型号不可为空！"));
-        pp->setFocus();
+        refuse(Refusal(QStringLiteral("品牌型号不可为空！"), QStringLiteral("pp")));
         return;
     }
     const auto typed = AmountEdit::read(price, QStringLiteral("单价"));

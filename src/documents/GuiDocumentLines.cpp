@@ -12,14 +12,13 @@
 
 namespace {
 // A line whose amount would take the document's total past the money limit is refused
-// before anything is written. True when refused.
-bool refusedPastLimit(Money total, Money removed, Money added)
+// before anything is written.
+std::optional<Refusal> pastLimit(Money total, Money removed, Money added)
 {
     auto t = Amounts::minus(total, removed);
     if (t) t = Amounts::plus(*t, added.roundedToCents());
-    if (t) return false;
-    Msg::info(Amounts::overLimit(QStringLiteral("总金额")));
-    return true;
+    if (t) return std::nullopt;
+    return Refusal(Amounts::overLimit(QStringLiteral("总金额")));
 }
 }  // namespace
 
@@ -50,7 +49,7 @@ qint64 TFdocument::currentLineId() const
 qint64 TFdocument::appendLine(const Documents::LineValues& values)
 {
     qint64 id = -1;
-    if (refusedPastLimit(totals_.amount, Money(), values.price)) return -1;
+    if (refuse(pastLimit(totals_.amount, Money(), values.price))) return -1;
     if (!Guard::run(this, [&] { id = Documents::addLine(DM1->ADOC1, kind_, dh->text(), values); })) return -1;
     showNewLine(id);
     return id;
@@ -72,7 +71,7 @@ void TFdocument::changeCurrentLine(const Documents::LineValues& values)
     if (id < 0) return;
     const int row = lines_->recNo();
     const Money old = Money::fromVariant(lines_->value(row, kind_.amount));
-    if (refusedPastLimit(totals_.amount, old, values.price)) return;
+    if (refuse(pastLimit(totals_.amount, old, values.price))) return;
     qint64 holder = -1;
     if (!Guard::run(this, [&] { holder = Documents::changeLine(DM1->ADOC1, kind_, mode(), id, values); })) return;
     countLine(row, -1);
@@ -91,7 +90,7 @@ void TFdocument::SB2Click()
 {
     const qint64 id = currentLineId();
     if (id < 0) {
-        Msg::warn(QStringLiteral("没有明细可删除！"));
+        refuse(Refusal(QStringLiteral("没有明细可删除！"), {}, Refusal::Box::Warning));
         return;
     }
     if (!Msg::okCancel(QStringLiteral("确定要删除此明细么？"))) return;
@@ -104,7 +103,7 @@ void TFdocument::SB2Click()
 void TFdocument::SB3Click()
 {
     if (currentLineId() < 0) {
-        Msg::warn(QStringLiteral("没有明细可修改！"));
+        refuse(Refusal(QStringLiteral("没有明细可修改！"), {}, Refusal::Box::Warning));
         return;
     }
     changeLine();

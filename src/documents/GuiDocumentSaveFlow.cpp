@@ -8,7 +8,6 @@
 #include "documents/GuiHeldChooser.h"
 #include "documents/Udycgd1.h"
 #include "base/Clock.h"
-#include "base/GuiMsg.h"
 #include "base/Session.h"
 #include "tools/GuiChild.h"
 #include "data/GuiGuard.h"
@@ -41,7 +40,7 @@ bool TFdocument::setNextNumber(const QString& previous)
 {
     const auto number = DocNumber::next(kind_.prefix, Clock::today(), previous);
     if (!number) {
-        Msg::warn(QStringLiteral("每天录入不可超过999单！"));
+        refuse(Refusal(QStringLiteral("每天录入不可超过999单！"), {}, Refusal::Box::Warning));
         QTimer::singleShot(0, this, &TFdocument::closeWindow);
         return false;
     }
@@ -65,7 +64,7 @@ bool TFdocument::takeHeld(const DocumentHeader& held)
 {
     const QDate date = QDate::fromString(held.rq, Qt::ISODate);
     if (!date.isValid()) {
-        Msg::warn(QStringLiteral("单据日期“%1”无效，不可取单！").arg(held.rq));
+        refuse(Refusal(QStringLiteral("单据日期“%1”无效，不可取单！").arg(held.rq), {}, Refusal::Box::Warning));
         return false;
     }
     Documents::abandon(DM1->ADOC1, kind_);

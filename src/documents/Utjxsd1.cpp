@@ -8,7 +8,6 @@
 #include "documents/Uxsmx1.h"
 #include "tools/GuiChild.h"
 #include "base/GuiKeys.h"
-#include "base/GuiMsg.h"
 #include "data/GuiGuard.h"
 
 #include <QComboBox>
@@ -71,9 +70,7 @@ QString TFtjxsd1::newRemark() const { return kRetail; }
 bool TFtjxsd1::refuseWithoutType()
 {
     if (!type->currentText().trimmed().isEmpty()) return false;
-    Msg::info(QStringLiteral("单据类型不可为空！"));
-    type->setFocus();
-    return true;
+    return refuse(Refusal(QStringLiteral("单据类型不可为空！"), type->objectName()));
 }
 
 // The entry row shows the handset of the serial when exactly one stock row has it.
