@@ -2,7 +2,6 @@
 
 #include "data/TDM1.h"
 #include "base/GuiKeys.h"
-#include "base/GuiMsg.h"
 #include "base/Session.h"
 #include "data/GuiGuard.h"
 #include "tools/GuiButtons.h"
@@ -74,18 +73,15 @@ void TFdanwei1::showEvent(QShowEvent* e)
     edits_[0]->setFocus();
 }
 
-bool TFdanwei1::refuseBlank(int n, const QString& text)
+void TFdanwei1::requireFilled(int n, const QString& text)
 {
-    if (!edit(n)->text().trimmed().isEmpty()) return false;
-    Msg::info(text);
-    edit(n)->setFocus();
-    return true;
+    if (edit(n)->text().trimmed().isEmpty()) throw Refusal(text, edit(n)->objectName());
 }
 
 void TFdanwei1::BitBtn1Click()
 {
-    if (refuseBlank(1, QStringLiteral("店铺名称不可为空！"))) return;
-    if (refuseBlank(2, QStringLiteral("打印抬头不可为空！"))) return;
+    requireFilled(1, QStringLiteral("店铺名称不可为空！"));
+    requireFilled(2, QStringLiteral("打印抬头不可为空！"));
     Dataset* t = DM1->ATdanwei1;
     // The delivered file has the row; a damaged one gets it back here.
     if (t->isEmpty())

@@ -22,7 +22,8 @@ protected:
 
 private:
     void BitBtn1Click();
-    bool refuseBlank(int n, const QString& text);
+    // Refuses with `text`, the focus on edit n, when it is blank.
+    void requireFilled(int n, const QString& text);
     QList<QLineEdit*> edits_;
 };
 

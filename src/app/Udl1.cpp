@@ -107,11 +107,7 @@ void TFdl1::showEvent(QShowEvent* e)
 void TFdl1::SpeedButton1Click()
 {
     const QString name = ComboBox1->currentText().trimmed();
-    if (name.isEmpty()) {
-        Msg::info(QStringLiteral("请选择用户名称！"));
-        ComboBox1->setFocus();
-        return;
-    }
+    if (name.isEmpty()) throw Refusal(QStringLiteral("请选择用户名称！"), ComboBox1->objectName());
     AQyhsz1->setSQL(QStringLiteral("select * from yhsz where yhmc = :yhmc"));
     AQyhsz1->setParam(QStringLiteral("yhmc"), ComboBox1->currentText());
     AQyhsz1->open();
@@ -119,11 +115,8 @@ void TFdl1::SpeedButton1Click()
         Msg::info(QStringLiteral("该用户不存在！"));
         return;
     }
-    if (!Password::matches(Edit1->text(), AQyhsz1->text(QStringLiteral("yhmm")))) {
-        Msg::info(QStringLiteral("用户密码不正确！"));
-        Edit1->setFocus();
-        return;
-    }
+    if (!Password::matches(Edit1->text(), AQyhsz1->text(QStringLiteral("yhmm"))))
+        throw Refusal(QStringLiteral("用户密码不正确！"), Edit1->objectName());
     Session::instance().signIn(AQyhsz1->text(QStringLiteral("yhmc")));
     accept();
 }

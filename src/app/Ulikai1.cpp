@@ -5,7 +5,6 @@
 #include "app/Umain1.h"
 #include "data/TDM1.h"
 #include "base/GuiKeys.h"
-#include "base/GuiMsg.h"
 #include "tools/GuiButtons.h"
 #include "tools/GuiForm.h"
 #include "data/GuiGuard.h"
@@ -52,11 +51,7 @@ void TFlikai1::BitBtn1Click()
 {
     const std::optional<bool> ok = Operators::checkPassword(DM1->ADOC1, Edit1->text(), Edit2->text());
     if (!ok) return;
-    if (!*ok) {
-        Msg::info(QStringLiteral("密码错误，不可解锁！"));
-        Edit2->setFocus();
-        return;
-    }
+    if (!*ok) throw Refusal(QStringLiteral("密码错误，不可解锁！"), Edit2->objectName());
     accept();
 }
 

@@ -101,13 +101,9 @@ void TFquanxian1::BitBtn1Click()
         if (box->isChecked()) ticked << box->text();
     switch (Permissions::save(DM1->ADOC1, ComboBox1->currentText(), ticked)) {
     case Permissions::SaveResult::NoOperator:
-        Msg::info(QStringLiteral("操作员不可为空！"));
-        ComboBox1->setFocus();
-        return;
+        throw Refusal(QStringLiteral("操作员不可为空！"), ComboBox1->objectName());
     case Permissions::SaveResult::Administrator:
-        Msg::warn(QStringLiteral("不可更改系统管理员权限！"));
-        ComboBox1->setFocus();
-        return;
+        throw Refusal(QStringLiteral("不可更改系统管理员权限！"), ComboBox1->objectName(), Refusal::Box::Warning);
     case Permissions::SaveResult::Saved:
         DM1->notifyChanged({QStringLiteral("quanxian")});
         Msg::info(QStringLiteral("权限设置成功！"));

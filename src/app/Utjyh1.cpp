@@ -92,18 +92,10 @@ void TFtjyh1::BitBtn1Click()
 void TFtjyh1::add()
 {
     switch (Operators::add(DM1->ADOC1, Edit1->text(), Edit2->text(), Edit3->text())) {
-    case Operators::AddResult::EmptyName:
-        Msg::info(QStringLiteral("用户名称不可为空！"));
-        Edit1->setFocus();
-        return;
-    case Operators::AddResult::PasswordsDiffer:
-        Msg::info(QStringLiteral("密码前后不一致！"));
-        Edit3->setFocus();
-        return;
+    case Operators::AddResult::EmptyName: throw Refusal(QStringLiteral("用户名称不可为空！"), Edit1->objectName());
+    case Operators::AddResult::PasswordsDiffer: throw Refusal(QStringLiteral("密码前后不一致！"), Edit3->objectName());
     case Operators::AddResult::Duplicate:
-        Msg::warn(QStringLiteral("用户名称不可重复！"));
-        Edit1->setFocus();
-        return;
+        throw Refusal(QStringLiteral("用户名称不可重复！"), Edit1->objectName(), Refusal::Box::Warning);
     case Operators::AddResult::Added:
         DM1->notifyChanged({QStringLiteral("yhsz")});
         for (QLineEdit* e : {Edit1, Edit2, Edit3}) e->clear();
@@ -116,10 +108,7 @@ void TFtjyh1::change(const QString& doneText)
 {
     switch (Operators::changePassword(DM1->ADOC1, Edit1->text(), Edit2->text(), Edit3->text())) {
     case Operators::ChangeResult::NoOperator: return;
-    case Operators::ChangeResult::WrongPassword:
-        Msg::info(QStringLiteral("原密码录入错误！"));
-        Edit2->setFocus();
-        return;
+    case Operators::ChangeResult::WrongPassword: throw Refusal(QStringLiteral("原密码录入错误！"), Edit2->objectName());
     case Operators::ChangeResult::Changed:
         DM1->notifyChanged({QStringLiteral("yhsz")});
         Msg::info(doneText);

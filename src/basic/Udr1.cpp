@@ -138,11 +138,7 @@ void TFdr1::SpeedButton2Click()
 
 void TFdr1::BitBtn1Click()
 {
-    if (Edit2->text().trimmed().isEmpty()) {
-        Msg::info(QStringLiteral("导入源文件不可为空！"));
-        Edit2->setFocus();
-        return;
-    }
+    if (Edit2->text().trimmed().isEmpty()) throw Refusal(QStringLiteral("导入源文件不可为空！"), Edit2->objectName());
     if (!DM1->connected()) {
         Msg::warn(QStringLiteral("连接ACCESS失败!"));
         return;

@@ -3,7 +3,6 @@
 #include "data/DataSource.h"
 #include "data/TDM1.h"
 #include "base/GuiKeys.h"
-#include "base/GuiMsg.h"
 #include "data/GuiGuard.h"
 
 #include <QComboBox>
@@ -138,19 +137,12 @@ void TEditDialog::BitBtn1Click()
 {
     beforeChecks();
     for (const auto& r : required_) {
-        if (textOf(r.field).trimmed().isEmpty()) {
-            Msg::info(r.message);
-            r.field->setFocus();
-            return;
-        }
+        if (textOf(r.field).trimmed().isEmpty()) throw Refusal(r.message, r.field->objectName());
     }
     if (!validate()) return;
     if (!target_) return;
-    if (adding() && uniqueField_ && taken_(uniqueField_->text())) {
-        Msg::warn(uniqueMessage_);
-        uniqueField_->setFocus();
-        return;
-    }
+    if (adding() && uniqueField_ && taken_(uniqueField_->text()))
+        throw Refusal(uniqueMessage_, uniqueField_->objectName(), Refusal::Box::Warning);
     write();
     if (DM1) DM1->notifyChanged({target_->tableName()});
     if (adding()) {

@@ -4,7 +4,6 @@
 #include "base/GuiAmountEdit.h"
 #include "tools/GuiChild.h"
 #include "base/GuiKeys.h"
-#include "base/GuiMsg.h"
 #include "tools/GuiButtons.h"
 #include "tools/GuiForm.h"
 #include "tools/MoneyToChinese.h"
@@ -61,23 +60,12 @@ void TFntoc1::showEvent(QShowEvent* e)
 
 void TFntoc1::BitBtn1Click()
 {
-    if (Edit1->text().trimmed().isEmpty()) {
-        Msg::info(QStringLiteral("小写金额不可为空！"));
-        Edit1->setFocus();
-        return;
-    }
+    if (Edit1->text().trimmed().isEmpty()) throw Refusal(QStringLiteral("小写金额不可为空！"), Edit1->objectName());
     // Its own range, 13 places, is past the money limit; a minus is not taken.
     const auto amount = Amounts::read(Edit1->text());
-    if (!amount || *amount < Money()) {
-        Msg::info(QStringLiteral("小写金额不是有效的数字！"));
-        Edit1->setFocus();
-        return;
-    }
+    if (!amount || *amount < Money()) throw Refusal(QStringLiteral("小写金额不是有效的数字！"), Edit1->objectName());
     const Money a = *amount < Money() ? -*amount : *amount;
-    if (a.roundedToCents() >= kLimit) {
-        Msg::info(QStringLiteral("金额太大，最多可转换13位整数！"));
-        Edit1->setFocus();
-        return;
-    }
+    if (a.roundedToCents() >= kLimit)
+        throw Refusal(QStringLiteral("金额太大，最多可转换13位整数！"), Edit1->objectName());
     Edit2->setText((*amount < Money() ? QStringLiteral("负") : QString()) + MoneyToChinese(a));
 }
