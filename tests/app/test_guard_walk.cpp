@@ -29,7 +29,8 @@
 namespace {
 
 // A walk over every window the main menu opens: in each, whatever stops an action that
-// starts from a control (a key, a typed text, a timer, a call queued for the window)
+// starts from a control (a key, a typed text, a button connected without the guard, a
+// timer, a call queued for the window)
 // reaches the clerk as the guard tells it, never the last resort (which fails the test).
 class GuardWalk : public AppFixture {
 protected:
@@ -128,6 +129,16 @@ protected:
                  QTest::keyClick(typed, Qt::Key_Backspace);  // as it was, for the buttons tried after
                  return true;
              }},
+            {"a button of the window connected plainly",
+             [](QWidget* w, QWidget*, QLineEdit*, const std::function<void()>& action) {
+                 QToolButton button(w);
+                 button.setFocusPolicy(Qt::NoFocus);
+                 QObject::connect(&button, &QToolButton::clicked, &button, [&] { action(); });
+                 button.show();
+                 button.raise();
+                 QTest::mouseClick(&button, Qt::LeftButton);
+                 return true;
+             }},
             {"a timer of a control",
              [](QWidget*, QWidget* from, QLineEdit*, const std::function<void()>& action) {
                  QTimer timer(from);
@@ -201,7 +212,7 @@ protected:
                 boxes.clear();
             }
         }
-        EXPECT_GE(told, 9);
+        EXPECT_GE(told, 12);
         EXPECT_TRUE(log().contains("update guard_walk set x = 1")) << log().toStdString();
     }
 
