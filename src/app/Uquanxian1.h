@@ -7,24 +7,26 @@ class QComboBox;
 class QGroupBox;
 class QPushButton;
 
-// The permission window: the twelve keys of one operator, saved by "授权".
+// The permission window: the twelve keys of one operator, saved by "授权". Its controls
+// by name: ComboBox1 the operator, CheckBox1 … CheckBox12 the keys in their order,
+// BitBtn1 授权, BitBtn2 全选, BitBtn3 全否, BitBtn4 关闭.
 class TFquanxian1 : public QDialog {
     Q_OBJECT
 public:
     explicit TFquanxian1(QWidget* parent = nullptr);
 
-    QComboBox* ComboBox1;
-    QGroupBox* GroupBox1;
-    QList<QCheckBox*> boxes;  // CheckBox1 … CheckBox12, in the keys' order
-    QPushButton* BitBtn1;     // 授权
-    QPushButton* BitBtn2;     // 全选
-    QPushButton* BitBtn3;     // 全否
-    QPushButton* BitBtn4;     // 关闭
-
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    QComboBox* ComboBox1;
+    QGroupBox* GroupBox1;
+    QList<QCheckBox*> boxes;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QPushButton* BitBtn3;
+    QPushButton* BitBtn4;
+
     void showGranted();
     void tickAll(bool on);
     void BitBtn1Click();

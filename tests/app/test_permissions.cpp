@@ -93,14 +93,23 @@ protected:
         EXPECT_TRUE(Keyboard::trigger(main()->item("N102")));
         settle();
     }
+    // The window's controls by name.
+    static QPushButton* button(TFquanxian1* w, const char* name) { return w->findChild<QPushButton*>(name); }
+    static QComboBox* operatorBox(TFquanxian1* w) { return w->findChild<QComboBox*>("ComboBox1"); }
+    static QList<QCheckBox*> boxes(TFquanxian1* w)
+    {
+        QList<QCheckBox*> out;
+        for (int i = 1; i <= 12; ++i) out << w->findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(i));
+        return out;
+    }
     static QStringList ticked(TFquanxian1* w)
     {
         QStringList keys;
-        for (QCheckBox* b : w->boxes)
+        for (QCheckBox* b : boxes(w))
             if (b->isChecked()) keys << b->text();
         return keys;
     }
-    static void choose(TFquanxian1* w, const QString& name) { w->ComboBox1->setCurrentText(name); }
+    static void choose(TFquanxian1* w, const QString& name) { operatorBox(w)->setCurrentText(name); }
 
     // The enabled state of every menu item, by name.
     QMap<QString, bool> itemStates() const
@@ -144,47 +153,47 @@ TEST_F(PermissionWindow, ShowsAndGrantsTheChosenOperatorsKeysButNeverTheAdminist
         ASSERT_TRUE(w);
         EXPECT_EQ(w->windowTitle(), "权限设置");
         QStringList captions;
-        for (QCheckBox* b : w->boxes) captions << b->text();
+        for (QCheckBox* b : boxes(w)) captions << b->text();
         EXPECT_EQ(captions, Schema::permissionKeys());
         EXPECT_EQ(w->findChild<QCheckBox*>("CheckBox12")->text(), "显示库存价格");
-        EXPECT_EQ(w->ComboBox1->currentIndex(), -1);
+        EXPECT_EQ(operatorBox(w)->currentIndex(), -1);
         EXPECT_TRUE(ticked(w).isEmpty());
 
-        w->BitBtn2->click();
-        w->BitBtn1->click();
+        button(w, "BitBtn2")->click();
+        button(w, "BitBtn1")->click();
         EXPECT_EQ(msgs->lastText(), "操作员不可为空！");
-        EXPECT_TRUE(w->ComboBox1->hasFocus());
+        EXPECT_TRUE(operatorBox(w)->hasFocus());
 
         choose(w, Schema::kAdmin);
         EXPECT_EQ(ticked(w), Schema::permissionKeys());
-        w->BitBtn3->click();
-        w->BitBtn1->click();
+        button(w, "BitBtn3")->click();
+        button(w, "BitBtn1")->click();
         EXPECT_EQ(msgs->last().kind, Msg::Kind::Warning);
         EXPECT_EQ(msgs->lastText(), "不可更改系统管理员权限！");
         EXPECT_TRUE(ticked(w).isEmpty());  // the boxes keep their state
 
         choose(w, "张三");
         EXPECT_EQ(ticked(w), QStringList{"销售查询"});
-        w->BitBtn3->click();
+        button(w, "BitBtn3")->click();
         w->findChild<QCheckBox*>("CheckBox12")->setChecked(true);
         w->findChild<QCheckBox*>("CheckBox1")->setChecked(true);
-        w->BitBtn1->click();
+        button(w, "BitBtn1")->click();
         EXPECT_EQ(msgs->lastText(), "权限设置成功！");
         EXPECT_EQ(rowsOf(db(), "张三"), (QStringList{"系统设置", "显示库存价格"}));
 
         // Choosing the administrator after ticking boxes for another changes nothing either.
         choose(w, Schema::kAdmin);
-        w->BitBtn3->click();
-        w->BitBtn1->click();
+        button(w, "BitBtn3")->click();
+        button(w, "BitBtn1")->click();
         EXPECT_EQ(msgs->lastText(), "不可更改系统管理员权限！");
 
         choose(w, "张三");
         EXPECT_EQ(ticked(w), (QStringList{"系统设置", "显示库存价格"}));
-        w->BitBtn3->click();
-        w->BitBtn1->click();
+        button(w, "BitBtn3")->click();
+        button(w, "BitBtn1")->click();
         EXPECT_EQ(msgs->lastText(), "权限设置成功！");
         EXPECT_TRUE(rowsOf(db(), "张三").isEmpty());
-        QTest::keyClick(w->ComboBox1, Qt::Key_Escape);
+        QTest::keyClick(operatorBox(w), Qt::Key_Escape);
         EXPECT_FALSE(w->isVisible());
     });
     EXPECT_EQ(rowsOf(db(), Schema::kAdmin), Schema::permissionKeys());
@@ -205,7 +214,7 @@ TEST_F(PermissionWindow, AnOperatorGrantedOnlySalesQueriesGetsExactlyItsThreeIte
     openPermissions([&](TFquanxian1* w) {
         choose(w, "张三");
         w->findChild<QCheckBox*>("CheckBox8")->setChecked(true);
-        w->BitBtn1->click();
+        button(w, "BitBtn1")->click();
         EXPECT_EQ(msgs->lastText(), "权限设置成功！");
     });
     ASSERT_EQ(rowsOf(db(), "张三"), QStringList{"销售查询"});
@@ -293,8 +302,8 @@ TEST_F(PermissionWindow, ChangingTheLoggedInOperatorsKeysLeavesTheRunningWindowA
     loginAs("张三");
     openPermissions([&](TFquanxian1* w) {
         choose(w, "张三");
-        w->BitBtn2->click();
-        w->BitBtn1->click();
+        button(w, "BitBtn2")->click();
+        button(w, "BitBtn1")->click();
         EXPECT_EQ(msgs->lastText(), "权限设置成功！");
     });
     EXPECT_EQ(rowsOf(db(), "张三"), Schema::permissionKeys());

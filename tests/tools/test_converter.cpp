@@ -13,19 +13,32 @@
 
 class ConverterTest : public AppFixture {
 protected:
+    // Opens the window (or brings it back) and finds its controls by name.
     TFntoc1* open()
     {
         EXPECT_TRUE(Keyboard::trigger(main()->item("N802")));
         settle();
-        return Fntoc1;
+        TFntoc1* w = Fntoc1;
+        if (!w) return nullptr;
+        amount = w->findChild<QLineEdit*>("Edit1");
+        capitals = w->findChild<QLineEdit*>("Edit2");
+        convertButton = w->findChild<QPushButton*>("BitBtn1");
+        cancelButton = w->findChild<QPushButton*>("BitBtn2");
+        EXPECT_TRUE(amount && capitals && convertButton && cancelButton);
+        return w;
     }
     // Ctrl+A over what the last conversion left, the amount typed, Enter.
-    void convert(TFntoc1* w, const QString& text)
+    void convert(const QString& text)
     {
-        QTest::keyClick(w->Edit1, Qt::Key_A, Qt::ControlModifier);
-        ASSERT_TRUE(Keyboard::type(w->Edit1, text));
-        QTest::keyClick(w->Edit1, Qt::Key_Return);
+        QTest::keyClick(amount, Qt::Key_A, Qt::ControlModifier);
+        ASSERT_TRUE(Keyboard::type(amount, text));
+        QTest::keyClick(amount, Qt::Key_Return);
     }
+
+    QLineEdit* amount = nullptr;
+    QLineEdit* capitals = nullptr;
+    QPushButton* convertButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 };
 
 TEST_F(ConverterTest, OpensOnceWithZeroAndFocusOnTheAmount)
@@ -33,21 +46,21 @@ TEST_F(ConverterTest, OpensOnceWithZeroAndFocusOnTheAmount)
     TFntoc1* w = open();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("人民币大小写转换"));
-    EXPECT_EQ(w->Edit1->text(), QStringLiteral("0.00"));
-    EXPECT_EQ(w->Edit2->text(), QStringLiteral("零"));
-    EXPECT_TRUE(w->Edit2->isReadOnly());
-    EXPECT_EQ(QApplication::focusWidget(), w->Edit1);
+    EXPECT_EQ(amount->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(capitals->text(), QStringLiteral("零"));
+    EXPECT_TRUE(capitals->isReadOnly());
+    EXPECT_EQ(QApplication::focusWidget(), amount);
     // Typing replaces the "0.00" it opened with.
-    ASSERT_TRUE(Keyboard::type(w->Edit1, QStringLiteral("1234.5")));
-    QTest::keyClick(w->Edit1, Qt::Key_Return);
-    EXPECT_EQ(w->Edit2->text(), QStringLiteral("壹仟贰佰叁拾肆圆伍角整"));
+    ASSERT_TRUE(Keyboard::type(amount, QStringLiteral("1234.5")));
+    QTest::keyClick(amount, Qt::Key_Return);
+    EXPECT_EQ(capitals->text(), QStringLiteral("壹仟贰佰叁拾肆圆伍角整"));
     EXPECT_EQ(open(), w);
     EXPECT_EQ(main()->mdiArea()->subWindowList().size(), 1);
 }
 
 TEST_F(ConverterTest, EnterConvertsTheAmount)
 {
-    TFntoc1* w = open();
+    ASSERT_TRUE(open());
     const struct {
         const char* amount;
         const char* text;
@@ -59,17 +72,17 @@ TEST_F(ConverterTest, EnterConvertsTheAmount)
         {"0", "零"},
     };
     for (const auto& c : cases) {
-        convert(w, QString::fromUtf8(c.amount));
-        EXPECT_EQ(w->Edit2->text().toStdString(), c.text) << c.amount;
+        convert(QString::fromUtf8(c.amount));
+        EXPECT_EQ(capitals->text().toStdString(), c.text) << c.amount;
     }
     EXPECT_TRUE(msgs->records().isEmpty());
 }
 
 TEST_F(ConverterTest, RefusesAnEmptyAmountAndANonAmount)
 {
-    TFntoc1* w = open();
-    convert(w, QStringLiteral("1"));
-    const QString before = w->Edit2->text();
+    ASSERT_TRUE(open());
+    convert(QStringLiteral("1"));
+    const QString before = capitals->text();
     const struct {
         const char* typed;  // over the whole text; empty: Backspace
         const char* message;
@@ -81,35 +94,35 @@ TEST_F(ConverterTest, RefusesAnEmptyAmountAndANonAmount)
         {"8元", "小写金额不是有效的数字！"},
     };
     for (const auto& c : cases) {
-        QTest::keyClick(w->Edit1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(amount, Qt::Key_A, Qt::ControlModifier);
         if (*c.typed)
-            ASSERT_TRUE(Keyboard::type(w->Edit1, QString::fromLatin1(c.typed)));
+            ASSERT_TRUE(Keyboard::type(amount, QString::fromLatin1(c.typed)));
         else
-            QTest::keyClick(w->Edit1, Qt::Key_Backspace);
-        ASSERT_TRUE(Keyboard::press(w->Edit1, Qt::Key_Return, w->Edit1));
+            QTest::keyClick(amount, Qt::Key_Backspace);
+        ASSERT_TRUE(Keyboard::press(amount, Qt::Key_Return, amount));
         ASSERT_EQ(msgs->records().size(), 1) << c.typed;
         EXPECT_EQ(msgs->records()[0].kind, Msg::Kind::Information);
         EXPECT_EQ(msgs->lastText().toStdString(), c.message);
         msgs->clear();
-        EXPECT_EQ(w->Edit2->text(), before) << c.typed;
+        EXPECT_EQ(capitals->text(), before) << c.typed;
     }
 }
 
 TEST_F(ConverterTest, PastedTextIsReadAsTypedText)
 {
-    TFntoc1* w = open();
+    ASSERT_TRUE(open());
     for (const char* pasted : {"1,299.00", " 1299 ", "￥1299", "１２９９"}) {
-        QTest::keyClick(w->Edit1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(amount, Qt::Key_A, Qt::ControlModifier);
         QApplication::clipboard()->setText(QString::fromUtf8(pasted));
-        QTest::keyClick(w->Edit1, Qt::Key_V, Qt::ControlModifier);
-        QTest::keyClick(w->Edit1, Qt::Key_Return);
-        EXPECT_EQ(w->Edit2->text(), QStringLiteral("壹仟贰佰玖拾玖圆整")) << pasted;
+        QTest::keyClick(amount, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(amount, Qt::Key_Return);
+        EXPECT_EQ(capitals->text(), QStringLiteral("壹仟贰佰玖拾玖圆整")) << pasted;
     }
 }
 
 TEST_F(ConverterTest, LeavingTheAmountReformatsIt)
 {
-    TFntoc1* w = open();
+    ASSERT_TRUE(open());
     const struct {
         const char* typed;
         const char* shown;
@@ -118,12 +131,12 @@ TEST_F(ConverterTest, LeavingTheAmountReformatsIt)
     };
     for (const auto& c : cases) {
         if (*c.typed)
-            ASSERT_TRUE(Keyboard::type(w->Edit1, QString::fromLatin1(c.typed)));
+            ASSERT_TRUE(Keyboard::type(amount, QString::fromLatin1(c.typed)));
         else
-            QTest::keyClick(w->Edit1, Qt::Key_Backspace);
-        ASSERT_TRUE(Keyboard::press(w->Edit1, Qt::Key_Tab, w->Edit2));
-        EXPECT_EQ(w->Edit1->text().toStdString(), c.shown) << c.typed;
-        ASSERT_TRUE(Keyboard::press(w->Edit2, Qt::Key_Backtab, w->Edit1, Qt::ShiftModifier));
+            QTest::keyClick(amount, Qt::Key_Backspace);
+        ASSERT_TRUE(Keyboard::press(amount, Qt::Key_Tab, capitals));
+        EXPECT_EQ(amount->text().toStdString(), c.shown) << c.typed;
+        ASSERT_TRUE(Keyboard::press(capitals, Qt::Key_Backtab, amount, Qt::ShiftModifier));
     }
 }
 
@@ -133,9 +146,9 @@ TEST_F(ConverterTest, CancelAndEscapeCloseTheWindow)
         TFntoc1* w = open();
         ASSERT_TRUE(w);
         if (escape)
-            QTest::keyClick(w->Edit1, Qt::Key_Escape);
+            QTest::keyClick(amount, Qt::Key_Escape);
         else
-            w->BitBtn2->click();
+            cancelButton->click();
         settle();
         EXPECT_TRUE(Fntoc1.isNull()) << escape;
         EXPECT_TRUE(main()->mdiArea()->subWindowList().isEmpty()) << escape;
