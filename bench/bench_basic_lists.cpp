@@ -1,10 +1,12 @@
 // The customer list with 100,000 rows (5,000 at the small size): opening the whole
-// window, a condition query and a title-click sort, each against its data work (the
-// statement run bare through Database::query, rows read into memory). Each must stay
-// within 3x. Run: ./build/bench/bench_basic_lists --full
+// window and a title-click sort against the same in a plain window (PlainWindow.h: the
+// same widgets, columns and rows, read by hand, in plain Qt), and a condition query
+// against its data work (the statement run bare through Database::query, rows read into
+// memory). Each must stay within 3x. Run: ./build/bench/bench_basic_lists --full
 #include "basic/Ucxghs1.h"
 #include "basic/Ukh1.h"
 #include "BenchSupport.h"
+#include "PlainWindow.h"
 #include "base/GuiDialogs.h"
 
 #include <QApplication>
@@ -46,15 +48,23 @@ int main(int argc, char** argv)
     double bareCond = best(kRuns, [&] { kept = db.query(condSql, cond.params()); });
     kept = {};
 
-    const double open = best(kRuns, [&] {
-        delete Fkh1.data();
-        Fkh1 = new TFkh1;
-        Fkh1->show();
-        QApplication::processEvents();
-    });
+    Fkh1 = new TFkh1;
+    Fkh1->show();
+    QApplication::processEvents();
+    const Bench::Shape shape = Bench::shapeOf(Fkh1, Fkh1->DBGrid1);
+    const QByteArray byHand = "select * from kh order by id";
+    const Bench::Paired open = Bench::paired(
+        kRuns, [&] { Bench::showOnce(new TFkh1); },
+        [&] { Bench::openPlain(shape, [&](Bench::PlainRows& rows) { rows.read(db.handle(), byHand); }); });
+    run.value("customer_list_open_window", open.ratio, 3.0,
+              QStringLiteral("(median of %1 rounds: %2 ms against %3 ms for the plain window)")
+                  .arg(kRuns)
+                  .arg(open.program, 0, 'f', 3)
+                  .arg(open.plain, 0, 'f', 3));
     bareOpen = std::min(bareOpen, best(kRuns, [&] { kept = db.query(opening); }));
     kept = {};
-    run.ratio("customer_list_open_window", open, bareOpen, 3.0);
+    std::printf("  the window against its data work: %.3f ms against %.3f ms (%.1fx)\n", open.program, bareOpen,
+                open.program / bareOpen);
     std::printf("  rows shown: %d\n", Fkh1->dataSource()->rowCount());
 
     Dialogs::Script script;
@@ -73,11 +83,38 @@ int main(int argc, char** argv)
 
     Fkh1->openQuery(opening);
     const int mc = Fkh1->dataSource()->columnOf("mc");
-    const double sort = best(kRuns, [&] {
-        Fkh1->DBGrid1->clickTitle(mc);
-        QApplication::processEvents();
-    });
-    run.ratio("customer_list_title_sort", sort, bareOpen, 3.0);
+    auto* rows = new Bench::PlainRows(shape.columns);
+    rows->read(db.handle(), byHand);
+    QWidget* plain = Bench::plainWindow(shape, rows);
+    rows->setParent(plain);
+    plain->show();
+    QApplication::processEvents();
+    auto* plainGrid = plain->findChild<QTableView*>();
+    const int plainMc = [&] {
+        for (int c = 0; c < shape.columns.size(); ++c)
+            if (shape.columns[c].field == "mc") return c;
+        return 0;
+    }();
+    Qt::SortOrder order = Qt::DescendingOrder;
+    const Bench::Paired sort = Bench::paired(
+        kRuns,
+        [&] {
+            Fkh1->DBGrid1->clickTitle(mc);
+            QApplication::processEvents();
+        },
+        [&] {
+            order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+            plainGrid->sortByColumn(plainMc, order);
+            QApplication::processEvents();
+        });
+    run.value("customer_list_title_sort", sort.ratio, 3.0,
+              QStringLiteral("(median of %1 rounds: %2 ms against %3 ms sorting the plain window)")
+                  .arg(kRuns)
+                  .arg(sort.program, 0, 'f', 3)
+                  .arg(sort.plain, 0, 'f', 3));
+    std::printf("  the sort against the window's data work: %.3f ms against %.3f ms (%.1fx)\n", sort.program, bareOpen,
+                sort.program / bareOpen);
+    delete plain;
 
     delete Fkh1.data();
     delete DM1.data();

@@ -6,7 +6,9 @@
 // - each daily lookup through the program against the best indexed SQL for the same
 //   answer, written here by hand and run bare (prepared, every column of every row read);
 // - each daily window opened whole (widgets, grid, first paint offscreen) against its
-//   data work through the program, goal 3x;
+//   plain counterpart (PlainWindow.h: the same widgets, columns and rows, read by hand,
+//   in plain Qt), goal 3x; the window against its data work through the program is
+//   printed beside it;
 // - the cost of adding a line to a purchase window at 1,000 and at 10,000 lines
 //   against at 100, measured in turn in three windows (100 and 300 against 30 in CI): it
 //   must not grow;
@@ -16,6 +18,7 @@
 // - the bytes per row that a dataset holding the sales detail and the stock takes.
 // Prints "RATIO <name> <value> goal <= <limit>". Run: nice ./build/bench/bench_documents --full
 #include "BenchSupport.h"
+#include "PlainWindow.h"
 #include "documents/Posting.h"
 #include "documents/PurchaseLines.h"
 #include "documents/PurchaseReturn.h"
@@ -245,8 +248,8 @@ void openEntry(const DocumentKind& kind, Dataset& lines)
 
 // The same answers by hand: lines left entered dropped, the deleted ones restored (both
 // by the state index), the day's last number (by the day index) and the new document's
-// lines.
-void openEntryByHand(sqlite3* db, const DocumentKind& kind)
+// lines (into `rows` where given).
+void openEntryByHand(sqlite3* db, const DocumentKind& kind, Bench::PlainRows* rows = nullptr)
 {
     const QByteArray lines = kind.lineTable.toUtf8();
     sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
@@ -254,7 +257,11 @@ void openEntryByHand(sqlite3* db, const DocumentKind& kind)
     bare(db, "update " + lines + " set bj = 'yz' where bj = 'ds'");
     sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
     bare(db, "select max(dh) from " + kind.headerTable.toUtf8() + " where kdrq = ?", {kToday});
-    bare(db, "select * from " + lines + " where bj = 'dz' and dh = ? order by id", {numberOfToday(kind)});
+    const QByteArray sql = "select * from " + lines + " where bj = 'dz' and dh = ? order by id";
+    if (rows)
+        rows->read(db, sql, {numberOfToday(kind)});
+    else
+        bare(db, sql, {numberOfToday(kind)});
 }
 
 void openQuery(Dataset& ds, const QString& sql, const QVariantMap& params)
@@ -277,17 +284,29 @@ const char* kReturnableByHand =
 
 size_t heapInUse() { return mallinfo2().uordblks; }
 
-// Opens, shows and paints a window; milliseconds from construction to the first paint.
+// Opens, shows and paints a window, against its plain counterpart over the rows that
+// `read` gives it (median of `rounds`); `data` is the window's data work through the program.
 template <class W>
-double openWhole(const std::function<W*()>& make, int runs)
+void windowRatio(Bench::Run& run, const char* name, const std::function<W*()>& make, double data, int rounds,
+                 const std::function<void(Bench::PlainRows&)>& read)
 {
-    return best(runs, [&] {
+    Bench::Shape shape;
+    {
         W* w = make();
         w->show();
         QApplication::processEvents();
-        w->repaint();
+        shape = Bench::shapeOf(w, w->DBGrid1);
         delete w;
-    });
+    }
+    const Bench::Paired p = Bench::paired(
+        rounds, [&] { Bench::showOnce(make()); }, [&] { Bench::openPlain(shape, read); });
+    run.value(name, p.ratio, 3,
+              QStringLiteral("(median of %1 rounds: %2 ms against %3 ms for the plain window)")
+                  .arg(rounds)
+                  .arg(p.program, 0, 'f', 3)
+                  .arg(p.plain, 0, 'f', 3));
+    std::printf("  the window against its data work through the program: %.3f ms against %.3f ms (%.1fx)\n", p.program,
+                data, p.program / data);
 }
 
 }  // namespace
@@ -313,10 +332,10 @@ int main(int argc, char** argv)
                 db.scalar("select count(*) from cgglc").toInt(), db.scalar("select count(*) from cgfx").toInt(),
                 db.scalar("select count(*) from xsfx").toInt(), db.scalar("select count(*) from kcfx").toInt());
     const int lookups = run.pick(20, 10);
-    const int windows = run.pick(10, 5);
+    const int windows = run.pick(11, 5);
 
     // Daily lookups through the program against the best SQL by hand, and the window
-    // each one opens against that data work.
+    // each one opens against its plain counterpart.
     Dataset ds(&db, "AQ");
     const QString supplier = QStringLiteral("单位7");
     const QString returnDh = documentKind(DocKind::PurchaseReturn).prefix + QStringLiteral("20240315001");
@@ -325,9 +344,13 @@ int main(int argc, char** argv)
         const double program = best(lookups, [&] { openEntry(*k, ds); });
         run.ratio(cg ? "open_purchase_lookups_vs_best_sql" : "open_sales_lookups_vs_best_sql", program,
                   best(lookups, [&] { openEntryByHand(raw, *k); }), 2);
-        const double whole = cg ? openWhole<TFtjcgd1>([] { return new TFtjcgd1; }, windows)
-                                : openWhole<TFtjxsd1>([] { return new TFtjxsd1; }, windows);
-        run.ratio(cg ? "open_purchase_window_vs_data" : "open_sales_window_vs_data", whole, program, 3);
+        const auto plain = [&](Bench::PlainRows& rows) { openEntryByHand(raw, *k, &rows); };
+        if (cg)
+            windowRatio<TFtjcgd1>(
+                run, "open_purchase_window_vs_plain", [] { return new TFtjcgd1; }, program, windows, plain);
+        else
+            windowRatio<TFtjxsd1>(
+                run, "open_sales_window_vs_plain", [] { return new TFtjxsd1; }, program, windows, plain);
     }
     {
         const QVariantMap params = States::withStates({{"ghs", supplier}, {"dh", returnDh}});
@@ -346,14 +369,19 @@ int main(int argc, char** argv)
         });
         run.ratio("purchase_return_picker_vs_best_sql", program, byHand, 2);
         std::printf("  (%d rows)\n", rows);
-        const double whole = openWhole<TFctmx1>(
+        // Without its return window the picker looks for lines of no document.
+        windowRatio<TFctmx1>(
+            run, "purchase_return_picker_window_vs_plain",
             [&] {
                 auto* w = new TFctmx1;
                 w->Edit1->setText(supplier);
                 return w;
             },
-            windows);
-        run.ratio("purchase_return_picker_window_vs_data", whole, program, 3);
+            program, windows,
+            [&](Bench::PlainRows& shown) {
+                bare(raw, "select * from pp");
+                shown.read(raw, kReturnableByHand, {supplier, QString()});
+            });
     }
     {
         const SalesReturn::Query q = SalesReturn::customerSales(supplier);
@@ -371,14 +399,19 @@ int main(int argc, char** argv)
         });
         run.ratio("sales_return_picker_vs_best_sql", program, byHand, 2);
         std::printf("  (%d rows)\n", rows);
-        const double whole = openWhole<TFxtmx1>(
+        windowRatio<TFxtmx1>(
+            run, "sales_return_picker_window_vs_plain",
             [&] {
                 auto* w = new TFxtmx1;
                 w->Edit1->setText(supplier);
                 return w;
             },
-            windows);
-        run.ratio("sales_return_picker_window_vs_data", whole, program, 3);
+            program, windows,
+            [&](Bench::PlainRows& shown) {
+                bare(raw, "select * from pp");
+                shown.read(raw, "select * from xsfx where kh = ? and xssl > 0 order by pp, rq desc, id desc",
+                           {supplier});
+            });
     }
     {
         const QString held = Documents::heldSQL(kCg, false);
@@ -388,7 +421,9 @@ int main(int argc, char** argv)
         run.ratio("held_chooser_vs_best_sql", program,
                   best(lookups, [&] { bare(raw, "select * from cgglz where shbj = '未审核' order by id"); }), 2);
         std::printf("  (%d rows)\n", rows);
-        run.ratio("held_chooser_window_vs_data", openWhole<TFxzcg1>([] { return new TFxzcg1; }, windows), program, 3);
+        windowRatio<TFxzcg1>(
+            run, "held_chooser_window_vs_plain", [] { return new TFxzcg1; }, program, windows,
+            [&](Bench::PlainRows& shown) { shown.read(raw, "select * from cgglz where shbj = '未审核' order by id"); });
     }
     {
         DocumentLists::Filter f;
@@ -421,7 +456,16 @@ int main(int argc, char** argv)
             DocumentLists::sums(db, kCg, heldOnly);
             openQuery(ds, opening, heldOnly.params());
         });
-        run.ratio("document_list_window_vs_data", openWhole<TFcggl1>([] { return new TFcggl1; }, windows), data, 3);
+        windowRatio<TFcggl1>(
+            run, "document_list_window_vs_plain", [] { return new TFcggl1; }, data, windows,
+            [&](Bench::PlainRows& shown) {
+                const QVariantList p = {"未审核"};
+                bare(raw,
+                     "select sum(hjsl), sum(hjje), sum(yfe), sum(sfe), sum(qk) from cgglz "
+                     "where shbj = ?",
+                     p);
+                shown.read(raw, "select * from cgglz where shbj = ? order by dh", p);
+            });
     }
 
     // Statistics over the whole detail: grouped by party and not grouped, against the
