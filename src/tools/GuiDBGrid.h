@@ -1,6 +1,8 @@
 #pragma once
 #include "data/DataSource.h"
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QTableView>
 
 // A read-only grid on a data source. Clicking a column title sorts the open rows by
@@ -27,7 +29,13 @@ Q_SIGNALS:
 
 private:
     int rowNumberWidth() const;
-    int fittedWidth(int column) const;
+    struct Advances {
+        QFontMetricsF metrics;
+        QHash<char16_t, qreal> of;
+        qreal width(const QString& text);
+    };
+    int widestCell(int column, Advances& advances) const;
+    int fittedWidth(int column, Advances& advances) const;
 
     DataSource* source_ = nullptr;
 };
