@@ -14,6 +14,7 @@
 #include <QStyleOptionComboBox>
 
 #include <functional>
+#include <memory>
 
 namespace DatePicker {
 
@@ -53,11 +54,19 @@ QDateEdit* create(const QString& name, QWidget* parent)
 }
 
 namespace {
-// Runs `action` whenever the drop-down calendar of `picker` closes.
+// Runs `action` whenever the drop-down calendar of `picker` closes. The calendar is a
+// window of its own that Qt makes when it first opens (a press on the arrow): it is
+// watched from then on, so that a picker never opened costs no calendar.
 void onCalendarClosed(QDateEdit* picker, std::function<void()> action)
 {
-    hookEvents(picker->calendarWidget()->window(), [action = std::move(action)](QEvent* e) {
-        if (e->type() == QEvent::Hide) action();
+    auto watched = std::make_shared<bool>(false);
+    hookEvents(picker, [picker, watched, action = std::move(action)](QEvent* e) {
+        if (e->type() != QEvent::MouseButtonPress || *watched) return false;
+        *watched = true;
+        hookEvents(picker->calendarWidget()->window(), [action](QEvent* c) {
+            if (c->type() == QEvent::Hide) action();
+            return false;
+        });
         return false;
     });
 }
