@@ -97,15 +97,32 @@ DataSource* TLinePicker::showRows(Dataset* rows, const QString& sourceName, cons
     return source;
 }
 
+namespace {
+// The tree's images, drawn once: the style draws a standard image anew at every call.
+struct BrandIcons {
+    QIcon root, brand;
+};
+const BrandIcons& brandIcons(QStyle* s)
+{
+    static const BrandIcons* icons = [s] {
+        auto* i = new BrandIcons;  // never freed: an icon must not outlive the application
+        i->root = s->standardIcon(QStyle::SP_DirIcon);
+        i->brand = QIcon(s->standardIcon(QStyle::SP_FileIcon).pixmap(16));
+        i->brand.addPixmap(s->standardIcon(QStyle::SP_DialogApplyButton).pixmap(16), QIcon::Selected);
+        return i;
+    }();
+    return *icons;
+}
+}  // namespace
+
 // The root and one node per brand; a brand node shows another image while selected.
 void TLinePicker::fillBrands()
 {
-    QStyle* s = style();
-    QIcon brandIcon(s->standardIcon(QStyle::SP_FileIcon).pixmap(16));
-    brandIcon.addPixmap(s->standardIcon(QStyle::SP_DialogApplyButton).pixmap(16), QIcon::Selected);
+    const BrandIcons& icons = brandIcons(style());
+    const QIcon& brandIcon = icons.brand;
     TreeView1->clear();
     auto* root = new QTreeWidgetItem(TreeView1, {QStringLiteral("全部品牌")});
-    root->setIcon(0, s->standardIcon(QStyle::SP_DirIcon));
+    root->setIcon(0, icons.root);
     Dataset* brands = DM1->query(QStringLiteral("AQpp1"), this);
     brands->open();
     for (int r = 0; r < brands->recordCount(); ++r)
