@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <vector>
 
 namespace {
 // Past this many distinct texts, a column that is mostly distinct (serial numbers)
@@ -476,32 +477,47 @@ void Dataset::deleteRecord()
     removeRow(cur_);
 }
 
-static int compareValues(const QVariant& a, const QVariant& b)
-{
-    const bool an = a.isNull(), bn = b.isNull();
-    if (an || bn) return an == bn ? 0 : (an ? -1 : 1);
-    const int ta = a.typeId(), tb = b.typeId();
-    const bool numA = ta == QMetaType::LongLong || ta == QMetaType::Double;
-    const bool numB = tb == QMetaType::LongLong || tb == QMetaType::Double;
-    if (numA && numB) {
-        const double x = a.toDouble(), y = b.toDouble();
-        return x < y ? -1 : (x > y ? 1 : 0);
+namespace {
+// A cell as the sort compares it, made once per row: nulls first, then numbers by value,
+// then the rest by their text.
+struct SortKey {
+    int rank = 0;
+    double number = 0;
+    QString text;
+
+    explicit SortKey(const QVariant& v)
+    {
+        if (v.isNull()) return;
+        const int t = v.typeId();
+        if (t == QMetaType::LongLong || t == QMetaType::Double) {
+            rank = 1;
+            number = v.toDouble();
+        } else {
+            rank = 2;
+            text = v.toString();
+        }
     }
-    if (numA != numB) return numA ? -1 : 1;
-    return QString::compare(a.toString(), b.toString());
-}
+    int compare(const SortKey& o) const
+    {
+        if (rank != o.rank) return rank < o.rank ? -1 : 1;
+        if (rank == 1) return number < o.number ? -1 : (number > o.number ? 1 : 0);
+        return rank == 2 ? QString::compare(text, o.text) : 0;
+    }
+};
+}  // namespace
 
 void Dataset::sortBy(const QString& field, bool ascending)
 {
     const int c = fieldIndex(field);
     if (!active_ || c < 0) return;
     Q_EMIT aboutToReset();
-    QVector<QVariant> keys(order_.size());
-    for (int r = 0; r < order_.size(); ++r) keys[r] = value(r, c);
+    std::vector<SortKey> keys;
+    keys.reserve(order_.size());
+    for (int r = 0; r < order_.size(); ++r) keys.emplace_back(value(r, c));
     QVector<int> order(order_.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
-        const int r = compareValues(keys[x], keys[y]);
+        const int r = keys[x].compare(keys[y]);
         return ascending ? r < 0 : r > 0;
     });
     QVector<quint32> sorted;
