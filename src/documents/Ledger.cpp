@@ -118,6 +118,7 @@ std::optional<Refusal> postRefusal(Database& db, const DocumentKind& kind, const
                                    const QVector<Line>& lines)
 {
     QSet<QString> seen;
+    seen.reserve(lines.size());
     for (const Line& line : lines) {
         const QString& txm = line.txm;
         if (seen.contains(txm)) return refusal(txm, QStringLiteral("本单明细里已存在该串码！"));
@@ -125,7 +126,7 @@ std::optional<Refusal> postRefusal(Database& db, const DocumentKind& kind, const
         // A purchase or a sale turns on the stock alone: the history is read only to
         // name the document in a refusal.
         Place p;
-        p.inStock = inStock(db, txm);
+        p.inStock = line.inStock ? *line.inStock : inStock(db, txm);
         if (decidedByStock(kind.id) && !moveRefusal(kind, party, txm, p)) continue;
         p = whereIs(db, txm);
         if (auto why = moveRefusal(kind, party, txm, p)) return why;

@@ -45,10 +45,12 @@ void requireLine(Database& db, const DocumentKind& kind, const QString& dh, cons
 // sale's row in xsfx (null on lines written before lines named it).
 inline const QString kReversedSale = QStringLiteral("xsid");
 
-// A line as posting moves it: its serial and, on a sales return, the sale it takes back.
+// A line as posting moves it: its serial and, on a sales return, the sale it takes back;
+// whether its handset is in stock when the caller read that with the line.
 struct Line {
     QString txm;
     QVariant reverses;
+    std::optional<bool> inStock;
 };
 
 // Posting a document of `party` whose lines are `lines`, in their order. A sales return

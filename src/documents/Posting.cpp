@@ -95,22 +95,10 @@ void writeHeader(Database& db, const DocumentKind& kind, const SaveRequest& r, c
     if (n == 0) throw Gone(numberRefusal(QStringLiteral("单号%1的单据已不存在！"), h.dh));
 }
 
-// The columns of a document's lines that a save reads and checks; the item columns stay
-// in the database, where a post copies them.
-QString savedLinesSQL(const DocumentKind& kind, Mode mode)
-{
-    QStringList cols = {QStringLiteral("id"), QStringLiteral("txm"), kind.qty, kind.price, kind.amount};
-    if (kind.lineCost) cols << QStringLiteral("cbje") << QStringLiteral("maoli");
-    if (kind.id == DocKind::SalesReturn) cols << Ledger::kReversedSale;
-    QString sql = linesSQL(kind, mode);
-    sql.replace(QStringLiteral("select *"), QStringLiteral("select ") + cols.join(u','));
-    return sql;
-}
-
 // Where a saved line's values stand in the rows of savedLinesSQL.
 struct LineFields {
-    int id = 0, txm = 1, qty = 2, price = 3, amount = 4, cost = -1, profit = -1, reverses = -1;
-    explicit LineFields(const DocumentKind& kind)
+    int id = 0, txm = 1, qty = 2, price = 3, amount = 4, cost = -1, profit = -1, reverses = -1, inStock = -1;
+    LineFields(const DocumentKind& kind, SaveKind how)
     {
         int next = 5;
         if (kind.lineCost) {
@@ -118,6 +106,7 @@ struct LineFields {
             profit = next++;
         }
         if (kind.id == DocKind::SalesReturn) reverses = next++;
+        if (how == SaveKind::Post) inStock = next++;
     }
 };
 
@@ -227,7 +216,8 @@ void requirePostable(Database& db, const DocumentKind& kind, const QString& part
     QVector<Ledger::Line> moves;
     moves.reserve(lines.rows.size());
     for (const auto& line : lines.rows)
-        moves.push_back({line[f.txm].toString(), f.reverses < 0 ? QVariant() : line[f.reverses]});
+        moves.push_back(
+            {line[f.txm].toString(), f.reverses < 0 ? QVariant() : line[f.reverses], line[f.inStock].toBool()});
     if (auto why = Ledger::postRefusal(db, kind, party, moves)) throw *why;
 }
 
@@ -326,6 +316,22 @@ QVariantMap linesParams(const QString& dh) { return States::withStates({{QString
 QString lineSQL(const DocumentKind& kind)
 {
     return QStringLiteral("select * from %1 where id = :id").arg(kind.lineTable);
+}
+
+// The columns of a document's lines that a save reads and checks, and for a post whether
+// each handset is in stock (looked up by the stock's txm index in the same statement, not
+// by a statement per line); the item columns stay in the database, where a post copies
+// them.
+QString savedLinesSQL(const DocumentKind& kind, Mode mode, SaveKind how)
+{
+    QStringList cols = {QStringLiteral("id"), QStringLiteral("txm"), kind.qty, kind.price, kind.amount};
+    if (kind.lineCost) cols << QStringLiteral("cbje") << QStringLiteral("maoli");
+    if (kind.id == DocKind::SalesReturn) cols << Ledger::kReversedSale;
+    if (how == SaveKind::Post)
+        cols << QStringLiteral("exists (select 1 from kcfx k where k.txm = %1.txm)").arg(kind.lineTable);
+    QString sql = linesSQL(kind, mode);
+    sql.replace(QStringLiteral("select *"), QStringLiteral("select ") + cols.join(u','));
+    return sql;
 }
 
 int lineCount(Database& db, const DocumentKind& kind, const QString& dh, Mode mode)
@@ -435,8 +441,8 @@ void save(Database& db, const DocumentKind& kind, const SaveRequest& r)
 {
     Transaction t(db);
     if (auto why = goneRefusal(db, kind, r.header.dh, r.mode)) throw Gone(*why);
-    const RowSet lines = db.query(savedLinesSQL(kind, r.mode), linesParams(r.header.dh));
-    const LineFields fields(kind);
+    const RowSet lines = db.query(savedLinesSQL(kind, r.mode, r.how), linesParams(r.header.dh));
+    const LineFields fields(kind, r.how);
     const DocumentHeader h = totalled(kind, r, lines, fields);
     if (r.how == SaveKind::Post) requirePostable(db, kind, h.party, lines, fields);
     writeHeader(db, kind, r, h);

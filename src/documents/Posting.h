@@ -33,6 +33,9 @@ QString linesSQL(const DocumentKind& kind, Mode mode);
 QVariantMap linesParams(const QString& dh);
 // One line of the kind by its id (parameter :id), with the fields of linesSQL.
 QString lineSQL(const DocumentKind& kind);
+// The lines as a save reads them to check (parameters of linesSQL); a post's also tell
+// whether each handset is in stock.
+QString savedLinesSQL(const DocumentKind& kind, Mode mode, SaveKind how);
 int lineCount(Database& db, const DocumentKind& kind, const QString& dh, Mode mode);
 
 struct Totals {

@@ -19,6 +19,10 @@ QVector<DailyStatement> dailyStatements()
         add(QStringLiteral("lines, new"), kind, Documents::linesSQL(kind, Mode::Add));
         add(QStringLiteral("lines, held"), kind, Documents::linesSQL(kind, Mode::Edit));
         add(QStringLiteral("line by id"), kind, Documents::lineSQL(kind));
+        add(QStringLiteral("lines as a post reads them"), kind,
+            Documents::savedLinesSQL(kind, Mode::Add, SaveKind::Post));
+        add(QStringLiteral("held lines as a post reads them"), kind,
+            Documents::savedLinesSQL(kind, Mode::Edit, SaveKind::Post));
         add(QStringLiteral("header of a number"), kind, Documents::headerOfNumberSQL(kind));
         add(QStringLiteral("commit lines"), kind, Documents::commitSQL(kind));
         add(QStringLiteral("drop deleted lines"), kind, Documents::dropDeletedSQL(kind));
