@@ -43,6 +43,25 @@ inline double median(int runs, const std::function<void()>& run)
     return ms[ms.size() / 2];
 }
 
+// The medians of `runs` of `a` and of `b`, in milliseconds, timed in turn (a warm-up of
+// each first), so that a change in the machine's load falls on both alike.
+struct Pair {
+    double a, b;
+};
+inline Pair medians(int runs, const std::function<void()>& a, const std::function<void()>& b)
+{
+    a();
+    b();
+    std::vector<double> as, bs;
+    for (int i = 0; i < runs; ++i) {
+        as.push_back(median(1, a));
+        bs.push_back(median(1, b));
+    }
+    std::sort(as.begin(), as.end());
+    std::sort(bs.begin(), bs.end());
+    return {as[as.size() / 2], bs[bs.size() / 2]};
+}
+
 // One run of a benchmark: its size from the command line and its ratio lines.
 // Small (the default, what CI runs) takes seconds and only has to print its lines: a
 // benchmark that aborts or prints nothing fails. "--full" is the size the goals are set

@@ -45,7 +45,6 @@ int main(int argc, char** argv)
     const QString condSql = cond.sql("SELECT * FROM kh", "order by id");
     RowSet kept;
     double bareOpen = best(kRuns, [&] { kept = db.query(opening); });
-    double bareCond = best(kRuns, [&] { kept = db.query(condSql, cond.params()); });
     kept = {};
 
     Fkh1 = new TFkh1;
@@ -67,18 +66,24 @@ int main(int argc, char** argv)
                 open.program / bareOpen);
     std::printf("  rows shown: %d\n", Fkh1->dataSource()->rowCount());
 
+    // The query is timed in turn with its data work, each a median: at the small size
+    // both take a few milliseconds, which a loaded machine moves more than a best of five.
     Dialogs::Script script;
-    const double query = best(kRuns, [&] {
-        script.modal.push_back([&](QDialog* d) {
-            auto* c = static_cast<TFcxghs1*>(d);
-            c->Edit1->setText("客户1");
-            c->Edit2->setText("联系人1");
-            c->BitBtn1->click();
-        });
-        Fkh1->SB77->click();
-        QApplication::processEvents();
-    });
-    run.ratio("customer_list_condition_query", query, bareCond, 3.0);
+    const Bench::Pair query = Bench::medians(
+        run.pick(7, 15),
+        [&] {
+            script.modal.push_back([&](QDialog* d) {
+                auto* c = static_cast<TFcxghs1*>(d);
+                c->Edit1->setText("客户1");
+                c->Edit2->setText("联系人1");
+                c->BitBtn1->click();
+            });
+            Fkh1->SB77->click();
+            QApplication::processEvents();
+        },
+        [&] { kept = db.query(condSql, cond.params()); });
+    kept = {};
+    run.ratio("customer_list_condition_query", query.a, query.b, 3.0);
     std::printf("  rows found: %d\n", Fkh1->dataSource()->rowCount());
 
     Fkh1->openQuery(opening);

@@ -44,6 +44,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -179,7 +181,8 @@ void addLine(TFtjcgd1* w, int i)
 }
 
 // Posting by hand, the best form of the same work: the serials of the document's lines
-// read once and each looked up in the stock (the ledger's lookup), the header written,
+// read once, each checked to stand once on the document and looked up in the stock (the
+// ledger's lookups), the header written,
 // the detail rows numbered on from the detail tables' greatest id and the new stock rows
 // each written by one statement from the lines, and the lines' state written.
 void barePost(sqlite3* db, const QString& dh)
@@ -204,8 +207,13 @@ void barePost(sqlite3* db, const QString& dh)
     sqlite3_stmt* inStock = prep("select 1 from kcfx where txm = ?");
     sqlite3_bind_text(serials, 1, number.constData(), int(number.size()), SQLITE_STATIC);
     sqlite3_int64 firstLine = 0;
+    std::unordered_set<std::string> seen;  // a serial stands once on the document
     while (sqlite3_step(serials) == SQLITE_ROW) {
         if (firstLine == 0) firstLine = sqlite3_column_int64(serials, 0);
+        if (!seen.emplace(reinterpret_cast<const char*>(sqlite3_column_text(serials, 1)),
+                          sqlite3_column_bytes(serials, 1))
+                 .second)
+            std::abort();
         sqlite3_bind_value(inStock, 1, sqlite3_column_value(serials, 1));
         if (sqlite3_step(inStock) == SQLITE_ROW) std::abort();
         sqlite3_reset(inStock);
@@ -473,10 +481,9 @@ int main(int argc, char** argv)
     for (const StatTable* st : {&purchaseStats(), &salesStats()}) {
         const bool cg = st == &purchaseStats();
         const Conditions where = st->detail->filter(DetailFilter{});
-        const int runs = run.pick(3, 3);
+        const int runs = run.pick(5, 5);
         for (const Grouping g : {Grouping::None, Grouping::Party}) {
             const QString sql = st->sql(g, where);
-            const double program = Bench::median(runs, [&] { db.query(sql, where.params()); });
             const QString extra = st->extraSums.isEmpty() ? QString() : u',' + st->extraSums.join(u',');
             const QString byHand =
                 g == Grouping::None
@@ -487,12 +494,13 @@ int main(int argc, char** argv)
                           "select %5 as fenzu, pp, dw, sum(%1), sum(%2)%3 from %4 not indexed "
                           "group by %5, pp, dw order by %5")
                           .arg(st->quantity, st->amount, extra, st->table, st->party);
-            const double hand = Bench::median(runs, [&] { bare(raw, byHand.toUtf8()); });
+            const Bench::Pair ms = Bench::medians(
+                runs, [&] { db.query(sql, where.params()); }, [&] { bare(raw, byHand.toUtf8()); });
             const char* name = cg ? (g == Grouping::None ? "purchase_statistics_vs_best_sql"
                                                          : "purchase_statistics_by_supplier_vs_best_sql")
                                   : (g == Grouping::None ? "sales_statistics_vs_best_sql"
                                                          : "sales_statistics_by_customer_vs_best_sql");
-            run.ratio(name, program, hand, 1.5);
+            run.ratio(name, ms.a, ms.b, 1.5);
         }
     }
 
@@ -557,22 +565,19 @@ int main(int argc, char** argv)
     r.how = SaveKind::Post;
     r.operatorName = "管理员";
     r.today = QDate(2024, 3, 15);
-    std::vector<double> program, byHand;
-    for (int i = 0; i < 5; ++i) {
-        program.push_back(best(1, [&] {
+    const Bench::Pair post = Bench::medians(
+        5,
+        [&] {
             Transaction t(db);
             Documents::save(db, kCg, r);
-        }));
-        byHand.push_back(best(1, [&] {
+        },
+        [&] {
             sqlite3_exec(raw, "savepoint b", nullptr, nullptr, nullptr);
             barePost(raw, r.header.dh);
             sqlite3_exec(raw, "rollback to b", nullptr, nullptr, nullptr);
             sqlite3_exec(raw, "release b", nullptr, nullptr, nullptr);
-        }));
-    }
-    std::sort(program.begin(), program.end());
-    std::sort(byHand.begin(), byHand.end());
-    run.ratio("post_vs_bare_inserts_and_lookups", program[2], byHand[2], 1.3);
+        });
+    run.ratio("post_vs_bare_inserts_and_lookups", post.a, post.b, 1.3);
     std::printf("  (%d lines, median of 5)\n", w->lines()->recordCount());
     for (TFtjcgd1* e : entry) delete e;
 
