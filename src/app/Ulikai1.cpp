@@ -5,6 +5,7 @@
 #include "app/Umain1.h"
 #include "data/TDM1.h"
 #include "base/GuiKeys.h"
+#include "base/Session.h"
 #include "tools/GuiButtons.h"
 #include "tools/GuiForm.h"
 #include "data/GuiGuard.h"
@@ -44,6 +45,7 @@ TFlikai1::TFlikai1(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customize
 void TFlikai1::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    Edit1->setText(Session::instance().operatorName());
     Edit2->setFocus();
 }
 

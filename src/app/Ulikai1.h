@@ -5,17 +5,13 @@
 class QLineEdit;
 class QPushButton;
 
-// The lock screen: only the logged-in operator's password releases it; "取消"
-// ends the program.
+// The lock screen: only the logged-in operator's password releases it (the operator
+// is the session's); "取消" ends the program. Its controls by name: Edit1 the operator, Edit2 the password,
+// BitBtn1 解锁, BitBtn2 取消.
 class TFlikai1 : public QDialog {
     Q_OBJECT
 public:
     explicit TFlikai1(QWidget* parent = nullptr);
-
-    QLineEdit* Edit1;      // 当前用户
-    QLineEdit* Edit2;      // 用户密码
-    QPushButton* BitBtn1;  // 解锁
-    QPushButton* BitBtn2;  // 取消
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -23,6 +19,10 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
     void BitBtn1Click();
     void BitBtn2Click();
 };

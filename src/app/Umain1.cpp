@@ -383,9 +383,7 @@ void TFmain1::wireMenu()
 
     on("N107", [this] { showModal(Fyasuo1, this); });
 
-    on("N109", [this] {
-        showModal(Flikai1, this, [this](TFlikai1* d) { d->Edit1->setText(Session::instance().operatorName()); });
-    });
+    on("N109", [this] { showModal(Flikai1, this); });
 
     on("N110", [this] {
         showModal(Ftjyh1, this,

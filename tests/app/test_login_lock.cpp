@@ -103,24 +103,27 @@ TEST_F(LockScreen, AfterChangingMyPasswordOnlyTheNewOneUnlocksCaseCounting)
     dialogs->modal.push_back([&](QDialog* d) {
         auto* w = qobject_cast<TFlikai1*>(d);
         ASSERT_TRUE(w);
+        auto* user = w->findChild<QLineEdit*>("Edit1");
+        auto* password = w->findChild<QLineEdit*>("Edit2");
+        ASSERT_TRUE(user && password);
         EXPECT_EQ(w->windowTitle(), "本系统已被锁定，请输入用户密码，解除锁定");
-        EXPECT_EQ(w->Edit1->text(), Schema::kAdmin);
-        EXPECT_TRUE(w->Edit1->isReadOnly());
-        EXPECT_TRUE(w->Edit2->hasFocus());
+        EXPECT_EQ(user->text(), Schema::kAdmin);
+        EXPECT_TRUE(user->isReadOnly());
+        EXPECT_TRUE(password->hasFocus());
         for (const char* wrong : {"888", "secret", "Secret "}) {
             msgs->clear();
-            w->Edit2->setText(wrong);
-            QTest::keyClick(w->Edit2, Qt::Key_Return);
+            password->setText(wrong);
+            QTest::keyClick(password, Qt::Key_Return);
             EXPECT_EQ(msgs->lastText(), "密码错误，不可解锁！") << wrong;
             EXPECT_TRUE(w->isVisible());
-            EXPECT_TRUE(w->Edit2->hasFocus());
+            EXPECT_TRUE(password->hasFocus());
         }
         // Neither Esc nor the window manager's close releases the lock.
-        QTest::keyClick(w->Edit2, Qt::Key_Escape);
+        QTest::keyClick(password, Qt::Key_Escape);
         EXPECT_FALSE(w->close());
         EXPECT_TRUE(w->isVisible());
-        w->Edit2->setText("Secret");
-        w->BitBtn1->click();
+        password->setText("Secret");
+        w->findChild<QPushButton*>("BitBtn1")->click();
         unlocked = w->result();
         EXPECT_FALSE(w->isVisible());
     });
@@ -135,7 +138,7 @@ TEST_F(LockScreen, CancelEndsAtOnceAfterOpenDocumentsAbandonTheirLines)
     QStringList steps;
     Quit::setHandler([&] { steps << "quit"; });
     QObject::connect(main(), &TFmain1::exiting, [&] { steps << "exiting"; });
-    dialogs->modal.push_back([&](QDialog* d) { qobject_cast<TFlikai1*>(d)->BitBtn2->click(); });
+    dialogs->modal.push_back([&](QDialog* d) { d->findChild<QPushButton*>("BitBtn2")->click(); });
     EXPECT_TRUE(Keyboard::trigger(main()->item("N109")));
     EXPECT_EQ(steps, (QStringList{"exiting", "quit"}));
     EXPECT_TRUE(msgs->records().isEmpty());  // no exit questions

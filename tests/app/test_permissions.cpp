@@ -263,9 +263,9 @@ TEST_F(PermissionWindow, AnotherOperatorSigningInIsSeenEverywhereAtOnce)
     dialogs->modal.push_back([](QDialog* d) {
         auto* w = qobject_cast<TFlikai1*>(d);
         ASSERT_TRUE(w);
-        EXPECT_EQ(w->Edit1->text(), "张三");
-        w->Edit2->setText("Abc");
-        w->BitBtn1->click();
+        EXPECT_EQ(w->findChild<QLineEdit*>("Edit1")->text(), "张三");
+        w->findChild<QLineEdit*>("Edit2")->setText("Abc");
+        w->findChild<QPushButton*>("BitBtn1")->click();
         EXPECT_FALSE(w->isVisible());
     });
     EXPECT_TRUE(Keyboard::trigger(main()->item("N109")));

@@ -108,9 +108,10 @@ TEST_F(RefusalFocus, TheLockScreenTakesTheRightPasswordAfterAWrongOne)
     dialogs->modal.push_back([&](QDialog* d) {
         auto* w = qobject_cast<TFlikai1*>(d);
         ASSERT_TRUE(w);
+        auto* password = w->findChild<QLineEdit*>("Edit2");
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-        ASSERT_TRUE(Keyboard::focused(w->Edit2));
-        ASSERT_NO_FATAL_FAILURE(refusedThenTaken(w->Edit2, "111", "密码错误，不可解锁！", "888"));
+        ASSERT_TRUE(Keyboard::focused(password));
+        ASSERT_NO_FATAL_FAILURE(refusedThenTaken(password, "111", "密码错误，不可解锁！", "888"));
         unlocked = w->result();
     });
     ASSERT_TRUE(Keyboard::trigger(main()->item("N109")));
