@@ -38,6 +38,22 @@
 
 namespace Bench {
 
+// `sql` prepared and bound by position, each value as text; a statement that does not
+// prepare ends the benchmark.
+inline sqlite3_stmt* prepared(sqlite3* db, const QByteArray& sql, const QVariantList& values = {})
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "statement: %s\n%s\n", sqlite3_errmsg(db), sql.constData());
+        std::abort();
+    }
+    for (int i = 0; i < values.size(); ++i) {
+        const QByteArray v = values[i].toString().toUtf8();
+        sqlite3_bind_text(st, i + 1, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+    }
+    return st;
+}
+
 // One grid column: the field it shows, its title, its width, and decimals (>= 0: the
 // number shown fixed with as many).
 struct PlainColumn {
@@ -57,15 +73,7 @@ public:
     // Reads the rows of `sql` (bound by position), each column's field as its text.
     void read(sqlite3* db, const QByteArray& sql, const QVariantList& values = {})
     {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "plain rows: %s\n%s\n", sqlite3_errmsg(db), sql.constData());
-            std::abort();
-        }
-        for (int i = 0; i < values.size(); ++i) {
-            const QByteArray v = values[i].toString().toUtf8();
-            sqlite3_bind_text(st, i + 1, v.constData(), int(v.size()), SQLITE_TRANSIENT);
-        }
+        sqlite3_stmt* st = prepared(db, sql, values);
         QVector<int> at;
         for (const PlainColumn& c : columns_) {
             int found = -1;

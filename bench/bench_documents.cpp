@@ -74,15 +74,7 @@ Shop shopOf(Bench::Run::Size size)
 // One statement run bare: prepared, bound by position, every column of every row read.
 void bare(sqlite3* db, const QByteArray& sql, const QVariantList& values = {})
 {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "bare statement: %s\n%s\n", sqlite3_errmsg(db), sql.constData());
-        std::abort();
-    }
-    for (int i = 0; i < values.size(); ++i) {
-        const QByteArray v = values[i].toString().toUtf8();
-        sqlite3_bind_text(st, i + 1, v.constData(), int(v.size()), SQLITE_TRANSIENT);
-    }
+    sqlite3_stmt* st = Bench::prepared(db, sql, values);
     volatile long long sink = 0;
     while (sqlite3_step(st) == SQLITE_ROW)
         for (int c = 0; c < sqlite3_column_count(st); ++c)
