@@ -52,11 +52,14 @@ void filterKeysZeroWhenEmpty(QLineEdit* edit, bool minus)
 
 void zeroWhenEmpty(QLineEdit* edit, const QString& zero)
 {
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, zero](const QString& t) {
-        if (!t.trimmed().isEmpty()) return;
+    auto showZeroIfEmpty = [edit, zero] {
+        if (!edit->text().trimmed().isEmpty()) return;
         edit->setText(zero);
         edit->selectAll();
-    });
+    };
+    QObject::connect(edit, &QLineEdit::textChanged, edit, showZeroIfEmpty);
+    // An edit empty already would raise no change when set empty again.
+    showZeroIfEmpty();
 }
 
 bool isAmountEdit(const QLineEdit* edit) { return edit->property(kAmount).toBool(); }

@@ -17,8 +17,8 @@ namespace AmountEdit {
 // be negative.
 void filterKeys(QLineEdit* edit, bool minus = false);
 
-// The edit is never empty: emptied, it shows `zero` selected, so the next keys (a minus
-// too, where it is taken) replace it.
+// The edit is never empty: emptied (or empty when made so), it shows `zero` selected,
+// so the next keys (a minus too, where it is taken) replace it.
 void zeroWhenEmpty(QLineEdit* edit, const QString& zero = QStringLiteral("0"));
 // filterKeys() and zeroWhenEmpty().
 void filterKeysZeroWhenEmpty(QLineEdit* edit, bool minus = false);

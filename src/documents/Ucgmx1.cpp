@@ -75,9 +75,12 @@ TFcgmx1::TFcgmx1(QWidget* parent) : TLineDialog(parent)
     placeFields(grid);
     setFixedSize(492, 336);
 
-    connect(dw, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t.trimmed().isEmpty()) dw->setText(QStringLiteral("部"));
-    });
+    // The unit is never empty: emptied (or empty at first), it shows 部.
+    auto unitWhenEmpty = [this] {
+        if (dw->text().trimmed().isEmpty()) dw->setText(QStringLiteral("部"));
+    };
+    connect(dw, &QLineEdit::textChanged, this, unitWhenEmpty);
+    unitWhenEmpty();
     for (QLineEdit* e : {jj, xjpf, xjls, slt, jet}) AmountEdit::filterKeysZeroWhenEmpty(e);
     Guard::onClick(SpeedButton1, this, [this] { chooseWarehouse(); });
     Guard::onClick(SpeedButton2, this, [this] { chooseBrand(); });
@@ -100,10 +103,6 @@ void TFcgmx1::setup(TFdocument* window, Mode mode, const PurchaseLines::Input& v
     const QString* texts[] = {&v.ck, &v.pp, &v.txm, &v.dw, &v.jj, &v.xjpf, &v.xjls, &v.slt, &v.jet, &v.yspz, &v.bzsm};
     QLineEdit* edits[] = {ck, pp, txm, dw, jj, xjpf, xjls, slt, jet, yspz, bzsm};
     for (int i = 0; i < 11; ++i) edits[i]->setText(*texts[i]);
-    // An edit that was empty already raised no change: the same rules once more.
-    if (dw->text().trimmed().isEmpty()) dw->setText(QStringLiteral("部"));
-    for (QLineEdit* e : {jj, xjpf, xjls, slt, jet})
-        if (e->text().trimmed().isEmpty()) e->setText(QStringLiteral("0"));
 }
 
 PurchaseLines::Input TFcgmx1::values() const
