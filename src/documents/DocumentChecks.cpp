@@ -6,15 +6,18 @@ namespace {
 // only a positive one (the same, as amounts cannot be typed negative).
 std::optional<Refusal> checkAmounts(const DocumentKind& kind, const DocumentHeader& h, bool receiptTexts, bool nonZero)
 {
+    // Each refusal takes the focus to the amount it names, so the next keys replace it.
     const Money zero;
+    const QString writeOff = QStringLiteral("yhe");
     if (h.hjje.isZero()) {
-        if (nonZero ? !h.yhe.isZero() : h.yhe > zero) return Refusal{QStringLiteral("总金额为零，抹零额只可为零！")};
+        if (nonZero ? !h.yhe.isZero() : h.yhe > zero)
+            return Refusal{QStringLiteral("总金额为零，抹零额只可为零！"), writeOff};
         if (nonZero ? !h.paid.isZero() : h.paid > zero)
-            return Refusal{QStringLiteral("总金额为零，") + kind.paidCaption + QStringLiteral("只可为零！")};
+            return Refusal{QStringLiteral("总金额为零，") + kind.paidCaption + QStringLiteral("只可为零！"), kind.paid};
     }
     const QString prefix = receiptTexts ? QStringLiteral("收款单据，") : QString();
-    if (h.yhe > h.hjje) return Refusal{prefix + QStringLiteral("抹零额不可大于总金额！")};
-    if (h.paid > h.due) return Refusal{prefix + kind.paidHint() + u'！'};
+    if (h.yhe > h.hjje) return Refusal{prefix + QStringLiteral("抹零额不可大于总金额！"), writeOff};
+    if (h.paid > h.due) return Refusal{prefix + kind.paidHint() + u'！', kind.paid};
     return std::nullopt;
 }
 

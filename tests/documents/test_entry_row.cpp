@@ -229,6 +229,8 @@ TEST_F(EntryRowTest, TheBusinessTypeIsSavedAndKept)
     ASSERT_TRUE(Keyboard::enter(w->paid, w->type));
     Keyboard::key(Qt::Key_F9);
     EXPECT_EQ(msgs->lastText(), "收款单据，实收额不可大于应收额！");
+    // The focus is back in the refused amount, from which Enter leads to the type.
+    ASSERT_TRUE(Keyboard::enter(w->paid, w->type));
     // Wholesale re-prices the line, and the paid amount follows the new due.
     QTest::keyClick(w->type, Qt::Key_Down);
     EXPECT_EQ(w->type->currentText(), "批发");

@@ -81,12 +81,12 @@ TEST(DocumentChecksTest, RefusalsInTheirOrder)
              h.hjje = m("0");
              h.yhe = m("5");
          },
-         1, SaveKind::Post, "总金额为零，抹零额只可为零！", ""},
+         1, SaveKind::Post, "总金额为零，抹零额只可为零！", "yhe"},
         {&cg, [&](DocumentHeader& h) { h.hjje = h.due = m("0"); }, 1, SaveKind::Post, "总金额为零，实付额只可为零！",
-         ""},
+         "sfe"},
         {&cg, [&](DocumentHeader& h) { h.hjje = h.due = h.paid = m("0"); }, 1, SaveKind::Hold, nullptr, ""},
-        {&cg, [&](DocumentHeader& h) { h.yhe = m("900.01"); }, 1, SaveKind::Post, "抹零额不可大于总金额！", ""},
-        {&cg, [&](DocumentHeader& h) { h.paid = m("900.001"); }, 1, SaveKind::Post, "实付额不可大于应付额！", ""},
+        {&cg, [&](DocumentHeader& h) { h.yhe = m("900.01"); }, 1, SaveKind::Post, "抹零额不可大于总金额！", "yhe"},
+        {&cg, [&](DocumentHeader& h) { h.paid = m("900.001"); }, 1, SaveKind::Post, "实付额不可大于应付额！", "sfe"},
         // With a write-off the paid amount is held to the amount due, not to the total.
         {&cg,
          [&](DocumentHeader& h) {
@@ -95,7 +95,7 @@ TEST(DocumentChecksTest, RefusalsInTheirOrder)
              h.due = m("1200");
              h.paid = m("1250");
          },
-         1, SaveKind::Post, "实付额不可大于应付额！", ""},
+         1, SaveKind::Post, "实付额不可大于应付额！", "sfe"},
         {&xs,
          [&](DocumentHeader& h) {
              h.hjje = m("1300");
@@ -103,7 +103,7 @@ TEST(DocumentChecksTest, RefusalsInTheirOrder)
              h.due = m("1200");
              h.paid = m("1250");
          },
-         1, SaveKind::Hold, "收款单据，实收额不可大于应收额！", ""},
+         1, SaveKind::Hold, "收款单据，实收额不可大于应收额！", "sse"},
         {&cg,
          [&](DocumentHeader& h) {
              h.hjje = m("1300");
@@ -112,9 +112,11 @@ TEST(DocumentChecksTest, RefusalsInTheirOrder)
              h.paid = m("1200");
          },
          1, SaveKind::Post, nullptr, ""},
-        {&xs, [&](DocumentHeader& h) { h.paid = m("901"); }, 1, SaveKind::Post, "实收额不可大于应收额！", ""},
-        {&xs, [&](DocumentHeader& h) { h.paid = m("901"); }, 1, SaveKind::Hold, "收款单据，实收额不可大于应收额！", ""},
-        {&xs, [&](DocumentHeader& h) { h.yhe = m("901"); }, 1, SaveKind::Hold, "收款单据，抹零额不可大于总金额！", ""},
+        {&xs, [&](DocumentHeader& h) { h.paid = m("901"); }, 1, SaveKind::Post, "实收额不可大于应收额！", "sse"},
+        {&xs, [&](DocumentHeader& h) { h.paid = m("901"); }, 1, SaveKind::Hold, "收款单据，实收额不可大于应收额！",
+         "sse"},
+        {&xs, [&](DocumentHeader& h) { h.yhe = m("901"); }, 1, SaveKind::Hold, "收款单据，抹零额不可大于总金额！",
+         "yhe"},
     };
     int i = 0;
     for (const auto& c : cases) {

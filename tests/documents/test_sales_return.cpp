@@ -1,6 +1,7 @@
 #include "support/AppFixture.h"
 
 #include "Printers.h"
+#include "support/TypeOver.h"
 
 #include "documents/Udyxsd1.h"
 #include "documents/Utjxtd1.h"
@@ -146,11 +147,17 @@ TEST_F(SalesReturnTest, PostingTakesTheHandsetBackAndRefunds)
     EXPECT_EQ(w->txm->text(), "");
     EXPECT_TRUE(w->txm->hasFocus());
 
-    w->paid->setText("2000");
-    QTest::keyClick(w->bz, Qt::Key_Return);
+    // Enter in the refund leads to the remark, where Enter posts; after the refusal the
+    // refund typed next replaces the refused one.
+    ASSERT_TRUE(Keyboard::typeOver(w->paid, "2000"));
+    ASSERT_TRUE(Keyboard::enter(w->paid, w->bz));
+    Keyboard::key(Qt::Key_Return);
     EXPECT_EQ(msgs->lastText(), "实退额不可大于应退额！");
-    w->paid->setText("300");
-    QTest::keyClick(w->bz, Qt::Key_Return);
+    ASSERT_TRUE(Keyboard::focused(w->paid));
+    ASSERT_TRUE(Keyboard::type(w->paid, "300"));
+    EXPECT_EQ(w->paid->text(), "300");
+    ASSERT_TRUE(Keyboard::enter(w->paid, w->bz));
+    Keyboard::key(Qt::Key_Return);
 
     EXPECT_EQ(
         rowTexts(
@@ -180,8 +187,8 @@ TEST_F(SalesReturnTest, NoRefundLeavesItAllOwed)
     TFtjxtd1* w = open();
     scan(w, "S3");
     QTest::keyClick(w->price, Qt::Key_Return);
-    w->paid->setText("0");
-    QTest::keyClick(w->bz, Qt::Key_F8);
+    ASSERT_TRUE(Keyboard::typeOver(w->paid, "0"));
+    Keyboard::key(Qt::Key_F8);
     EXPECT_EQ(rowTexts("select yte, ste, qk from xtglz"), QStringList{"900|0|900"});
     EXPECT_EQ(rowTexts("select count(*) from skfx"), QStringList{"0"});
 }
@@ -302,8 +309,10 @@ TEST_F(SalesReturnTest, PriceDialogAndPrintedDocument)
         auto* x = static_cast<TFxgmx1*>(d);
         EXPECT_EQ(x->windowTitle(), "修改退货明细");
         EXPECT_EQ(x->findChild<QLabel*>("ST1")->text(), "xtmx");
-        x->jg->setText("500");
-        x->BitBtn1->click();
+        ASSERT_TRUE(Keyboard::typeOver(x->jg, "500"));
+        EXPECT_EQ(x->jg->text(), "500");
+        ASSERT_TRUE(Keyboard::enter(x->jg, x->BitBtn1));
+        Keyboard::key(Qt::Key_Return);
     });
     QTest::keyClick(w->txm, Qt::Key_F12);
     EXPECT_EQ(rowTexts("select xtjg, xtje, cbje, maoli from xtglc"), QStringList{"500|500|600|-100"});
