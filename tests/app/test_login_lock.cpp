@@ -1,4 +1,5 @@
 #include "support/AppFixture.h"
+#include "base/GuiBoxFocus.h"
 
 #include "app/Operators.h"
 #include "app/Quit.h"
@@ -17,45 +18,58 @@
 
 using Login = DataFixture;
 
+// One sitting at the login, by keys as a person logs in: each attempt picks its user in
+// the list (Shift+Tab back to it, arrow keys), Enter into the password, the password
+// typed over what the last refusal left selected, Enter. Every attempt but the last is
+// refused; the last logs in.
 TEST_F(Login, ComparesPasswordsAsTypedAndAcceptsADeliveredClearTextOne)
 {
     Operators::add(db(), "Tom", "Abc", "Abc");
+    Msg::showBoxesUnderScript(true);
     struct Attempt {
         int index;
         const char* password;
         const char* refusal;  // nullptr: logged in
     };
-    const Attempt attempts[] = {
-        {-1, "888", "请选择用户名称！"},
-        {1, "abc", "用户密码不正确！"},
-        {1, "Abc ", "用户密码不正确！"},
-        {0, "8888", "用户密码不正确！"},
-        {1, "Abc", nullptr},
-        {0, "888", nullptr},
+    const std::vector<std::vector<Attempt>> sittings = {
+        {{-1, "888", "请选择用户名称！"},
+         {1, "abc", "用户密码不正确！"},
+         {1, "Abc ", "用户密码不正确！"},
+         {0, "8888", "用户密码不正确！"},
+         {1, "Abc", nullptr}},
+        {{0, "Abc", "用户密码不正确！"}, {0, "888", nullptr}},
     };
-    for (const Attempt& a : attempts) {
+    for (const auto& attempts : sittings) {
         msgs->clear();
         TFdl1 dlg;
-        QString name;
         dialogs->modal.push_back([&](QDialog*) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
             EXPECT_EQ(dlg.ComboBox1->count(), 2);
             EXPECT_EQ(dlg.ComboBox1->currentIndex(), -1);
-            EXPECT_TRUE(dlg.ComboBox1->hasFocus());
-            dlg.ComboBox1->setCurrentIndex(a.index);
-            QTest::keyClick(dlg.ComboBox1, Qt::Key_Return);
-            QTest::keyClicks(QApplication::focusWidget(), a.password);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            ASSERT_TRUE(Keyboard::focused(dlg.ComboBox1));
+            for (const Attempt& a : attempts) {
+                SCOPED_TRACE(a.password);
+                if (a.index != dlg.ComboBox1->currentIndex()) {
+                    if (Keyboard::focused(dlg.Edit1)) Keyboard::key(Qt::Key_Backtab, Qt::ShiftModifier);
+                    ASSERT_TRUE(Keyboard::focused(dlg.ComboBox1));
+                    while (dlg.ComboBox1->currentIndex() < a.index) Keyboard::key(Qt::Key_Down);
+                    while (dlg.ComboBox1->currentIndex() > a.index) Keyboard::key(Qt::Key_Up);
+                }
+                if (Keyboard::focused(dlg.ComboBox1)) { ASSERT_TRUE(Keyboard::enter(dlg.ComboBox1, dlg.Edit1)); }
+                ASSERT_TRUE(Keyboard::type(dlg.Edit1, QString::fromLatin1(a.password)));
+                EXPECT_EQ(dlg.Edit1->text(), a.password);
+                msgs->clear();
+                Keyboard::key(Qt::Key_Return);
+                if (!a.refusal) break;
+                EXPECT_EQ(msgs->lastText(), a.refusal);
+                EXPECT_TRUE(dlg.isVisible());
+                EXPECT_TRUE(Session::instance().operatorName().isEmpty());
+            }
         });
-        const int r = Dialogs::exec(&dlg);
-        if (a.refusal) {
-            EXPECT_EQ(r, QDialog::Rejected) << a.password;
-            EXPECT_EQ(msgs->lastText(), a.refusal) << a.password;
-            EXPECT_TRUE(Session::instance().operatorName().isEmpty()) << a.password;
-        } else {
-            EXPECT_EQ(r, QDialog::Accepted) << a.password;
-            EXPECT_TRUE(msgs->records().isEmpty());
-            EXPECT_EQ(Session::instance().operatorName(), dlg.ComboBox1->itemText(a.index));
-        }
+        EXPECT_EQ(Dialogs::exec(&dlg), QDialog::Accepted);
+        EXPECT_TRUE(msgs->records().isEmpty());
+        EXPECT_EQ(Session::instance().operatorName(), dlg.ComboBox1->itemText(attempts.back().index));
+        Session::instance().signOut();
     }
 }
 
@@ -78,22 +92,27 @@ using LockScreen = AppFixture;
 
 TEST_F(LockScreen, AfterChangingMyPasswordOnlyTheNewOneUnlocksCaseCounting)
 {
+    Msg::showBoxesUnderScript(true);
     dialogs->modal.push_back([&](QDialog* d) {
         auto* w = qobject_cast<TFtjyh1*>(d);
         ASSERT_TRUE(w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
         EXPECT_EQ(w->windowTitle(), "更改我的密码");
         EXPECT_EQ(w->Edit1->text(), Schema::kAdmin);
         EXPECT_TRUE(w->Edit1->isReadOnly());
         EXPECT_EQ(w->ST3->text(), "原设密码");
         EXPECT_EQ(w->ST4->text(), "新设密码");
-        EXPECT_TRUE(w->Edit2->hasFocus());
-        QTest::keyClicks(w->Edit2, "889");
-        QTest::keyClicks(w->Edit3, "Secret");
-        w->BitBtn1->click();
+        ASSERT_TRUE(Keyboard::type(w->Edit2, "889"));
+        ASSERT_TRUE(Keyboard::fill(w->Edit2, w->Edit3, "Secret"));
+        Keyboard::key(Qt::Key_Return);
         EXPECT_EQ(msgs->lastText(), "原密码录入错误！");
         EXPECT_TRUE(w->isVisible());
-        w->Edit2->setText(kAdminPassword);
-        w->BitBtn1->click();
+        // The old password typed over the refused one; Enter passes the new one, kept.
+        ASSERT_TRUE(Keyboard::type(w->Edit2, kAdminPassword));
+        EXPECT_EQ(w->Edit2->text(), kAdminPassword);
+        ASSERT_TRUE(Keyboard::enter(w->Edit2, w->Edit3));
+        EXPECT_EQ(w->Edit3->text(), "Secret");
+        Keyboard::key(Qt::Key_Return);
         EXPECT_EQ(msgs->lastText(), "密码更改成功！");
         EXPECT_FALSE(w->isVisible());
     });
@@ -106,24 +125,28 @@ TEST_F(LockScreen, AfterChangingMyPasswordOnlyTheNewOneUnlocksCaseCounting)
         auto* user = w->findChild<QLineEdit*>("Edit1");
         auto* password = w->findChild<QLineEdit*>("Edit2");
         ASSERT_TRUE(user && password);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
         EXPECT_EQ(w->windowTitle(), "本系统已被锁定，请输入用户密码，解除锁定");
         EXPECT_EQ(user->text(), Schema::kAdmin);
         EXPECT_TRUE(user->isReadOnly());
-        EXPECT_TRUE(password->hasFocus());
+        // Each password typed over the one refused before it.
         for (const char* wrong : {"888", "secret", "Secret "}) {
             msgs->clear();
-            password->setText(wrong);
-            QTest::keyClick(password, Qt::Key_Return);
+            ASSERT_TRUE(Keyboard::type(password, wrong));
+            EXPECT_EQ(password->text(), wrong);
+            Keyboard::key(Qt::Key_Return);
             EXPECT_EQ(msgs->lastText(), "密码错误，不可解锁！") << wrong;
             EXPECT_TRUE(w->isVisible());
-            EXPECT_TRUE(password->hasFocus());
+            ASSERT_TRUE(Keyboard::focused(password));
         }
         // Neither Esc nor the window manager's close releases the lock.
-        QTest::keyClick(password, Qt::Key_Escape);
+        Keyboard::key(Qt::Key_Escape);
         EXPECT_FALSE(w->close());
         EXPECT_TRUE(w->isVisible());
-        password->setText("Secret");
-        w->findChild<QPushButton*>("BitBtn1")->click();
+        ASSERT_TRUE(Keyboard::tabTo(password));
+        ASSERT_TRUE(Keyboard::type(password, "Secret"));
+        EXPECT_EQ(password->text(), "Secret");
+        Keyboard::key(Qt::Key_Return);
         unlocked = w->result();
         EXPECT_FALSE(w->isVisible());
     });

@@ -1,4 +1,5 @@
 #include "support/AppFixture.h"
+#include "base/GuiBoxFocus.h"
 
 #include "app/Operators.h"
 #include "app/Password.h"
@@ -10,7 +11,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -25,15 +25,6 @@ using Operators::ChangeResult;
 QString storedPassword(Database& db, const QString& name)
 {
     return db.scalar("select yhmm from yhsz where yhmc = :n", {{"n", name}}).toString();
-}
-
-// Types any text, as an input method commits it (QTest's keys are ASCII only).
-void typeText(QWidget* w, const QString& text)
-{
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-    }
 }
 
 int permissionRows(Database& db, const QString& name)
@@ -140,6 +131,7 @@ protected:
 
 TEST_F(OperatorWindows, AddRefusesEachBadInputKeepingItAndStaysOpenForTheNext)
 {
+    Msg::showBoxesUnderScript(true);
     QStringList afterAdd;
     openList([&](TFyhsz1* w) {
         ASSERT_TRUE(w);
@@ -153,42 +145,45 @@ TEST_F(OperatorWindows, AddRefusesEachBadInputKeepingItAndStaysOpenForTheNext)
             EXPECT_FALSE(d->Edit1->isReadOnly());
             EXPECT_TRUE(d->Edit1->hasFocus());
 
-            typeText(d->Edit1, "  系统管理员 ");
-            QTest::keyClicks(d->Edit2, "pw");
-            QTest::keyClicks(d->Edit3, "pw");
-            d->BitBtn1->click();
+            // Each refusal gives the focus back with the refused text selected; what is
+            // typed next replaces it.
+            ASSERT_TRUE(Keyboard::type(d->Edit1, "  系统管理员 "));
+            ASSERT_TRUE(Keyboard::fill(d->Edit1, d->Edit2, "pw"));
+            ASSERT_TRUE(Keyboard::fill(d->Edit2, d->Edit3, "pw"));
+            Keyboard::key(Qt::Key_Return);
             EXPECT_EQ(msgs->last().kind, Msg::Kind::Warning);
             EXPECT_EQ(msgs->lastText(), "用户名称不可重复！");
-            EXPECT_TRUE(d->Edit1->hasFocus());
-            EXPECT_EQ(d->Edit1->text(), "  系统管理员 ");
+            ASSERT_TRUE(Keyboard::focused(d->Edit1));
+            EXPECT_EQ(d->Edit1->selectedText(), "  系统管理员 ");
 
-            d->Edit1->setText(" 张三 ");
-            d->Edit3->setText("pW");
-            d->BitBtn1->click();
+            ASSERT_TRUE(Keyboard::type(d->Edit1, " 张三 "));
+            ASSERT_TRUE(Keyboard::fill(d->Edit1, d->Edit2, "pw"));
+            ASSERT_TRUE(Keyboard::fill(d->Edit2, d->Edit3, "pW"));
+            EXPECT_EQ(d->Edit3->text(), "pW");
+            Keyboard::key(Qt::Key_Return);
             EXPECT_EQ(msgs->lastText(), "密码前后不一致！");
-            EXPECT_TRUE(d->Edit3->hasFocus());
+            ASSERT_TRUE(Keyboard::focused(d->Edit3));
 
-            d->Edit1->setText("  ");
-            d->BitBtn1->click();
+            ASSERT_TRUE(Keyboard::tabTo(d->Edit1, true));
+            ASSERT_TRUE(Keyboard::type(d->Edit1, "  "));
+            ASSERT_TRUE(Keyboard::enter(d->Edit1, d->Edit2));
+            ASSERT_TRUE(Keyboard::enter(d->Edit2, d->Edit3));
+            Keyboard::key(Qt::Key_Return);
             EXPECT_EQ(msgs->lastText(), "用户名称不可为空！");
-            EXPECT_TRUE(d->Edit1->hasFocus());
+            ASSERT_TRUE(Keyboard::focused(d->Edit1));
             EXPECT_EQ(db().scalar("select count(*) from yhsz").toInt(), 1);
 
             // Enter walks name, password, confirmation, then saves.
-            d->Edit1->clear();
-            d->Edit2->clear();
-            d->Edit3->clear();
-            d->Edit1->setFocus();
-            typeText(d->Edit1, " 张三 ");
-            QTest::keyClick(d->Edit1, Qt::Key_Return);
-            QTest::keyClicks(QApplication::focusWidget(), "pw");
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QTest::keyClicks(QApplication::focusWidget(), "pw");
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            ASSERT_TRUE(Keyboard::type(d->Edit1, " 张三 "));
+            EXPECT_EQ(d->Edit1->text(), " 张三 ");
+            ASSERT_TRUE(Keyboard::fill(d->Edit1, d->Edit2, "pw"));
+            ASSERT_TRUE(Keyboard::fill(d->Edit2, d->Edit3, "pw"));
+            EXPECT_EQ(d->Edit3->text(), "pw");
+            Keyboard::key(Qt::Key_Return);
             EXPECT_TRUE(d->isVisible());
             for (QLineEdit* e : {d->Edit1, d->Edit2, d->Edit3}) EXPECT_TRUE(e->text().isEmpty());
-            EXPECT_TRUE(d->Edit1->hasFocus());
-            QTest::keyClick(d, Qt::Key_Escape);
+            ASSERT_TRUE(Keyboard::focused(d->Edit1));
+            Keyboard::key(Qt::Key_Escape);
             EXPECT_FALSE(d->isVisible());
         });
         w->BitBtn1->click();
@@ -201,6 +196,7 @@ TEST_F(OperatorWindows, AddRefusesEachBadInputKeepingItAndStaysOpenForTheNext)
 
 TEST_F(OperatorWindows, ChangeChecksTheOldPasswordOfTheSelectedOperator)
 {
+    Msg::showBoxesUnderScript(true);
     Operators::add(db(), "张三", "old", "old");
     openList([&](TFyhsz1* w) {
         inDialog([&](TFtjyh1* d) {
@@ -211,16 +207,18 @@ TEST_F(OperatorWindows, ChangeChecksTheOldPasswordOfTheSelectedOperator)
             EXPECT_EQ(d->ST4->text(), "新设密码");
             EXPECT_TRUE(d->Edit2->hasFocus());
 
-            QTest::keyClicks(d->Edit2, "OLD");
-            QTest::keyClicks(d->Edit3, "new");
-            d->BitBtn1->click();
+            ASSERT_TRUE(Keyboard::type(d->Edit2, "OLD"));
+            ASSERT_TRUE(Keyboard::fill(d->Edit2, d->Edit3, "new"));
+            Keyboard::key(Qt::Key_Return);
             EXPECT_EQ(msgs->lastText(), "原密码录入错误！");
             EXPECT_TRUE(d->isVisible());
-            EXPECT_TRUE(d->Edit2->hasFocus());
+            ASSERT_TRUE(Keyboard::focused(d->Edit2));
             EXPECT_EQ(d->Edit3->text(), "new");
 
-            d->Edit2->setText("old");
-            QTest::keyClick(d->Edit3, Qt::Key_Return);
+            ASSERT_TRUE(Keyboard::type(d->Edit2, "old"));
+            EXPECT_EQ(d->Edit2->text(), "old");
+            ASSERT_TRUE(Keyboard::enter(d->Edit2, d->Edit3));
+            Keyboard::key(Qt::Key_Return);
             EXPECT_EQ(msgs->lastText(), "修改成功！");
             EXPECT_FALSE(d->isVisible());
         });

@@ -264,8 +264,8 @@ TEST_F(PermissionWindow, AnotherOperatorSigningInIsSeenEverywhereAtOnce)
         auto* w = qobject_cast<TFlikai1*>(d);
         ASSERT_TRUE(w);
         EXPECT_EQ(w->findChild<QLineEdit*>("Edit1")->text(), "张三");
-        w->findChild<QLineEdit*>("Edit2")->setText("Abc");
-        w->findChild<QPushButton*>("BitBtn1")->click();
+        ASSERT_TRUE(Keyboard::type(w->findChild<QLineEdit*>("Edit2"), "Abc"));
+        Keyboard::key(Qt::Key_Return);
         EXPECT_FALSE(w->isVisible());
     });
     EXPECT_TRUE(Keyboard::trigger(main()->item("N109")));

@@ -4,6 +4,7 @@
 #include "app/GuiApp.h"
 #include "app/Password.h"
 #include "app/Udl1.h"
+#include "base/GuiBoxFocus.h"
 #include "base/Log.h"
 #include "base/Session.h"
 #include "data/Maintenance.h"
@@ -382,20 +383,26 @@ TEST_F(StartupTest, LoginRefusalsAndCancel)
     delete Fmain1.data();
     delete DM1.data();
 
-    // The refusals keep the dialog open; then the right password gets in.
+    // The refusals keep the dialog open; then the right password, typed over the
+    // refused one, gets in.
     msgs->clear();
+    Msg::showBoxesUnderScript(true);
     dialogs->modal.push_back([&](QDialog* d) {
         auto* dl = qobject_cast<TFdl1*>(d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dl));
         EXPECT_EQ(dl->ComboBox1->currentIndex(), -1);  // nothing preselected
-        dl->SpeedButton1->click();
+        ASSERT_TRUE(Keyboard::enter(dl->ComboBox1, dl->Edit1));
+        Keyboard::key(Qt::Key_Return);
         EXPECT_EQ(msgs->lastText(), "请选择用户名称！");
-        dl->ComboBox1->setCurrentIndex(0);
-        QTest::keyClicks(dl->Edit1, "888 ");  // not trimmed
-        dl->SpeedButton1->click();
+        ASSERT_TRUE(Keyboard::focused(dl->ComboBox1));
+        Keyboard::key(Qt::Key_Down);
+        ASSERT_TRUE(Keyboard::fill(dl->ComboBox1, dl->Edit1, "888 "));  // not trimmed
+        Keyboard::key(Qt::Key_Return);
         EXPECT_EQ(msgs->lastText(), "用户密码不正确！");
         EXPECT_TRUE(dl->isVisible());
-        dl->Edit1->setText("888");
-        dl->SpeedButton1->click();
+        ASSERT_TRUE(Keyboard::type(dl->Edit1, "888"));
+        EXPECT_EQ(dl->Edit1->text(), "888");
+        Keyboard::key(Qt::Key_Return);
     });
     EXPECT_TRUE(start(&code));
     EXPECT_EQ(Session::instance().operatorName(), Schema::kAdmin);
