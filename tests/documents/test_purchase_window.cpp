@@ -1,4 +1,5 @@
 #include "support/AppFixture.h"
+#include "support/TypeOver.h"
 #include "base/Amounts.h"
 #include "base/GuiBoxFocus.h"
 
@@ -191,8 +192,9 @@ TEST_F(PurchaseWindowTest, PostWritesEverythingAndTheNextDocumentKeepsEmployeeRe
     w->party->setText("甲厂");
     w->bz->setText("首批");
     w->DateTimePicker1->setDate(QDate(2024, 3, 10));
-    w->paid->setText("1000");
-    QTest::keyClick(w->bz, Qt::Key_Return);  // Enter in the remark posts
+    ASSERT_TRUE(Keyboard::typeOver(w->paid, "1000"));
+    ASSERT_TRUE(Keyboard::enter(w->paid, w->bz));
+    Keyboard::key(Qt::Key_Return);  // Enter in the remark posts
     EXPECT_EQ(rowTexts("select dh, shbj, rq, kdrq, ghs, hjsl, hjje, yfe, sfe, qk, zhidan from cgglz"),
               QStringList{"CGD20240315001|已审核|2024-03-10|2024-03-15|甲厂|2|1800|1800|1000|800|系统管理员"});
     EXPECT_EQ(count("select count(*) from cgfx where dh = 'CGD20240315001' and rq = '2024-03-10'"), 2);
@@ -271,11 +273,18 @@ TEST_F(PurchaseWindowTest, F12ChangesTheCurrentLineInTheLineDialog)
         EXPECT_EQ(m->windowTitle(), "修改采购明细");
         EXPECT_EQ(m->txm->text(), "A1");
         EXPECT_EQ(m->jj->text(), "1000.00");
-        m->jj->setText("950.5");
-        m->txm->setText("A2");
-        m->BitBtn1->click();  // the serial of the other line is refused
-        m->txm->setText("A1");
-        m->BitBtn1->click();
+        // Enter in the last field saves.
+        auto save = [m] {
+            ASSERT_TRUE(Keyboard::tabTo(m->bzsm));
+            Keyboard::key(Qt::Key_Return);
+        };
+        ASSERT_TRUE(Keyboard::typeOver(m->jj, "950.5"));
+        ASSERT_TRUE(Keyboard::typeOver(m->txm, "A2"));
+        ASSERT_NO_FATAL_FAILURE(save());  // the serial of the other line is refused
+        ASSERT_TRUE(Keyboard::focused(m->txm));
+        ASSERT_TRUE(Keyboard::type(m->txm, "A1"));
+        EXPECT_EQ(m->txm->text(), "A1");
+        ASSERT_NO_FATAL_FAILURE(save());
     });
     QTest::keyClick(w->jsr, Qt::Key_F12);
     EXPECT_EQ(msgs->lastText(), "请重新录入，本单明细里已存在该串码！");
@@ -312,8 +321,9 @@ TEST_F(PurchaseWindowTest, LinesReachTheGridOneByOne)
     w->lines()->setRecNo(1);
     dialogs->modal.push_back([](QDialog* d) {
         auto* m = static_cast<TFcgmx1*>(d);
-        m->jj->setText("700");
-        m->BitBtn1->click();
+        ASSERT_TRUE(Keyboard::typeOver(m->jj, "700"));
+        ASSERT_TRUE(Keyboard::tabTo(m->bzsm));
+        Keyboard::key(Qt::Key_Return);
     });
     QTest::keyClick(w->jsr, Qt::Key_F12);
     EXPECT_EQ(w->linesSource()->data(w->linesSource()->index(1, w->linesSource()->columnOf("cgje"))).toString(),
@@ -334,8 +344,8 @@ TEST_F(PurchaseWindowTest, LinesReachTheGridOneByOne)
 TEST_F(PurchaseWindowTest, RecallEditAndCloseLeavesTheHeldDocumentAsStored)
 {
     TFtjcgd1* w = openWithParty({{"A1", "1000"}, {"A2", "800"}});
-    w->paid->setText("500");
-    QTest::keyClick(w->jsr, Qt::Key_F9);
+    ASSERT_TRUE(Keyboard::typeOver(w->paid, "500"));
+    Keyboard::key(Qt::Key_F9);
     EXPECT_EQ(rowTexts("select dh, shbj, sfe, qk from cgglz"), QStringList{"CGD20240315001|未审核|500|1300"});
     const QString held = "select txm, bj, cgjg from cgglc order by id";
     const QStringList stored = rowTexts(held);
@@ -447,15 +457,18 @@ TEST_F(PurchaseWindowTest, PrintChecksThenFillsThePurchaseLayout)
     QTest::keyClick(w->jsr, Qt::Key_F7);
     EXPECT_EQ(msgs->lastText(), "明细不可为空！");
     addLines(w, {{"A1", "1000"}, {"A2", "800.5"}});
-    w->yhe->setText("1800.6");
-    QTest::keyClick(w->jsr, Qt::Key_F7);
+    Msg::showBoxesUnderScript(true);
+    ASSERT_TRUE(Keyboard::typeOver(w->yhe, "1800.6"));
+    Keyboard::key(Qt::Key_F7);
     EXPECT_EQ(msgs->lastText(), "抹零额不可大于总金额！");
     EXPECT_EQ(dialogs->shown, QStringList{"TFcgmx1"});
 
     // Employee and supplier are not required to print.
-    w->yhe->setText("0");
+    ASSERT_TRUE(Keyboard::focused(w->yhe));
+    ASSERT_TRUE(Keyboard::type(w->yhe, "0"));
+    EXPECT_EQ(w->yhe->text(), "0");
     w->bz->setText("首批");
-    QTest::keyClick(w->jsr, Qt::Key_F7);
+    Keyboard::key(Qt::Key_F7);
     EXPECT_EQ(dialogs->shown.last(), "TFdyPreview1");
     const ReportDocument doc = layOut(*Fdycgd1);
     ASSERT_EQ(doc.pageCount(), 1);

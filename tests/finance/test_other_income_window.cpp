@@ -1,4 +1,5 @@
 #include "FinanceFixture.h"
+#include "base/GuiBoxFocus.h"
 
 #include "basic/Uyg2.h"
 #include "finance/Ucxszfx1.h"
@@ -10,7 +11,6 @@
 #include "finance/Utjszxm1.h"
 #include "tools/GuiDBGrid.h"
 #include "tools/ReportDocument.h"
-#include "../basic/Typing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -105,16 +105,32 @@ TEST_F(OtherIncomeWindow, AddsEntriesUntilClosed)
             QStringList({"支出", "", "0", "王五", "三月"}));
         EXPECT_EQ(focused(d), d->xm);
 
+        // Enter walks item, amount (rounded on leaving), employee and note, then saves.
+        auto enterToTheSave = [d] {
+            ASSERT_TRUE(Keyboard::enter(d->xm, d->je));
+            ASSERT_TRUE(Keyboard::enter(d->je, d->jsr));
+            ASSERT_TRUE(Keyboard::enter(d->jsr, d->bz));
+            Keyboard::key(Qt::Key_Return);
+        };
         d->ComboBox1->setEditText("收入");
+        d->xm->setText("维修");  // as the item list leaves it
+        ASSERT_TRUE(Keyboard::fill(d->xm, d->je, "12.345"));
+        ASSERT_TRUE(Keyboard::enter(d->je, d->jsr));
+        EXPECT_EQ(d->je->text(), "12.35");
+        ASSERT_TRUE(Keyboard::enter(d->jsr, d->bz));
+        Keyboard::key(Qt::Key_Return);
+        ASSERT_TRUE(Keyboard::focused(d->xm));
         d->xm->setText("维修");
-        d->je->setText("12.345");
-        d->BitBtn1->click();
-        d->xm->setText("维修");
-        d->BitBtn1->click();
+        ASSERT_NO_FATAL_FAILURE(enterToTheSave());
         EXPECT_EQ(msgs->lastText(), "金额不可为零！");
-        d->ComboBox1->setEditText("其他");
-        d->je->setText("5");
-        d->BitBtn1->click();
+        ASSERT_TRUE(Keyboard::focused(d->je));
+        ASSERT_TRUE(Keyboard::type(d->je, "5"));
+        EXPECT_EQ(d->je->text(), "5");
+        ASSERT_TRUE(Keyboard::tabTo(d->ComboBox1, true));
+        ASSERT_TRUE(Keyboard::type(d->ComboBox1, "其他"));
+        EXPECT_EQ(d->ComboBox1->currentText(), "其他");
+        ASSERT_TRUE(Keyboard::enter(d->ComboBox1, d->xm));
+        ASSERT_NO_FATAL_FAILURE(enterToTheSave());
         EXPECT_EQ(msgs->lastText(), "类别只能是收入或支出！");
     });
     w->SB44->click();
@@ -196,23 +212,26 @@ TEST_F(OtherIncomeWindow, VoucherHeadingHasABlankBeforeItsTitle)
 // The add dialog refuses a second item of the same name in one category only.
 TEST_F(OtherIncomeWindow, ItemsAreUniqueWithinTheirCategory)
 {
+    Msg::showBoxesUnderScript(true);
     auto* caller = new QLineEdit;
     inDialog<TFszxm1>([&](TFszxm1* l) {
         inDialog<TFtjszxm1>([&](TFtjszxm1* d) {
             EXPECT_EQ(d->windowTitle(), "新增收支项目");
             EXPECT_EQ(d->ComboBox1->currentText(), "收入");
             EXPECT_EQ(focused(d), d->Edit1);
-            typeText(d->Edit1, " 房租 ");  // exists as an expense only
-            QTest::keyClick(d->Edit1, Qt::Key_Return);
+            ASSERT_TRUE(Keyboard::type(d->Edit1, " 房租 "));  // exists as an expense only
+            Keyboard::key(Qt::Key_Return);
             EXPECT_EQ(d->Edit1->text(), "");
             EXPECT_EQ(focused(d), d->Edit1);
             d->ComboBox1->setCurrentIndex(1);
-            typeText(d->Edit1, "房租");
-            d->BitBtn1->click();
+            ASSERT_TRUE(Keyboard::type(d->Edit1, "房租"));
+            Keyboard::key(Qt::Key_Return);
             EXPECT_EQ(msgs->lastText(), "项目不可重复！");
             EXPECT_EQ(msgs->last().caption, "警告");
-            d->Edit1->setText("  ");
-            d->BitBtn1->click();
+            ASSERT_TRUE(Keyboard::focused(d->Edit1));
+            ASSERT_TRUE(Keyboard::type(d->Edit1, "  "));
+            EXPECT_EQ(d->Edit1->text(), "  ");
+            Keyboard::key(Qt::Key_Return);
             EXPECT_EQ(msgs->lastText(), "项目不可为空！");
         });
         l->xin->click();

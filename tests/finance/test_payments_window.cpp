@@ -2,6 +2,7 @@
 
 #include "base/Amounts.h"
 #include "base/GuiBoxFocus.h"
+#include "support/TypeOver.h"
 
 #include "basic/Uyg2.h"
 #include "finance/Ucxfkfx1.h"
@@ -180,11 +181,15 @@ TEST_P(PaymentsWindow, AddingAppliesEachPaymentAndKeepsDateAndEmployee)
         EXPECT_EQ(settled(side(), "D1"), "512.35/487.65");
 
         // An unknown number leaves no party; a second payment, more than owed.
-        typeText(d->dh, "D3");
+        ASSERT_TRUE(Keyboard::type(d->dh, "D3"));
         EXPECT_EQ(d->party->text(), "");
-        d->dh->setText("D2");
-        d->amount->setText("700");
-        d->BitBtn1->click();
+        ASSERT_TRUE(Keyboard::typeOver(d->dh, "D2"));
+        ASSERT_TRUE(Keyboard::enter(d->dh, d->party));
+        ASSERT_TRUE(Keyboard::fill(d->party, d->amount, "700"));
+        EXPECT_EQ(d->amount->text(), "700");
+        ASSERT_TRUE(Keyboard::enter(d->amount, d->jsr));
+        ASSERT_TRUE(Keyboard::enter(d->jsr, d->bz));
+        Keyboard::key(Qt::Key_Return);  // saves
         EXPECT_EQ(settled(side(), "D2"), "700/-100");
     });
     w->SB44->click();
