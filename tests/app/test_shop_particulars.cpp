@@ -89,9 +89,9 @@ TEST_F(ShopParticularsTest, CancelAndEscapeLeaveTheStoredName)
     db().exec("update danwei set mczc = '新名字'");  // changed behind the main window
     for (bool escape : {false, true}) {
         run([&](TFdanwei1* d) {
-            d->edit(1)->setText(QStringLiteral("未保存的名字"));
+            ASSERT_TRUE(retype(d->edit(1), QStringLiteral("未保存的名字")));
             if (escape)
-                QTest::keyClick(d->edit(1), Qt::Key_Escape);
+                Keyboard::key(Qt::Key_Escape);
             else
                 d->BitBtn2->click();
             EXPECT_FALSE(d->isVisible()) << escape;

@@ -1,4 +1,5 @@
 #include "support/AppFixture.h"
+#include "base/GuiBoxFocus.h"
 
 #include "basic/Printers.h"
 #include "basic/Uck1.h"
@@ -199,6 +200,7 @@ TEST_F(CodeListTest, NothingToChooseWarnsAndStaysOpen_UnknownModeClosesWithoutWr
 
 TEST_F(CodeListTest, AddTrimsAndRefusesEmptyAndDuplicateNames)
 {
+    Msg::showBoxesUnderScript(true);
     seed("ys", {"白色"});
     bool ran = false;
     inList([&](TFcodeList* w) {
@@ -207,23 +209,25 @@ TEST_F(CodeListTest, AddTrimsAndRefusesEmptyAndDuplicateNames)
             EXPECT_EQ(d->windowTitle(), "新增颜色");
             EXPECT_EQ(d->findChild<QLabel*>("ST1")->text(), "新增");
             EXPECT_TRUE(d->Edit1->hasFocus());
-            QTest::keyClicks(d->Edit1, "   ");
-            QTest::keyClick(d->Edit1, Qt::Key_Return);
+            // Each name typed over the one refused before it; Enter saves.
+            ASSERT_TRUE(Keyboard::type(d->Edit1, "   "));
+            Keyboard::key(Qt::Key_Return);
             expectLast(Msg::Kind::Information, "颜色不可为空！");
             for (const char* typed : {"白色", "  白色 "}) {
-                d->Edit1->setText(QString::fromUtf8(typed));
-                d->BitBtn1->click();
+                ASSERT_TRUE(Keyboard::type(d->Edit1, QString::fromUtf8(typed)));
+                Keyboard::key(Qt::Key_Return);
                 expectLast(Msg::Kind::Warning, "颜色不可重复！");
                 EXPECT_EQ(d->Edit1->text(), QString::fromUtf8(typed));
             }
-            d->Edit1->setText(" 玫瑰金 ");
-            QTest::keyClick(d->Edit1, Qt::Key_Return);
+            ASSERT_TRUE(Keyboard::type(d->Edit1, " 玫瑰金 "));
+            Keyboard::key(Qt::Key_Return);
             EXPECT_TRUE(d->Edit1->text().isEmpty());
             EXPECT_TRUE(d->isVisible());
             EXPECT_EQ(w->DBGrid1->model()->rowCount(), 2);  // shows at once
-            d->Edit1->insert("黑色");
+            ASSERT_TRUE(Keyboard::type(d->Edit1, "黑色"));
             d->BitBtn1->click();
-            QTest::keyClick(d->Edit1, Qt::Key_Escape);
+            ASSERT_TRUE(Keyboard::focused(d->Edit1));
+            Keyboard::key(Qt::Key_Escape);
             EXPECT_FALSE(d->isVisible());
         });
         w->xin->click();
@@ -237,6 +241,7 @@ TEST_F(CodeListTest, AddTrimsAndRefusesEmptyAndDuplicateNames)
 
 TEST_F(CodeListTest, EditAcceptsAnExistingNameButNotAnEmptyOne)
 {
+    Msg::showBoxesUnderScript(true);
     inList([&](TFcodeList* w) { EXPECT_TRUE(Keyboard::trigger(w->N1)); });
     EXPECT_TRUE(Keyboard::trigger(main()->item("N202")));
     expectLast(Msg::Kind::Warning, "没有品牌可修改！");
@@ -248,12 +253,15 @@ TEST_F(CodeListTest, EditAcceptsAnExistingNameButNotAnEmptyOne)
             EXPECT_EQ(d->windowTitle(), "修改品牌");
             EXPECT_EQ(d->findChild<QLabel*>("ST1")->text(), "修改");
             EXPECT_EQ(d->Edit1->text(), "小米14");
-            d->Edit1->setText(" ");
-            d->BitBtn1->click();
+            ASSERT_TRUE(Keyboard::focused(d->Edit1));
+            ASSERT_TRUE(Keyboard::type(d->Edit1, " "));  // over the name it opens with
+            EXPECT_EQ(d->Edit1->text(), " ");
+            Keyboard::key(Qt::Key_Return);
             expectLast(Msg::Kind::Information, "品牌不可为空！");
             EXPECT_TRUE(d->isVisible());
-            d->Edit1->setText(" 华为P60 ");
-            QTest::keyClick(d->Edit1, Qt::Key_Return);
+            ASSERT_TRUE(Keyboard::type(d->Edit1, " 华为P60 "));
+            EXPECT_EQ(d->Edit1->text(), " 华为P60 ");
+            Keyboard::key(Qt::Key_Return);
             EXPECT_FALSE(d->isVisible());
         });
         EXPECT_TRUE(Keyboard::trigger(w->N1));

@@ -116,7 +116,7 @@ TEST_F(MaintenanceDialogs, AnEmptyPathIsRefusedAndBrowses)
         msgs->clear();
         dialogs->fileCaptions.clear();
         run<TMaintenanceDialog>(item, [&](TMaintenanceDialog* d) {
-            d->Edit1->setText("   ");
+            ASSERT_TRUE(Keyboard::type(d->Edit1, "   "));
             d->BitBtn1->click();
             EXPECT_EQ(msgs->texts(), QStringList{"数据库备份文件不可为空！"});
             EXPECT_EQ(dialogs->fileCaptions.size(), 1);

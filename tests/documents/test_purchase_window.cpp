@@ -136,10 +136,13 @@ TEST_F(PurchaseWindowTest, LineDialogAddsLinesAndTheTotalsDriveTheAmounts)
         EXPECT_EQ(m->jj->text(), "0");
         ASSERT_TRUE(Keyboard::press(m->jj, Qt::Key_Backtab, m->dw, Qt::ShiftModifier));
         ASSERT_TRUE(Keyboard::fill(m->dw, m->jj, "1000.5678"));
+        Msg::showBoxesUnderScript(true);
         m->BitBtn1->click();
         EXPECT_EQ(msgs->lastText(), "请重新录入，库存表里已存在该串码！");
         EXPECT_EQ(msgs->last().kind, Msg::Kind::Warning);
-        m->txm->setText(" A1 ");
+        // The refused serial is selected: the next one typed replaces it.
+        ASSERT_TRUE(Keyboard::focused(m->txm));
+        ASSERT_TRUE(Keyboard::type(m->txm, " A1 "));
         m->BitBtn1->click();
         // Saved and kept open with every value, for the next handset of the model.
         EXPECT_EQ(m->jj->text(), "1000.57");
@@ -175,7 +178,7 @@ TEST_F(PurchaseWindowTest, LineDialogAddsLinesAndTheTotalsDriveTheAmounts)
     ASSERT_TRUE(Keyboard::type(w->yhe, "0.57"));
     EXPECT_EQ(w->due->text(), "1800.00");
     EXPECT_EQ(w->paid->text(), "1800.00");
-    w->yhe->clear();
+    for (int i = 0; i < 4; ++i) Keyboard::key(Qt::Key_Backspace);  // emptied
     EXPECT_EQ(w->yhe->text(), "0");
     EXPECT_EQ(w->paid->text(), "1800.57");
 }

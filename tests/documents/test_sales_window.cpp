@@ -78,19 +78,18 @@ TEST_F(SalesWindowTest, TheSerialFindsItsOneStockRowAtTheTypesPrice)
     EXPECT_EQ(w->price->text(), "1200.00");
     // None, or two, leave the entry row empty.
     for (const char* serial : {"S999", "DUP"}) {
-        w->txm->setText(serial);
+        ASSERT_TRUE(Keyboard::typeOver(w->txm, serial));
         EXPECT_EQ(w->pp->text(), "") << serial;
         EXPECT_EQ(w->price->text(), "0") << serial;
         EXPECT_EQ(w->jj->text(), "0") << serial;
     }
-    w->txm->setText("S100");
+    ASSERT_TRUE(Keyboard::typeOver(w->txm, "S100"));
     chooseType(w, "批发");
     EXPECT_EQ(w->price->text(), "1000.00");
     w->type->setEditText("赠送");
     EXPECT_EQ(w->price->text(), "1000.00");
-    w->txm->clear();
     w->type->setEditText("赠送");
-    w->txm->setText("S100");
+    ASSERT_TRUE(Keyboard::typeOver(w->txm, "S100"));  // found again, at the new type's price
     EXPECT_EQ(w->pp->text(), "华星 X1");
     EXPECT_EQ(w->price->text(), "0");
     EXPECT_TRUE(msgs->records().isEmpty());
