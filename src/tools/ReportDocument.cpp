@@ -30,7 +30,7 @@ QVector<double> roomsOf(const ReportBand& band, const QStringList& texts)
         double bottom = band.height;
         for (int j = 0; j < band.items.size(); ++j) {
             const QRectF& o = band.items[j].rect;
-            if (!texts.value(j).isEmpty() && o.top() > r.top() + kEpsilon &&
+            if (j < texts.size() && !texts[j].isEmpty() && o.top() > r.top() + kEpsilon &&
                 overlapX(r.left(), r.right(), o.left(), o.right()))
                 bottom = std::min(bottom, o.top());
         }
@@ -303,7 +303,8 @@ void ReportRun::place(ReportPage& page, int band, double& y, int row)
             if (title > 0 && title < text.size() && (cell.elided || cell.lines.last().size() < title))
                 cell = fitHeading(text, title, font, it.rect.width(), rooms[i]);
         }
-        if (cell.scale != 1 || cell.elided || cell.lines.size() > 1) fitted[i].insert(text, {rooms[i], cell});
+        // A text on one line is soon fitted again from its measured width.
+        if (cell.elided || cell.lines.size() > 1) fitted[i].insert(text, {rooms[i], cell});
         placed.cells.append(cell);
     }
     page.bands.append(placed);

@@ -96,8 +96,8 @@ private:
     QStringList textsOf(int band, int row, int pageNo) const;
     int bandIndex(BandType type) const;
 
-    // How each item's texts sat that took more than one plain line: per band and item,
-    // by text, with the room it had. Rows repeat their texts.
+    // How each item's texts sat that took two lines or were cut: per band and item, by
+    // text, with the room it had. Rows repeat their texts.
     struct Fitted {
         double room;
         FittedText cell;

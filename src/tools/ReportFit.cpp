@@ -45,6 +45,49 @@ QFont measuring(const QFont& font)
 // The pixel size a font is set in at kDpi: type sizes are rounded to whole pixels.
 int pixelsOf(const QFont& font) { return qRound(std::floor(font.pointSizeF() * kDpi / 72 * 100 + 0.5) / 100); }
 
+// Each pair of characters' kerning in pixels (the pair's shaped width less its two
+// advances), by the pair's codes: a long list asks for it for every pair of every text,
+// so it is an open-addressed table, not a QHash.
+class PairKerning {
+public:
+    template <class Measure>
+    double at(char16_t left, char16_t right, Measure measure)
+    {
+        // Code 0 is a control character, which never reaches a pair: key 0 marks a free slot.
+        const quint32 key = quint32(left) << 16 | right;
+        if (2 * (used_ + 1) > keys_.size()) grow();
+        size_t i = slotOf(key);
+        if (keys_[i] == key) return values_[i];
+        keys_[i] = key;
+        values_[i] = measure();
+        ++used_;
+        return values_[i];
+    }
+
+private:
+    size_t slotOf(quint32 key) const
+    {
+        const size_t mask = keys_.size() - 1;
+        size_t i = (key * 0x9E3779B1u) & mask;
+        while (keys_[i] != 0 && keys_[i] != key) i = (i + 1) & mask;
+        return i;
+    }
+    void grow()
+    {
+        std::vector<quint32> keys = std::exchange(keys_, std::vector<quint32>(std::max<size_t>(256, 2 * keys_.size())));
+        std::vector<double> values = std::exchange(values_, std::vector<double>(keys_.size()));
+        for (size_t k = 0; k < keys.size(); ++k) {
+            if (keys[k] == 0) continue;
+            const size_t i = slotOf(keys[k]);
+            keys_[i] = keys[k];
+            values_[i] = values[k];
+        }
+    }
+    std::vector<quint32> keys_;
+    std::vector<double> values_;
+    size_t used_ = 0;
+};
+
 // Metrics, and the widths measured with them, are kept per font: laying out a long list
 // measures every cell, and a text is shaped once per font. Fitting sets texts only in
 // sizes on a grid of scales, so that a list needs a few fonts, not one per text. The
@@ -61,9 +104,10 @@ struct Measures {
     int pixels;
     double perPixel;  // a sample's width per pixel of type size: alike at every size
     QHash<QString, double> widths, older;
-    // Each character's own advance, by its code (kUnknown: not measured yet, kNoBound:
-    // only shaping can tell); filled when a text's bound is first asked for.
+    // Each character's own advance in pixels, by its code (kUnknown: not measured yet,
+    // kNoBound: only shaping can tell); filled when a text's bound is first asked for.
     std::vector<double> advances;
+    PairKerning kerning;
     QHash<int, Measures*> scaled;  // the font at a share of its size (millionths)
 };
 constexpr int kMostWidths = 1 << 19;
@@ -110,6 +154,20 @@ double widthOf(Measures& m, const QString& text)
     if (m.widths.size() >= kMostWidths) m.older = std::exchange(m.widths, {});
     m.widths.insert(text, w);
     return w;
+}
+
+// Whether the text, `natural` wide in `from`, is no wider than `width` set in `to`.
+bool fitsScaled(Measures& from, Measures& to, const QString& text, double natural, double width)
+{
+    if (from.pixels > 0 && to.pixels > 0 && std::abs(to.perPixel / from.perPixel - 1) < 1e-3) {
+        // Unhinted advances grow with the pixel size; each glyph's advance and each
+        // kerning pair is rounded to 1/64 pixel at either size.
+        const double linear = natural * to.pixels / from.pixels;
+        const double play = (2 * text.size() + 1) * 2.0 / 64 * kMmPerPx;
+        if (linear + play <= width) return true;
+        if (linear - play > width) return false;
+    }
+    return widthOf(to, text) <= width;
 }
 
 const QFontMetricsF& metrics(const QFont& font) { return measures(font).metrics; }
@@ -169,37 +227,45 @@ bool fitsAt(const QString& text, const QFont& font, double scale, double width)
 {
     Measures& to = measuresAt(font, scale);
     Measures& from = measures(font);
-    if (from.pixels > 0 && to.pixels > 0 && std::abs(to.perPixel / from.perPixel - 1) < 1e-3) {
-        // Unhinted advances grow with the pixel size; each glyph's advance and each
-        // kerning pair is rounded to 1/64 pixel at either size.
-        const double linear = widthOf(from, text) * to.pixels / from.pixels;
-        const double play = (2 * text.size() + 1) * 2.0 / 64 * kMmPerPx;
-        if (linear + play <= width) return true;
-        if (linear - play > width) return false;
-    }
-    return widthOf(to, text) <= width;
+    return fitsScaled(from, to, text, widthOf(from, text), width);
 }
 
-// Shaping a text moves its characters together (kerning, ligatures) by far less than this
-// share of their own advances.
-constexpr double kBoundSlack = 1.05;
+namespace {
+// A character's own advance in pixels, or kNoBound.
+double advanceOf(Measures& m, QChar c)
+{
+    double& a = m.advances[c.unicode()];
+    if (a == kUnknown)
+        a = c.isSurrogate() || c.isMark() || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
+                ? kNoBound
+                : m.metrics.horizontalAdvance(c);
+    return a;
+}
+}  // namespace
 
 double boundMm(const QString& text, const QFont& font)
 {
     Measures& m = measures(font);
     if (m.advances.empty()) m.advances.assign(0x10000, kUnknown);
+    // Shaping moves a pair of characters apart by no more than it does the pair alone;
+    // summed in pixels, so that a text shaped to its advances' sum bounds at its width.
     double sum = 0;
+    QChar before;
     for (const QChar c : text) {
-        double& a = m.advances[c.unicode()];
-        if (a == kUnknown)
-            a = c.isSurrogate() || c.isMark() || c.category() == QChar::Other_Control ||
-                        c.category() == QChar::Other_Format
-                    ? kNoBound
-                    : m.metrics.horizontalAdvance(c) * kMmPerPx;
+        const double a = advanceOf(m, c);
         if (a == kNoBound) return 0;
         sum += a;
+        if (before.isNull()) {
+            before = c;
+            continue;
+        }
+        sum += std::max(0.0, m.kerning.at(before.unicode(), c.unicode(), [&] {
+            const QChar pair[] = {before, c};
+            return m.metrics.horizontalAdvance(QString(pair, 2)) - advanceOf(m, before) - a;
+        }));
+        before = c;
     }
-    return sum * kBoundSlack;
+    return sum * kMmPerPx;
 }
 
 double lineHeightMm(const QFont& font) { return metrics(font).height() * kMmPerPx; }
@@ -216,13 +282,16 @@ FittedText fit(const QString& text, const QFont& font, double width, double room
     if (text.isEmpty()) return {};
     const double bound = boundMm(text, font);
     if (bound > 0 && bound <= width) return {{text}, 1, false};
-    const double natural = widthMm(text, font);
+    Measures& m = measures(font);
+    const double natural = widthOf(m, text);
     if (natural <= width) return {{text}, 1, false};
 
     // One line, shrunk; a type size does not scale its widths quite exactly. Scales are
     // whole steps of kGridStep.
-    for (int k = int(std::floor(width / natural / kGridStep)); k * kGridStep >= kMinScale - 1e-9; --k)
-        if (fitsAt(text, font, k * kGridStep, width)) return {{text}, k * kGridStep, false};
+    for (int k = int(std::floor(width / natural / kGridStep)); k * kGridStep >= kMinScale - 1e-9; --k) {
+        Measures& at = measuresAt(font, k * kGridStep);
+        if (fitsScaled(m, at, text, natural, width)) return {{text}, k * kGridStep, false};
+    }
 
     // Two lines, at the largest size whose two lines the room holds: broken at a blank
     // where one serves, else between any two words or Chinese characters.

@@ -24,9 +24,10 @@ double widthMm(const QString& text, const QFont& font);
 // Whether the text set at `scale` of the font is no wider than `width`: worked out from
 // its width at the font's own size where that decides it, else shaped at that size.
 bool fitsAt(const QString& text, const QFont& font, double scale, double width);
-// A quick bound on widthMm from the characters' own advances, without shaping the text
-// (a long list has most of its texts well inside their cells); 0 where only shaping can
-// tell (marks, surrogate pairs, control characters).
+// A quick bound on widthMm from the characters' own advances and each pair's kerning
+// where it widens the pair, without shaping the text (a long list has most of its texts
+// inside their cells); 0 where only shaping can tell (marks, surrogate pairs, control
+// characters).
 double boundMm(const QString& text, const QFont& font);
 double lineHeightMm(const QFont& font);
 QFont scaled(const QFont& font, double scale);

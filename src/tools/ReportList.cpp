@@ -31,21 +31,22 @@ QVector<double> contentWidths(const QVector<ListColumn>& columns, const Dataset*
         if (c.width <= 0) {
             w = ReportFit::widthMm(c.title, font);
             const int f = rows && rows->active() ? rows->fieldIndex(c.field) : -1;
-            std::vector<std::pair<double, QString>> open;  // texts that may be the widest, by bound
+            auto textOf = [&](int r) { return DataSource::display(rows->value(r, f), c.decimals); };
+            std::vector<std::pair<double, int>> open;  // rows whose text may be the widest, by bound
             for (int r = 0; f >= 0 && r < rows->recordCount(); ++r) {
-                QString text = DataSource::display(rows->value(r, f), c.decimals);
+                const QString text = textOf(r);
                 const double bound = ReportFit::boundMm(text, font);
                 if (bound > 0 && bound <= w) continue;  // cannot be the widest
                 if (bound > 0) {
-                    open.emplace_back(bound, std::move(text));
+                    open.emplace_back(bound, r);
                 } else {
                     w = std::max(w, ReportFit::widthMm(text, font));
                 }
             }
             std::sort(open.begin(), open.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-            for (const auto& [bound, text] : open) {
+            for (const auto& [bound, r] : open) {
                 if (bound <= w) break;
-                w = std::max(w, ReportFit::widthMm(text, font));
+                w = std::max(w, ReportFit::widthMm(textOf(r), font));
             }
             w = std::max(kMinColumn, w + 2 * kPad + kSlack);
         }

@@ -21,6 +21,8 @@
 #include "tools/ReportDocument.h"
 #include "tools/ReportFit.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -256,6 +258,46 @@ TEST(ReportFitTest, QuickBoundIsNeverBelowTheShapedWidth)
     }
     EXPECT_EQ(ReportFit::boundMm(QStringLiteral("cafe\u0301"), Report::printFont(9)), 0);
     EXPECT_EQ(ReportFit::boundMm(QStringLiteral("型号\U0002000B"), Report::printFont(9)), 0);
+}
+
+// What is measured once serves only its own font, size and text: asked in turns across
+// fonts that differ in family, weight or size alone, and texts that differ in one
+// character, every width equals a fresh measure at the printer's resolution and every
+// bound stays at or above it.
+TEST(ReportFitTest, KeptMeasuresServeTheirOwnFontSizeAndTextOnly)
+{
+    QImage printer(1, 1, QImage::Format_Mono);
+    printer.setDotsPerMeterX(qRound(1200 / 0.0254));
+    printer.setDotsPerMeterY(qRound(1200 / 0.0254));
+    auto fresh = [&](const QString& text, QFont font) {
+        font.setHintingPreference(QFont::PreferNoHinting);
+        return QFontMetricsF(font, &printer).horizontalAdvance(text) * 25.4 / 1200;
+    };
+    const QFont base = Report::printFont(10.5);
+    const QList<QFont> fonts = {base,
+                                Report::printFont(10.5, true),
+                                Report::printFont(9),
+                                Report::printFont(14, true, "SimHei"),
+                                ReportFit::scaled(base, 0.735),
+                                ReportFit::scaled(base, 0.74)};
+    const QStringList texts = {QStringLiteral("AV"),
+                               QStringLiteral("VA"),
+                               QStringLiteral("AVAW To"),
+                               QStringLiteral("XSD20240315001"),
+                               QStringLiteral("XSD20240315011"),
+                               QStringLiteral("品牌型号12345"),
+                               QStringLiteral("品牌型号12346"),
+                               QStringLiteral("f)(f 'T' \"Y\"")};
+    for (int round = 0; round < 2; ++round) {
+        for (int k = 0; k < fonts.size(); ++k) {
+            const QFont& font = fonts[round == 0 ? k : fonts.size() - 1 - k];
+            for (const QString& t : texts) {
+                const double width = ReportFit::widthMm(t, font);
+                EXPECT_DOUBLE_EQ(width, fresh(t, font)) << t.toStdString() << " round " << round;
+                EXPECT_GE(ReportFit::boundMm(t, font), width) << t.toStdString() << " round " << round;
+            }
+        }
+    }
 }
 
 // The first footer line of a sales slip takes a second line only when the second
