@@ -241,6 +241,7 @@ ReportRun::ReportRun(const Report& report, const QPageLayout* page)
     doc_.page = page ? *page : report.pageLayout();
     doc_.design = std::make_shared<const QVector<ReportBand>>(report.bands());
     for (const ReportBand& b : *doc_.design) fitted_.append(QVector<QHash<QString, Fitted>>(b.items.size()));
+    above_.resize(doc_.design->size());
     doc_.font = report.font();
     headerFirstOnly_ = report.headerOnFirstPageOnly();
     footerLastOnly_ = report.footerOnLastPageOnly();
@@ -287,8 +288,16 @@ void ReportRun::place(ReportPage& page, int band, double& y, int row)
     const QVector<double> rooms = roomsOf(b, placed.texts);
     placed.cells.reserve(b.items.size());
     QVector<QHash<QString, Fitted>>& fitted = fitted_[band];
+    const Above& above = above_[band];
+    const bool hasAbove = above.placed.cells.size() == b.items.size();
     for (int i = 0; i < b.items.size(); ++i) {
-        const QString& text = placed.texts[i];
+        QString& text = placed.texts[i];
+        // Columns repeat their texts down the rows: the cell above serves, and shares its text.
+        if (hasAbove && above.rooms[i] == rooms[i] && above.placed.texts[i] == text) {
+            text = above.placed.texts[i];
+            placed.cells.append(above.placed.cells[i]);
+            continue;
+        }
         const auto known = fitted[i].constFind(text);
         if (known != fitted[i].cend() && known->room == rooms[i]) {
             placed.cells.append(known->cell);
@@ -307,7 +316,8 @@ void ReportRun::place(ReportPage& page, int band, double& y, int row)
         if (cell.elided || cell.lines.size() > 1) fitted[i].insert(text, {rooms[i], cell});
         placed.cells.append(cell);
     }
-    page.bands.append(placed);
+    above_[band] = {placed, rooms};
+    page.bands.append(std::move(placed));
     y += b.height;
 }
 

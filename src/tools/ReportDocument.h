@@ -103,6 +103,12 @@ private:
         FittedText cell;
     };
     QVector<QVector<QHash<QString, Fitted>>> fitted_;
+    // Each band as last placed, with the room each of its items had.
+    struct Above {
+        PlacedBand placed;
+        QVector<double> rooms;
+    };
+    QVector<Above> above_;
 
     ReportDocument doc_;
     QPointer<Dataset> dataset_;

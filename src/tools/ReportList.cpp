@@ -20,9 +20,40 @@ constexpr double kPad = 1;         // text inset inside a cell
 constexpr double kMinColumn = 10;  // narrowest open column
 constexpr double kSlack = 0.5;     // spare width of a column sized to its content
 
+// The width of the widest of a column's texts, at least `least`. Only the texts whose
+// quick bound passes the widest found so far are shaped, the likeliest first, a batch at
+// a time so that the candidates stay few.
+double widestText(const Dataset& rows, int field, int decimals, const QFont& font, double least)
+{
+    constexpr size_t kBatch = 4096;
+    double w = least;
+    auto textOf = [&](int r) { return DataSource::display(rows.value(r, field), decimals); };
+    std::vector<std::pair<double, int>> open;  // rows whose text may be the widest, by bound
+    auto shapeOpen = [&] {
+        std::sort(open.begin(), open.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& [bound, r] : open) {
+            if (bound <= w) break;
+            w = std::max(w, ReportFit::widthMm(textOf(r), font));
+        }
+        open.clear();
+    };
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        const QString text = textOf(r);
+        const double bound = ReportFit::boundMm(text, font);
+        if (bound > 0 && bound <= w) continue;  // cannot be the widest
+        if (bound > 0) {
+            open.emplace_back(bound, r);
+            if (open.size() == kBatch) shapeOpen();
+        } else {
+            w = std::max(w, ReportFit::widthMm(text, font));
+        }
+    }
+    shapeOpen();
+    return w;
+}
+
 // The width an open column's content asks for: its title or its widest text, with the
-// cell's insets; 0 for a column of fixed width. Only the texts whose quick bound could
-// pass the widest found are shaped, the likeliest first.
+// cell's insets; 0 for a column of fixed width.
 QVector<double> contentWidths(const QVector<ListColumn>& columns, const Dataset* rows, const QFont& font)
 {
     QVector<double> out;
@@ -31,23 +62,7 @@ QVector<double> contentWidths(const QVector<ListColumn>& columns, const Dataset*
         if (c.width <= 0) {
             w = ReportFit::widthMm(c.title, font);
             const int f = rows && rows->active() ? rows->fieldIndex(c.field) : -1;
-            auto textOf = [&](int r) { return DataSource::display(rows->value(r, f), c.decimals); };
-            std::vector<std::pair<double, int>> open;  // rows whose text may be the widest, by bound
-            for (int r = 0; f >= 0 && r < rows->recordCount(); ++r) {
-                const QString text = textOf(r);
-                const double bound = ReportFit::boundMm(text, font);
-                if (bound > 0 && bound <= w) continue;  // cannot be the widest
-                if (bound > 0) {
-                    open.emplace_back(bound, r);
-                } else {
-                    w = std::max(w, ReportFit::widthMm(text, font));
-                }
-            }
-            std::sort(open.begin(), open.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-            for (const auto& [bound, r] : open) {
-                if (bound <= w) break;
-                w = std::max(w, ReportFit::widthMm(textOf(r), font));
-            }
+            if (f >= 0) w = widestText(*rows, f, c.decimals, font, w);
             w = std::max(kMinColumn, w + 2 * kPad + kSlack);
         }
         out.append(w);
