@@ -65,25 +65,26 @@ void TFdocument::showNewLine(qint64 id)
     countLine(lines_->recNo(), 1);
 }
 
-void TFdocument::changeCurrentLine(const Documents::LineValues& values)
+bool TFdocument::changeCurrentLine(const Documents::LineValues& values)
 {
     const qint64 id = currentLineId();
-    if (id < 0) return;
+    if (id < 0) return false;
     const int row = lines_->recNo();
     const Money old = Money::fromVariant(lines_->value(row, kind_.amount));
-    if (refuse(pastLimit(totals_.amount, old, values.price))) return;
+    if (refuse(pastLimit(totals_.amount, old, values.price))) return false;
     qint64 holder = -1;
-    if (!Guard::run(this, [&] { holder = Documents::changeLine(DM1->ADOC1, kind_, mode(), id, values); })) return;
+    if (!Guard::run(this, [&] { holder = Documents::changeLine(DM1->ADOC1, kind_, mode(), id, values); })) return false;
     countLine(row, -1);
     if (holder != id) {
         // A committed line of a held document is kept aside; its copy comes last.
         lines_->removeRow(row);
         showNewLine(holder);
-        return;
+        return true;
     }
     const int count = lines_->recordCount();
     lines_->refreshFrom(row, Documents::lineSQL(kind_), {{QStringLiteral("id"), id}});
     if (lines_->recordCount() == count) countLine(row, 1);
+    return true;
 }
 
 void TFdocument::SB2Click()

@@ -1,5 +1,6 @@
 #include "documents/GuiDocumentWindow.h"
 
+#include "base/Amounts.h"
 #include "basic/Ughs2.h"
 #include "basic/Ukh2.h"
 #include "basic/Uyg2.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,6 +30,7 @@
 #include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace DocumentControls {
 
@@ -106,6 +109,11 @@ TFdocument::TFdocument(DocKind k, QWidget* parent) : QWidget(parent), kind_(docu
         e->setFixedWidth(70);
         e->setStyleSheet(QStringLiteral("background: transparent; font-weight: bold;"));
     }
+    // The total shows whole up to the money limit.
+    QFont bold = hjje->font();
+    bold.setBold(true);
+    const QString widest = (Money() - Amounts::kLimit).toString();
+    hjje->setFixedWidth(std::max(70, QFontMetrics(bold).horizontalAdvance(widest) + 8));
     bottom->addWidget(caption(this, QStringLiteral("总数量:"), hjsl));
     bottom->addWidget(hjsl);
     bottom->addWidget(caption(this, QStringLiteral("总金额:"), hjje));

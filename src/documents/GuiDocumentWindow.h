@@ -39,8 +39,9 @@ public:
 
     // Line writers for the line dialogs and pickers: each writes at once and shows the
     // written line, current, without reading the other lines again; the totals follow.
+    // A refused line (-1, false) is not written and the caller keeps its fields.
     qint64 appendLine(const Documents::LineValues& values);
-    void changeCurrentLine(const Documents::LineValues& values);
+    bool changeCurrentLine(const Documents::LineValues& values);
     // Shows line `id`, just added to the document, as the last and current line.
     void showNewLine(qint64 id);
     qint64 currentLineId() const;  // -1 without a line

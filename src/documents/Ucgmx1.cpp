@@ -135,13 +135,17 @@ void TFcgmx1::BitBtn1Click()
     if (Guard::refuse(this,
                       PurchaseLines::checkSerial(DM1->ADOC1, window_->kind(), window_->dh->text(), in.txm, lineId)))
         return;
-    if (adding) {
-        window_->appendLine(PurchaseLines::toLine(in));
-        pp->setFocus();
+    // A line the document refuses (its total past the limit) stays here, its price to
+    // be typed again.
+    if (adding ? window_->appendLine(PurchaseLines::toLine(in)) < 0
+               : !window_->changeCurrentLine(PurchaseLines::toLine(in))) {
+        jj->setFocus();
         return;
     }
-    window_->changeCurrentLine(PurchaseLines::toLine(in));
-    accept();
+    if (adding)
+        pp->setFocus();
+    else
+        accept();
 }
 
 // The code lists in mode "cgmx" write the chosen name into this dialog (colours and

@@ -94,7 +94,10 @@ void TFxgmx1::BitBtn1Click()
     if (mode_ && caller_ && caller_->kind().id == *mode_) {
         Documents::LineValues v = Documents::lineValuesOf(*caller_->lines(), caller_->kind());
         v.price = *price;
-        caller_->changeCurrentLine(v);
+        if (!caller_->changeCurrentLine(v)) {
+            jg->setFocus();  // the total past the limit: the price is typed again
+            return;
+        }
     }
     accept();
 }

@@ -10,6 +10,11 @@
 #include "basic/CodeList.h"
 #include "basic/GuiBasicList.h"
 #include "basic/Ucodelist.h"
+#include "base/Amounts.h"
+#include "documents/Ucgmx1.h"
+#include "documents/Utjcgd1.h"
+#include "documents/Utjxsd1.h"
+#include "documents/Uxgmx1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +25,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -242,4 +248,92 @@ TEST_F(RefusalFocus, OperatorDialogsTakeTheNextTextAfterARefusal)
     EXPECT_TRUE(ran);
     EXPECT_EQ(Operators::checkPassword(db(), "系统管理员", "999"), true);
     EXPECT_EQ(Operators::checkPassword(db(), "系统管理员", kAdminPassword), false);
+}
+
+// A line whose price would take the document's total past the limit is refused where
+// the price is typed: the line dialogs (F10, F12) and the entry row keep the line, the
+// refused price selected, and the next price typed is the one written.
+TEST_F(RefusalFocus, ALinePastTheLimitIsTypedAgainWhereItsPriceIs)
+{
+    const QString pastLimit = Amounts::overLimit(QStringLiteral("总金额"));
+    const auto purchased = [&] { return rowTexts("select txm, cgjg from cgglc order by id"); };
+    ASSERT_TRUE(Keyboard::trigger(main()->item("N301")));
+    settle();
+    TFtjcgd1* purchase = Ftjcgd1;
+    ASSERT_TRUE(purchase);
+    purchase->jsr->setText(QStringLiteral("张三"));  // as the choice dialogs write them
+    purchase->party->setText(QStringLiteral("甲厂"));
+    bool ran = false;
+    dialogs->modal.push_back([&](QDialog* d) {
+        auto* m = qobject_cast<TFcgmx1*>(d);
+        ASSERT_TRUE(m);
+        m->ck->setText(QStringLiteral("总仓"));  // as the code lists write them
+        m->pp->setText(QStringLiteral("华星 X1"));
+        m->yspz->setText(QStringLiteral("黑色"));
+        for (const char* serial : {"L1", "L2"}) {
+            ASSERT_TRUE(Keyboard::tabTo(m->txm));
+            ASSERT_TRUE(Keyboard::type(m->txm, QString::fromLatin1(serial)));
+            ASSERT_TRUE(Keyboard::enter(m->txm, m->dw));
+            ASSERT_TRUE(Keyboard::enter(m->dw, m->jj));
+            if (purchased().isEmpty()) {
+                ASSERT_TRUE(Keyboard::type(m->jj, QStringLiteral("9999999999")));
+                for (int i = 0; i < 10 && purchased().isEmpty(); ++i) Keyboard::key(Qt::Key_Return);
+                ASSERT_TRUE(Keyboard::focused(m->pp));  // saved: on to the next line
+                continue;
+            }
+            ASSERT_NO_FATAL_FAILURE(
+                refusedThenSaved(m, m->jj, "1", pastLimit, "0.99", {}, [&] { return purchased().size() == 2; }));
+            EXPECT_TRUE(Keyboard::focused(m->pp));
+        }
+        ran = true;
+        Keyboard::key(Qt::Key_Escape);
+    });
+    QTest::keyClick(purchase->jsr, Qt::Key_F10);
+    ASSERT_TRUE(ran);
+    // F12 on the last line: the dialog stays until a price within the limit.
+    ran = false;
+    dialogs->modal.push_back([&](QDialog* d) {
+        auto* m = qobject_cast<TFcgmx1*>(d);
+        ASSERT_TRUE(m);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m));
+        ASSERT_TRUE(Keyboard::tabTo(m->jj));
+        ASSERT_NO_FATAL_FAILURE(refusedThenSaved(m, m->jj, "1", pastLimit, "0.5", {}, [&] { return !m->isVisible(); }));
+        ran = true;
+    });
+    QTest::keyClick(purchase->jsr, Qt::Key_F12);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(purchased(), (QStringList{"L1|9999999999", "L2|0.5"}));
+    EXPECT_EQ(purchase->hjje->text(), QStringLiteral("9999999999.50"));
+    purchase->hjje->ensurePolished();  // the total shows whole, in its bold
+    EXPECT_LE(QFontMetrics(purchase->hjje->font()).horizontalAdvance(purchase->hjje->text()),
+              purchase->hjje->contentsRect().width() - 4);
+
+    // A sale: the entry row's price, then F12's.
+    for (const char* serial : {"S1", "S2"})
+        db().exec("insert into kcfx (ck, txm, pp, dw, jj, kcsl, kcje) values ('总仓', :t, '华星 X1', '部', 1, 1, 1)",
+                  {{"t", serial}});
+    const auto sold = [&] { return rowTexts("select txm, xsjg from xsglc order by id"); };
+    ASSERT_TRUE(Keyboard::trigger(main()->item("N302")));
+    settle();
+    TFtjxsd1* sales = Ftjxsd1;
+    ASSERT_TRUE(sales);
+    sales->txm->setFocus();
+    ASSERT_TRUE(Keyboard::type(sales->txm, QStringLiteral("S1")));
+    ASSERT_TRUE(Keyboard::fill(sales->txm, sales->price, QStringLiteral("9999999999")));
+    QTest::keyClick(sales->price, Qt::Key_Return);
+    ASSERT_EQ(sold().size(), 1);
+    ASSERT_TRUE(Keyboard::type(sales->txm, QStringLiteral("S2")));
+    ASSERT_TRUE(Keyboard::enter(sales->txm, sales->price));
+    ASSERT_NO_FATAL_FAILURE(refusedThenTaken(sales->price, "1", pastLimit.toUtf8().constData(), "0.99"));
+    EXPECT_EQ(sold(), (QStringList{"S1|9999999999", "S2|0.99"}));
+    ran = false;
+    dialogs->modal.push_back([&](QDialog* d) {
+        auto* m = qobject_cast<TFxgmx1*>(d);
+        ASSERT_TRUE(m);
+        ASSERT_NO_FATAL_FAILURE(refusedThenSaved(m, m->jg, "1", pastLimit, "0.5", {}, [&] { return !m->isVisible(); }));
+        ran = true;
+    });
+    QTest::keyClick(sales->txm, Qt::Key_F12);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(sold(), (QStringList{"S1|9999999999", "S2|0.5"}));
 }
