@@ -11,7 +11,9 @@
 #     "1e5" refused, then what is typed next stored; a price of 9999999999999.99
 #     refused, and a line that would take the total past the limit refused;
 #   采购付款: "." refused then 50, 0 refused then -50, Backspace then -50: each stored;
-#   销售收款: Backspace then -50 stored.
+#   销售收款: Backspace then -50 read "-50" in the field and stored;
+#   采购: lines of 5000000000 and 5000000000 refused as past the limit, then
+#     4999999999.99 taken: lines and header kept to the cent at the limit.
 # It builds, installs the program into a scratch program folder, starts it under Xvfb
 # with a window manager and drives it with xdotool; screenshots go to $REPLAY_OUT.
 # Missing tools (Xvfb, openbox, xdotool, xclip, ImageMagick, the sqlcipher shell) are
@@ -93,6 +95,13 @@ click_in() {
   xdotool mousemove --window "$w" "$2" "$3" click 1
   sleep 0.6
 }
+# The text of the field holding the focus, copied as a person would (the whole of it
+# stays selected).
+field_text() {
+  printf '' | xclip -selection clipboard
+  key ctrl+a ctrl+c
+  xclip -o -selection clipboard
+}
 sql() { printf "PRAGMA key='%s';\n%s;\n" "$dbpw" "$1" | sqlcipher "$home/VKRSJData1.mdb"; }
 check() {
   if [ "$2" = "$3" ]; then echo "ok   $1: $3"; else
@@ -142,9 +151,10 @@ focus_on "$lock"
 typed 888
 key Return
 sleep 1.5
-if [ "$(focused)" = "$lock" ]; then check "lock screen after a wrong password" unlocked locked; else
-  check "lock screen after a wrong password" unlocked unlocked
-fi
+# Unlocked: the lock screen is gone and no box stands in its place.
+state=unlocked
+xdotool search --onlyvisible --name "^$lock" >/dev/null && state="locked, the focus in \"$(focused)\""
+check "lock screen after a wrong password" unlocked "$state"
 
 # --- A duplicate warehouse, a shop name of blanks -----------------------------
 menu 72 1 # 基本资料 > 仓库设置
@@ -349,6 +359,7 @@ new_payment 4 "$payment"
 key BackSpace
 shot receipt-backspace
 typed -50
+check "receipt field after Backspace then -50" "-50" "$(field_text)"
 enter_until_left "$payment" # on to 经办人, whose Enter opens its list
 focus_on "选择员工资料"
 key Return
@@ -359,6 +370,65 @@ sleep 0.5
 key Escape
 check "receipts" "-50.0" "$(sql "select group_concat(je) from skfx")"
 check "sales paid and owed" "-50.0 1050.0" "$(sql "select sse||' '||qk from xsglz")"
+
+# --- Two lines whose total would pass the limit --------------------------------
+# A purchase of 5000000000 then 5000000000: the second line is refused, then
+# 4999999999.99 brings the total to the limit itself, kept to the cent.
+menu 133 1 # 日常业务 > 采购
+sleep 1
+key Return
+focus_on "选择员工资料"
+key Return
+focus_on "$main*"
+enter_until_left "$(focused)"
+focus_on "选择厂商资料"
+key Return
+sleep 0.8
+key F10
+focus_on "$line"
+key Return
+focus_on "仓库设置"
+key Return
+focus_on "$line"
+key Return
+typed "华星 X1"
+key Return
+typed B001
+key Return Return
+typed 5000000000
+key Return Return Return Return Return
+typed "黑色"
+key Return Return # 备注说明, saved
+sleep 0.8
+[ "$(focused)" = "$line" ] || { echo "FAIL the first line at half the limit was not saved"; exit 1; }
+typed "华星 X1"
+key Return
+typed B002
+key Return Return
+typed 5000000000
+enter_until_left "$line"
+shot two-lines-past-limit
+key Return
+focus_on "$line"
+typed 4999999999.99
+key Return Return Return Return Return Return Return # on through 备注说明, saved
+sleep 0.8
+shot two-lines-at-limit
+key Escape
+focus_on "$main*"
+click_in "$main" 663 250 # 实付额: nothing paid yet
+key ctrl+a
+typed 0
+key Tab F8
+sleep 1.5
+shot two-lines-posted
+newest="(select max(dh) from cgglz)"
+check "lines at the limit (txm jj)" "B001 5000000000.0,B002 4999999999.99" \
+  "$(sql "select group_concat(l, ',') from (select txm||' '||jj as l from cgglc where dh = $newest order by id)")"
+check "header at the limit (hjje yfe qk shbj)" "9999999999.99 9999999999.99 9999999999.99 已审核" \
+  "$(sql "select hjje||' '||yfe||' '||qk||' '||shbj from cgglz where dh = $newest")"
+key Escape
+sleep 0.5
 
 echo "$fails failed; screenshots in $out, the program folder $home"
 [ "$fails" -eq 0 ]
