@@ -339,6 +339,7 @@ void ReportRun::nextPage()
     auto fits = [&](int band, double y) { return y + doc_.design->at(band).height <= limit + kEpsilon; };
 
     ReportPage page;
+    if (!doc_.pages.isEmpty()) page.bands.reserve(doc_.pages.last().bands.size() + 1);
     double y = area.top();
     if (title >= 0 && pageNo == 1) place(page, title, y, -1);
     if (header >= 0 && (pageNo == 1 || !headerFirstOnly_)) place(page, header, y, -1);

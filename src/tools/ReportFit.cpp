@@ -110,7 +110,7 @@ struct Measures {
     PairKerning kerning;
     QHash<int, Measures*> scaled;  // the font at a share of its size (millionths)
 };
-constexpr int kMostWidths = 1 << 19, kManyWidths = 1 << 12;
+constexpr int kMostWidths = 1 << 19;
 constexpr double kUnknown = -1, kNoBound = -2;
 
 Measures& measures(const QFont& font)
@@ -152,8 +152,6 @@ double widthOf(Measures& m, const QString& text)
         w = m.metrics.horizontalAdvance(text) * kMmPerPx;
     }
     if (m.widths.size() >= kMostWidths) m.older = std::exchange(m.widths, {});
-    // A font that measures many texts takes its table's full size at once, not by doubling.
-    if (m.widths.size() == kManyWidths) m.widths.reserve(kMostWidths);
     m.widths.insert(text, w);
     return w;
 }
