@@ -44,7 +44,9 @@ inline double median(int runs, const std::function<void()>& run)
 }
 
 // The medians of `runs` of `a` and of `b`, in milliseconds, timed in turn (a warm-up of
-// each first), so that a change in the machine's load falls on both alike.
+// each first), so that a change in the machine's load falls on both alike; each goes
+// first in every other round, so that what one leaves behind (memory it freed, caches it
+// warmed) helps both alike.
 struct Pair {
     double a, b;
 };
@@ -54,8 +56,9 @@ inline Pair medians(int runs, const std::function<void()>& a, const std::functio
     b();
     std::vector<double> as, bs;
     for (int i = 0; i < runs; ++i) {
-        as.push_back(median(1, a));
+        if (i % 2 == 0) as.push_back(median(1, a));
         bs.push_back(median(1, b));
+        if (i % 2 == 1) as.push_back(median(1, a));
     }
     std::sort(as.begin(), as.end());
     std::sort(bs.begin(), bs.end());

@@ -468,26 +468,28 @@ int main(int argc, char** argv)
             });
     }
 
-    // Statistics over the whole detail: grouped by party and not grouped, against the
-    // table scanned once into the grouping by hand.
+    // Statistics over the whole detail: grouped by party and not grouped, opened in a
+    // dataset as the statistics window opens its result, against the table scanned once
+    // into the grouping by hand. An empty text condition leaves out the rows whose column
+    // holds no text, so the hand-written statement does too.
     for (const StatTable* st : {&purchaseStats(), &salesStats()}) {
         const bool cg = st == &purchaseStats();
         const Conditions where = st->detail->filter(DetailFilter{});
         const int runs = run.pick(5, 5);
+        Dataset result(&db, "AQ");
         for (const Grouping g : {Grouping::None, Grouping::Party}) {
             const QString sql = st->sql(g, where);
             const QString extra = st->extraSums.isEmpty() ? QString() : u',' + st->extraSums.join(u',');
+            const QString key = g == Grouping::None ? QStringLiteral("pp, dw") : st->party + QStringLiteral(", pp, dw");
             const QString byHand =
-                g == Grouping::None
-                    ? QStringLiteral(
-                          "select pp, dw, sum(%1), sum(%2)%3 from %4 not indexed group by pp, dw order by pp")
-                          .arg(st->quantity, st->amount, extra, st->table)
-                    : QStringLiteral(
-                          "select %5 as fenzu, pp, dw, sum(%1), sum(%2)%3 from %4 not indexed "
-                          "group by %5, pp, dw order by %5")
-                          .arg(st->quantity, st->amount, extra, st->table, st->party);
+                QStringLiteral(
+                    "select %1pp, dw, sum(%2), sum(%3)%4 from %5 not indexed where %6 is not null and ck is "
+                    "not null and txm is not null and pp is not null and dh is not null group by %7 "
+                    "order by %7")
+                    .arg(g == Grouping::None ? QString() : st->party + QStringLiteral(" as fenzu, "), st->quantity,
+                         st->amount, extra, st->table, st->party, key);
             const Bench::Pair ms = Bench::medians(
-                runs, [&] { db.query(sql, where.params()); }, [&] { bare(raw, byHand.toUtf8()); });
+                runs, [&] { openQuery(result, sql, where.params()); }, [&] { bare(raw, byHand.toUtf8()); });
             const char* name = cg ? (g == Grouping::None ? "purchase_statistics_vs_best_sql"
                                                          : "purchase_statistics_by_supplier_vs_best_sql")
                                   : (g == Grouping::None ? "sales_statistics_vs_best_sql"

@@ -81,12 +81,13 @@ QString StatTable::select(Grouping g) const
 
 // Grouped by a column that leads an index (ghs, kh, the stock's pp), the planner would
 // walk that index and read the rows in its order, a page per row: "+" has it read the
-// table in its own order and group in memory.
+// table in its own order and group in memory. Ordered by the whole group key, the rows
+// come out of the grouping's sort in order, without a second sort.
 QString StatTable::groupOrder(Grouping g) const
 {
-    if (g == Grouping::None) return QStringLiteral("group by +pp,dw\norder by +pp");
-    const QString c = groupColumn(g);
-    return QStringLiteral("group by +%1,pp,dw\norder by +%1").arg(c);
+    const QString key =
+        g == Grouping::None ? QStringLiteral("+pp,dw") : QStringLiteral("+%1,pp,dw").arg(groupColumn(g));
+    return QStringLiteral("group by %1\norder by %1").arg(key);
 }
 
 Conditions StatTable::drillDown(const QString& pp, const QString& dw, const QString& column, const QString& group,
