@@ -13,6 +13,9 @@ namespace {
 // Past this many distinct texts, a column that is mostly distinct (serial numbers)
 // stops looking for repeats.
 constexpr qsizetype kInternProbe = 4096;
+// Repeats are looked for from this row on: below it a result is too small for them to
+// save what looking costs (a lookup per text, a copy per new one).
+constexpr qsizetype kInternFrom = 1024;
 
 // A double as the bits the numbers' array keeps.
 qint64 bitsOf(double d)
@@ -66,6 +69,7 @@ void HeldColumn::appendNumber(Kind k, qint64 bits)
 void HeldColumn::appendBytes(Kind k, const char* data, qsizetype size)
 {
     pushKind(k);
+    if (!interning_ && internable_ && size_ >= kInternFrom) interning_ = true;
     quint32 entry;
     const QByteArray key = interning_ ? QByteArray::fromRawData(data, size) : QByteArray();
     auto it = interning_ ? seen_.constFind(key) : seen_.constEnd();
@@ -79,7 +83,7 @@ void HeldColumn::appendBytes(Kind k, const char* data, qsizetype size)
         if (interning_) {
             seen_.insert(QByteArray(data, size), entry);
             if (seen_.size() > kInternProbe && seen_.size() * 2 > size_) {
-                interning_ = false;
+                interning_ = internable_ = false;
                 seen_.clear();
             }
         }
@@ -166,7 +170,7 @@ void HeldColumn::finishLoading()
 {
     seen_.clear();
     seen_.squeeze();
-    interning_ = false;
+    interning_ = internable_ = false;
     kinds_.squeeze();
     numbers_.squeeze();
     texts_.squeeze();

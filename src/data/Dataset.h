@@ -34,7 +34,8 @@ private:
     QByteArray arena_;
     QVector<quint32> starts_;          // entry i is arena_[starts_[i], starts_[i + 1])
     QHash<QByteArray, quint32> seen_;  // while loading: each text's entry
-    bool interning_ = true;
+    bool interning_ = false;           // looking texts up in seen_
+    bool internable_ = true;           // may start looking (loading, not given up)
 };
 
 // A query of the data module: SQL text with named parameters, opened into static rows.

@@ -174,7 +174,7 @@ TEST_F(DatasetTest, ManyRowsReadBackExactly)
     ds->setSQL("select * from kcfx order by kcsl");
     ds->open();
     ASSERT_EQ(ds->recordCount(), 20000);
-    for (int r : {0, 1, 4095, 4096, 4097, 12345, 19999}) {
+    for (int r : {0, 1, 1023, 1024, 1025, 4095, 4096, 4097, 5120, 12345, 19999}) {
         const int i = r + 1;
         EXPECT_EQ(ds->value(r, "ck").toString(), QString("库%1").arg(i % 3));
         EXPECT_EQ(ds->value(r, "txm").toString(), QString("S%1").arg(i));
