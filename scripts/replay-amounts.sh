@@ -118,6 +118,17 @@ menu() {
   sleep 1
 }
 
+# Leaves the line dialog and posts the purchase (F8) with nothing paid.
+post_unpaid() {
+  key Escape
+  focus_on "$main*"
+  click_in "$main" 663 250 # 实付额
+  key ctrl+a
+  typed 0
+  key Tab F8
+  sleep 1.5
+}
+
 # --- Login and the lock screen ------------------------------------------------
 "$home/vkrsj" --home "$home" >"$out/program.log" 2>&1 &
 app=$!
@@ -287,13 +298,7 @@ enter_until_left "$line"
 shot total-past-limit
 key Return
 focus_on "$line"
-key Escape
-focus_on "$main*"
-click_in "$main" 663 250 # 实付额: nothing paid yet
-key ctrl+a
-typed 0
-key Tab F8
-sleep 1.5
+post_unpaid
 check "purchase lines (jj xjpf xjls slt jet)" \
   "A001 12.0 1000.0 7.0 123.0 0.015,A002 123.0 5.0 100.0 123.0 0.015" \
   "$(sql "select group_concat(l, ',') from (select txm||' '||jj||' '||xjpf||' '||xjls||' '||slt||' '||jet as l from cgglc order by id)")"
@@ -414,13 +419,7 @@ typed 4999999999.99
 key Return Return Return Return Return Return Return # on through 备注说明, saved
 sleep 0.8
 shot two-lines-at-limit
-key Escape
-focus_on "$main*"
-click_in "$main" 663 250 # 实付额: nothing paid yet
-key ctrl+a
-typed 0
-key Tab F8
-sleep 1.5
+post_unpaid
 shot two-lines-posted
 newest="(select max(dh) from cgglz)"
 check "lines at the limit (txm jj)" "B001 5000000000.0,B002 4999999999.99" \

@@ -110,23 +110,8 @@ public:
     void take(const QVariantMap&) override {}
 };
 
-class GuardTest : public AppFixture {
+class GuardTest : public LoggedAppFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(AppFixture::SetUp());
-        Log::setFile(home() + "/VKRSJ.log");
-    }
-    void TearDown() override
-    {
-        Log::setFile({});
-        AppFixture::TearDown();
-    }
-    QString log() const
-    {
-        QFile f(home() + "/VKRSJ.log");
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
     // Shows `w` as the active window, the focus in its first field.
     void show(QWidget* w)
     {

@@ -32,12 +32,11 @@ namespace {
 // starts from a control (a key, a typed text, a button connected without the guard, a
 // timer, a call queued for the window)
 // reaches the clerk as the guard tells it, never the last resort (which fails the test).
-class GuardWalk : public AppFixture {
+class GuardWalk : public LoggedAppFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(AppFixture::SetUp());
-        Log::setFile(home() + "/VKRSJ.log");
+        ASSERT_NO_FATAL_FAILURE(LoggedAppFixture::SetUp());
         // A posted purchase of today, so that the lists have a row to open or change.
         db().exec(
             "insert into cgglz (dh, kdrq, rq, ghs, jsr, hjsl, hjje, yhe, yfe, sfe, qk, bz, shbj, zhidan) values "
@@ -49,16 +48,6 @@ protected:
             "insert into cgfx (ck, pp, txm, jj, cgsl, cgjg, cgje, ghs, jsr, dh, rq) values "
             "('一号库', '华星', 'H1', 600, 1, 600, 600, '甲厂', '李四', 'CGD20240315001', '2024-03-15')");
         db().exec("insert into kcfx (ck, pp, txm, jj, kcsl, kcje) values ('一号库', '华星', 'H1', 600, 1, 600)");
-    }
-    void TearDown() override
-    {
-        Log::setFile({});
-        AppFixture::TearDown();
-    }
-    QString log() const
-    {
-        QFile f(home() + "/VKRSJ.log");
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
 
     struct Fault {

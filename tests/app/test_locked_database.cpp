@@ -23,27 +23,20 @@
 namespace {
 
 // A second program holding the database file locked while the test works.
-class LockedDatabaseTest : public AppFixture {
+class LockedDatabaseTest : public LoggedAppFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(AppFixture::SetUp());
-        Log::setFile(home() + "/VKRSJ.log");
+        ASSERT_NO_FATAL_FAILURE(LoggedAppFixture::SetUp());
         ASSERT_TRUE(other.open(Settings::databasePath(), Settings::databasePassword()));
     }
     void TearDown() override
     {
         other.close();
-        Log::setFile({});
-        AppFixture::TearDown();
+        LoggedAppFixture::TearDown();
     }
     void lock() { other.exec("begin exclusive"); }
     void unlock() { other.exec("rollback"); }
-    QString log() const
-    {
-        QFile f(home() + "/VKRSJ.log");
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
     static QList<QWidget*> visibleDialogs()
     {
         QList<QWidget*> out;

@@ -172,6 +172,22 @@ protected:
         r.today = QDate(2024, 3, 15);
         return r;
     }
+    // Saves the document `dh` of `k` to `party`, nothing paid.
+    void saveAs(const DocumentKind& k, const QString& dh, const QString& total, const QString& party,
+                SaveKind how = SaveKind::Post, Mode mode = Mode::Add)
+    {
+        SaveRequest r = request(dh, total, "0", how, mode);
+        r.header.party = party;
+        save(db(), k, r);
+    }
+    // The sales detail row of the sale `dh`, as the return picker passes it on.
+    QVariantMap saleRow(const QString& dh)
+    {
+        const RowSet rs = db().query("select * from xsfx where dh = :dh", {{"dh", dh}});
+        QVariantMap row;
+        for (int c = 0; c < rs.fields.size(); ++c) row[rs.fields[c]] = rs.rows.value(0).value(c);
+        return row;
+    }
     int count(const QString& sql, const QVariantMap& p = {}) { return db().scalar(sql, p).toInt(); }
     void stock(const QString& txm, const QString& jj)
     {
@@ -438,32 +454,20 @@ TEST_F(PostingTest, AReturnTakesBackOnlyTheHandsetsLatestSale)
     const DocumentKind& cg = documentKind(DocKind::Purchase);
     const DocumentKind& xs = documentKind(DocKind::Sales);
     const DocumentKind& xt = documentKind(DocKind::SalesReturn);
-    auto post = [&](const DocumentKind& k, const QString& dh, const QString& price, const QString& party,
-                    SaveKind how = SaveKind::Post) {
-        SaveRequest r = request(dh, price, "0", how);
-        r.header.party = party;
-        save(db(), k, r);
-    };
-    auto saleRow = [&](const QString& dh) {
-        const RowSet rs = db().query("select * from xsfx where dh = :dh", {{"dh", dh}});
-        QVariantMap row;
-        for (int c = 0; c < rs.fields.size(); ++c) row[rs.fields[c]] = rs.rows.value(0).value(c);
-        return row;
-    };
     addLine(db(), cg, "CGD20240315001", handset("T3", "500"));
-    post(cg, "CGD20240315001", "500", "甲厂");
+    saveAs(cg, "CGD20240315001", "500", "甲厂");
     addLine(db(), xs, "XSD20240315001", handset("T3", "700", "500"));
-    post(xs, "XSD20240315001", "700", "王五");
+    saveAs(xs, "XSD20240315001", "700", "王五");
     const QVariantMap first = saleRow("XSD20240315001");
     // Sold once: found by serial, and a held return names that sale.
     EXPECT_EQ(SalesReturn::lookUp(db(), "T3").sale.value_or(QVariantMap()).value("id"), first.value("id"));
     SalesReturn::addLineFromSale(db(), "XTD20240315001", first);
-    post(xt, "XTD20240315001", "700", "王五", SaveKind::Hold);
+    saveAs(xt, "XTD20240315001", "700", "王五", SaveKind::Hold);
     // Meanwhile it comes back on another return and goes to 赵六.
     SalesReturn::addLineFromSale(db(), "XTD20240315002", first);
-    post(xt, "XTD20240315002", "700", "王五");
+    saveAs(xt, "XTD20240315002", "700", "王五");
     addLine(db(), xs, "XSD20240315002", handset("T3", "900", "500"));
-    post(xs, "XSD20240315002", "900", "赵六");
+    saveAs(xs, "XSD20240315002", "900", "赵六");
     const QVariantMap second = saleRow("XSD20240315002");
 
     EXPECT_EQ(SalesReturn::refusalOf(db(), first).value_or(Refusal{}).text, "该商品已退货，请重新选择！");
@@ -498,7 +502,7 @@ TEST_F(PostingTest, AReturnTakesBackOnlyTheHandsetsLatestSale)
 
     // The latest sale comes back at its own price.
     SalesReturn::addLineFromSale(db(), "XTD20240315003", second);
-    post(xt, "XTD20240315003", "900", "赵六");
+    saveAs(xt, "XTD20240315003", "900", "赵六");
     EXPECT_EQ(rowTexts("select txm, xssl, xsje, kh from xsfx where dh = 'XTD20240315003'"),
               QStringList{"T3|-1|-900|赵六"});
     EXPECT_EQ(rowTexts("select xsid from xtglc where dh in (select dh from xtglz where shbj = '已审核') order by id"),
@@ -512,33 +516,27 @@ TEST_F(PostingTest, AHandsetLeavesStockAtWhatItCostsWhenPosted)
     const DocumentKind& cg = documentKind(DocKind::Purchase);
     const DocumentKind& ct = documentKind(DocKind::PurchaseReturn);
     const DocumentKind& xs = documentKind(DocKind::Sales);
-    auto post = [&](const DocumentKind& k, const QString& dh, const QString& total, const QString& party,
-                    SaveKind how = SaveKind::Post, Mode mode = Mode::Add) {
-        SaveRequest r = request(dh, total, "0", how, mode);
-        r.header.party = party;
-        save(db(), k, r);
-    };
     addLine(db(), cg, "CGD20240315001", handset("P", "1000"));
     addLine(db(), cg, "CGD20240315001", handset("Q", "600"));
     addLine(db(), cg, "CGD20240315001", handset("R", "700"));
-    post(cg, "CGD20240315001", "2300", "甲厂");
+    saveAs(cg, "CGD20240315001", "2300", "甲厂");
     // Held with the costs the stock rows had then.
     addLine(db(), xs, "XSD20240315001", handset("P", "1500", "1000"));
     addLine(db(), xs, "XSD20240315001", handset("Q", "800", "600"));
-    post(xs, "XSD20240315001", "2300", "王五", SaveKind::Hold);
+    saveAs(xs, "XSD20240315001", "2300", "王五", SaveKind::Hold);
     addLine(db(), ct, "CTD20240315002", handset("R", "700"));
-    post(ct, "CTD20240315002", "700", "甲厂", SaveKind::Hold);
+    saveAs(ct, "CTD20240315002", "700", "甲厂", SaveKind::Hold);
     // P and R go back to 甲厂; P is bought again from 乙厂 for less, R from 甲厂 for more.
     addLine(db(), ct, "CTD20240315001", handset("P", "1000"));
     addLine(db(), ct, "CTD20240315001", handset("R", "700"));
-    post(ct, "CTD20240315001", "1700", "甲厂");
+    saveAs(ct, "CTD20240315001", "1700", "甲厂");
     addLine(db(), cg, "CGD20240315002", handset("P", "900"));
-    post(cg, "CGD20240315002", "900", "乙厂");
+    saveAs(cg, "CGD20240315002", "900", "乙厂");
     addLine(db(), cg, "CGD20240315003", handset("R", "750"));
-    post(cg, "CGD20240315003", "750", "甲厂");
+    saveAs(cg, "CGD20240315003", "750", "甲厂");
 
-    post(xs, "XSD20240315001", "2300", "王五", SaveKind::Post, Mode::Edit);
-    post(ct, "CTD20240315002", "700", "甲厂", SaveKind::Post, Mode::Edit);
+    saveAs(xs, "XSD20240315001", "2300", "王五", SaveKind::Post, Mode::Edit);
+    saveAs(ct, "CTD20240315002", "700", "甲厂", SaveKind::Post, Mode::Edit);
     EXPECT_EQ(rowTexts("select txm, jj, cbje, maoli from xsfx order by id"),
               (QStringList{"P|900|900|600", "Q|600|600|200"}));
     EXPECT_EQ(rowTexts("select txm, jj, cbje, maoli from xsglc order by id"),
@@ -665,32 +663,20 @@ TEST_F(PostingTest, AnOlderFilesReturnLinesNameTheirSales)
     const DocumentKind& cg = documentKind(DocKind::Purchase);
     const DocumentKind& xs = documentKind(DocKind::Sales);
     const DocumentKind& xt = documentKind(DocKind::SalesReturn);
-    auto saveAs = [&](const DocumentKind& k, const QString& dh, const QString& total, const QString& party,
-                      SaveKind how = SaveKind::Post, Mode mode = Mode::Add) {
-        SaveRequest r = request(dh, total, "0", how, mode);
-        r.header.party = party;
-        save(db(), k, r);
-    };
-    auto sale = [&](const QString& dh) {
-        const RowSet rs = db().query("select * from xsfx where dh = :dh", {{"dh", dh}});
-        QVariantMap row;
-        for (int c = 0; c < rs.fields.size(); ++c) row[rs.fields[c]] = rs.rows[0][c];
-        return row;
-    };
     addLine(db(), cg, "CGD20240315001", handset("T", "500"));
     saveAs(cg, "CGD20240315001", "500", "甲厂");
     addLine(db(), xs, "XSD20240315001", handset("T", "700", "500"));
     saveAs(xs, "XSD20240315001", "700", "王五");
-    SalesReturn::addLineFromSale(db(), "XTD20240315001", sale("XSD20240315001"));
+    SalesReturn::addLineFromSale(db(), "XTD20240315001", saleRow("XSD20240315001"));
     saveAs(xt, "XTD20240315001", "700", "王五", SaveKind::Hold);  // 王五's return, held
-    SalesReturn::addLineFromSale(db(), "XTD20240315002", sale("XSD20240315001"));
+    SalesReturn::addLineFromSale(db(), "XTD20240315002", saleRow("XSD20240315001"));
     saveAs(xt, "XTD20240315002", "700", "王五");
     addLine(db(), xs, "XSD20240315002", handset("T", "900", "500"));
     saveAs(xs, "XSD20240315002", "900", "赵六");
-    SalesReturn::addLineFromSale(db(), "XTD20240315003", sale("XSD20240315002"));
+    SalesReturn::addLineFromSale(db(), "XTD20240315003", saleRow("XSD20240315002"));
     saveAs(xt, "XTD20240315003", "900", "赵六", SaveKind::Hold);  // 赵六's, held
-    const QString first = sale("XSD20240315001").value("id").toString();
-    const QString second = sale("XSD20240315002").value("id").toString();
+    const QString first = saleRow("XSD20240315001").value("id").toString();
+    const QString second = saleRow("XSD20240315002").value("id").toString();
 
     // As an older program left it: no column, version 0.
     const QString columns =

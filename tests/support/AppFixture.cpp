@@ -4,8 +4,11 @@
 #include "app/Quit.h"
 #include "data/Schema.h"
 #include "base/Session.h"
+#include "base/Log.h"
 #include "base/Shell.h"
 #include "tools/WorkbookExport.h"
+
+#include <QFile>
 
 void DataFixture::SetUp()
 {
@@ -52,4 +55,22 @@ void AppFixture::TearDown()
     delete Fmain1.data();
     settle();
     DataFixture::TearDown();
+}
+
+void LoggedAppFixture::SetUp()
+{
+    ASSERT_NO_FATAL_FAILURE(AppFixture::SetUp());
+    Log::setFile(home() + "/VKRSJ.log");
+}
+
+void LoggedAppFixture::TearDown()
+{
+    Log::setFile({});
+    AppFixture::TearDown();
+}
+
+QString LoggedAppFixture::log() const
+{
+    QFile f(home() + "/VKRSJ.log");
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }

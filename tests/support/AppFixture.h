@@ -25,3 +25,12 @@ protected:
     void loginAs(const QString& name);
     TFmain1* main() const { return Fmain1; }
 };
+
+// The same, with the program's log written to the program folder, as it runs for a shop.
+class LoggedAppFixture : public AppFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // What the log holds so far.
+    QString log() const;
+};
