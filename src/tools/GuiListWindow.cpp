@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QApplication>
@@ -111,6 +112,24 @@ void TListWindow::addLegend(const QColor& colour, const QString& text)
     left_->addWidget(label);
 }
 
+namespace {
+// A panel shows its whole text: one wider than the panel is set in a smaller size of the
+// bar's font until it fits, rather than cut at its start (a total cut to "0000000134.99"
+// reads as another amount).
+void fitToPanel(QLabel* l, const QFont& base)
+{
+    QFont f = base;
+    const QString text = l->text();
+    auto room = [&] { return l->contentsRect().width() - QFontMetrics(f).horizontalAdvance(u'x') / 2; };
+    for (qreal pt = base.pointSizeF();
+         pt > 4 && !text.isEmpty() && room() > 0 && QFontMetrics(f).horizontalAdvance(text) > room();) {
+        pt -= 0.5;
+        f.setPointSizeF(pt);
+    }
+    l->setFont(f);
+}
+}  // namespace
+
 void TListWindow::addStatusPanels(const QVector<StatusPanel>& panels)
 {
     StatusBar1 = new QStatusBar(this);
@@ -190,6 +209,7 @@ void TListWindow::placePanels()
     for (int i = 0; i < n; ++i) {
         panels_[i]->setGeometry(x[i], 0, w[i], StatusBar1->height());
         panels_[i]->setVisible(w[i] > 0);
+        fitToPanel(panels_[i], StatusBar1->font());
     }
 }
 
@@ -224,7 +244,9 @@ QString TListWindow::statusPanelText(int panel) const
 
 void TListWindow::setStatusPanelText(int panel, const QString& text)
 {
-    if (panel >= 0 && panel < panels_.size()) panels_[panel]->setText(text);
+    if (panel < 0 || panel >= panels_.size()) return;
+    panels_[panel]->setText(text);
+    fitToPanel(panels_[panel], StatusBar1->font());
 }
 
 void TListWindow::updateCounter()

@@ -13,7 +13,9 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMdiSubWindow>
+#include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QRegularExpression>
 #include <QToolButton>
 
@@ -140,6 +142,44 @@ TEST_F(AmountColumns, ShowTwoDecimalsInEveryListAndItsTotals)
     // commissions and the stock.
     EXPECT_EQ(rounding.join(u' ').toStdString(), "N403 N404 N408 N409 N410 N412 N413");
     EXPECT_EQ(editors.join(u' ').toStdString(), "N412");  // the stock row's price editor
+}
+
+// Totals past what their column shows (three handsets at the money limit) are shown
+// whole in every list of the menu: smaller, never cut at their start.
+TEST_F(AmountColumns, TotalsWiderThanTheirColumnShowWhole)
+{
+    constexpr double kLimit = 9999999999.99;
+    for (const char* txm : {"862000000000001", "862000000000002", "862000000000003"}) {
+        addCg(db(), {.je = kLimit, .txm = txm});
+        addXs(db(), {.je = kLimit, .cb = kLimit, .txm = txm});
+        addKc(db(), {.txm = txm, .jj = kLimit, .kcje = kLimit, .xjpf = kLimit, .xjls = kLimit});
+    }
+    int wide = 0;
+    for (QAction* item : main()->findChildren<QAction*>()) {
+        const QString name = item->objectName();
+        if (!name.startsWith(QStringLiteral("N4")) && !name.startsWith(QStringLiteral("N6"))) continue;
+        if (item->menu() || item->isSeparator()) continue;
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(Keyboard::trigger(item));
+        settle();
+        QMdiSubWindow* sub = main()->mdiArea()->activeSubWindow();
+        auto* w = sub ? qobject_cast<TListWindow*>(sub->widget()) : nullptr;
+        if (!w) continue;
+        run(w);
+        settle();
+        auto* bar = w->findChild<QStatusBar*>(QStringLiteral("StatusBar1"));
+        for (QLabel* l : bar ? bar->findChildren<QLabel*>() : QList<QLabel*>()) {
+            if (!l->isVisible() || l->text().isEmpty()) continue;
+            const QFontMetrics fm(l->font());
+            EXPECT_LE(fm.horizontalAdvance(l->text()) + fm.horizontalAdvance(u'x') / 2, l->contentsRect().width())
+                << l->text().toStdString();
+            if (l->font().pointSizeF() < bar->font().pointSizeF()) ++wide;
+        }
+        for (QMdiSubWindow* s : main()->mdiArea()->subWindowList()) s->close();
+        settle();
+        msgs->records();
+    }
+    EXPECT_GT(wide, 0);  // some totals were wider than their columns
 }
 
 }  // namespace
