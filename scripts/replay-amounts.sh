@@ -118,6 +118,23 @@ menu() {
   sleep 1
 }
 
+# Opens the line dialog (F10), takes the first warehouse from its list and types the
+# model and serial $1, and leaves the focus on the price.
+line="新增采购明细"
+line_of() {
+  key F10
+  focus_on "$line"
+  key Return # 仓库仓位: its list
+  focus_on "仓库设置"
+  key Return
+  focus_on "$line"
+  key Return
+  typed "华星 X1"
+  key Return
+  typed "$1"
+  key Return Return
+}
+
 # Leaves the line dialog and posts the purchase (F8) with nothing paid.
 post_unpaid() {
   key Escape
@@ -234,18 +251,7 @@ enter_until_left "$(focused)" # on to 厂商, whose Enter opens its list
 focus_on "选择厂商资料"
 key Return
 sleep 0.8
-key F10
-line="新增采购明细"
-focus_on "$line"
-key Return # 仓库仓位: its list
-focus_on "仓库设置"
-key Return
-focus_on "$line"
-key Return
-typed "华星 X1"
-key Return
-typed A001
-key Return Return
+line_of A001
 pasted " 12 "
 key Return
 pasted "1,000"
@@ -389,17 +395,7 @@ enter_until_left "$(focused)"
 focus_on "选择厂商资料"
 key Return
 sleep 0.8
-key F10
-focus_on "$line"
-key Return
-focus_on "仓库设置"
-key Return
-focus_on "$line"
-key Return
-typed "华星 X1"
-key Return
-typed B001
-key Return Return
+line_of B001
 typed 5000000000
 key Return Return Return Return Return
 typed "黑色"

@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QRegularExpression>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 
@@ -53,6 +54,28 @@ protected:
             if (dialogs->modal.size() > queued) dialogs->modal.pop_back();  // it ran without one
         }
         msgs->records();
+    }
+
+    // Opens each list window of the query and finance menus in turn, runs it, and hands
+    // it to `visit` with its menu item's name; closes it after.
+    void eachList(const std::function<void(const QString&, TListWindow*)>& visit)
+    {
+        for (QAction* item : main()->findChildren<QAction*>()) {
+            const QString name = item->objectName();
+            if (item->menu() || item->isSeparator()) continue;
+            if (!name.startsWith(QStringLiteral("N4")) && !name.startsWith(QStringLiteral("N6"))) continue;
+            SCOPED_TRACE(name.toStdString());
+            ASSERT_TRUE(Keyboard::trigger(item));
+            settle();
+            QMdiSubWindow* sub = main()->mdiArea()->activeSubWindow();
+            auto* w = sub ? qobject_cast<TListWindow*>(sub->widget()) : nullptr;
+            if (!w) continue;
+            run(w);
+            visit(name, w);
+            for (QMdiSubWindow* s : main()->mdiArea()->subWindowList()) s->close();
+            settle();
+            msgs->records();
+        }
     }
 
     // Checks the columns of two decimals and the totals under them; counts the cells
@@ -121,23 +144,10 @@ protected:
 TEST_F(AmountColumns, ShowTwoDecimalsInEveryListAndItsTotals)
 {
     QStringList rounding, editors;
-    for (QAction* item : main()->findChildren<QAction*>()) {
-        const QString name = item->objectName();
-        if (!name.startsWith(u'N') || item->menu() || item->isSeparator()) continue;
-        if (!name.startsWith(QStringLiteral("N4")) && !name.startsWith(QStringLiteral("N6"))) continue;
-        SCOPED_TRACE(name.toStdString());
-        ASSERT_TRUE(Keyboard::trigger(item));
-        settle();
-        QMdiSubWindow* sub = main()->mdiArea()->activeSubWindow();
-        auto* w = sub ? qobject_cast<TListWindow*>(sub->widget()) : nullptr;
-        if (!w) continue;
-        run(w);
+    eachList([&](const QString& name, TListWindow* w) {
         if (check(w) > 0) rounding << name;
         if (checkEditor(w) > 0) editors << name;
-        for (QMdiSubWindow* s : main()->mdiArea()->subWindowList()) s->close();
-        settle();
-        msgs->records();
-    }
+    });
     // The windows over the rows above: the detail tables, the statistics, the
     // commissions and the stock.
     EXPECT_EQ(rounding.join(u' ').toStdString(), "N403 N404 N408 N409 N410 N412 N413");
@@ -155,17 +165,7 @@ TEST_F(AmountColumns, TotalsWiderThanTheirColumnShowWhole)
         addKc(db(), {.txm = txm, .jj = kLimit, .kcje = kLimit, .xjpf = kLimit, .xjls = kLimit});
     }
     int wide = 0;
-    for (QAction* item : main()->findChildren<QAction*>()) {
-        const QString name = item->objectName();
-        if (!name.startsWith(QStringLiteral("N4")) && !name.startsWith(QStringLiteral("N6"))) continue;
-        if (item->menu() || item->isSeparator()) continue;
-        SCOPED_TRACE(name.toStdString());
-        ASSERT_TRUE(Keyboard::trigger(item));
-        settle();
-        QMdiSubWindow* sub = main()->mdiArea()->activeSubWindow();
-        auto* w = sub ? qobject_cast<TListWindow*>(sub->widget()) : nullptr;
-        if (!w) continue;
-        run(w);
+    eachList([&](const QString&, TListWindow* w) {
         settle();
         auto* bar = w->findChild<QStatusBar*>(QStringLiteral("StatusBar1"));
         for (QLabel* l : bar ? bar->findChildren<QLabel*>() : QList<QLabel*>()) {
@@ -175,10 +175,7 @@ TEST_F(AmountColumns, TotalsWiderThanTheirColumnShowWhole)
                 << l->text().toStdString();
             if (l->font().pointSizeF() < bar->font().pointSizeF()) ++wide;
         }
-        for (QMdiSubWindow* s : main()->mdiArea()->subWindowList()) s->close();
-        settle();
-        msgs->records();
-    }
+    });
     EXPECT_GT(wide, 0);  // some totals were wider than their columns
 }
 
