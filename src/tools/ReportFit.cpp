@@ -89,10 +89,10 @@ private:
 };
 
 // Metrics, and the widths measured with them, are kept per font: laying out a long list
-// measures every cell, and a text is shaped once per font. Fitting sets texts only in
-// sizes on a grid of scales, so that a list needs a few fonts, not one per text. The
-// widths of the texts met lately are kept: when the newer half is full it replaces the
-// older, so that what a layout measured stays at hand while it runs.
+// measures every cell, and a text that needs shaping is shaped once per font. Fitting
+// sets texts only in sizes on a grid of scales, so that a list needs a few fonts, not
+// one per text. The widths of the texts met lately are kept: when the newer half is full
+// it replaces the older, so that what a layout measured stays at hand while it runs.
 struct Measures {
     explicit Measures(const QFont& font)
         : metrics(measuring(font), device()),
@@ -105,7 +105,7 @@ struct Measures {
     double perPixel;  // a sample's width per pixel of type size: alike at every size
     QHash<QString, double> widths, older;
     // Each character's own advance in pixels, by its code (kUnknown: not measured yet,
-    // kNoBound: only shaping can tell); filled when a text's bound is first asked for.
+    // kNoBound: only shaping can tell); filled as texts are first measured.
     std::vector<double> advances;
     PairKerning kerning;
     QHash<int, Measures*> scaled;  // the font at a share of its size (millionths)
@@ -140,8 +140,64 @@ Measures& measuresAt(const QFont& font, double scale)
     return *at;
 }
 
-double widthOf(Measures& m, const QString& text)
+// A character's own advance in pixels, or kNoBound.
+double advanceOf(Measures& m, QChar c)
 {
+    double& a = m.advances[c.unicode()];
+    if (a == kUnknown)
+        a = c.isSurrogate() || c.isMark() || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
+                ? kNoBound
+                : m.metrics.horizontalAdvance(c);
+    return a;
+}
+
+// Latin, digits, Chinese, kana, Hangul syllables and full-width forms: their glyphs do
+// not change with the characters around them, so pairs tell all that shaping does.
+bool contextFree(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 0x0250 || (u >= 0x3000 && u < 0x3100) || (u >= 0x3400 && u < 0xA000) || (u >= 0xAC00 && u < 0xD7A4) ||
+           (u >= 0xFF00 && u < 0xFFF0);
+}
+
+// A text's characters' advances and each pair's kerning where it widens the pair, in
+// pixels: shaping moves a pair apart by no more than it does the pair alone, so this
+// bounds the shaped width; 0 where only shaping can tell (marks, surrogate pairs,
+// control characters). Exact where no pair is kerned and every character is context-free.
+struct Advances {
+    double px = 0;
+    bool exact = false;
+};
+Advances advancesOf(Measures& m, const QString& text)
+{
+    if (m.advances.empty()) m.advances.assign(0x10000, kUnknown);
+    Advances sum{0, true};
+    QChar before;
+    for (const QChar c : text) {
+        const double a = advanceOf(m, c);
+        if (a == kNoBound) return {};
+        sum.px += a;
+        sum.exact = sum.exact && contextFree(c);
+        if (before.isNull()) {
+            before = c;
+            continue;
+        }
+        const double kerning = m.kerning.at(before.unicode(), c.unicode(), [&] {
+            const QChar pair[] = {before, c};
+            return m.metrics.horizontalAdvance(QString(pair, 2)) - advanceOf(m, before) - a;
+        });
+        sum.px += std::max(0.0, kerning);
+        sum.exact = sum.exact && kerning == 0;
+        before = c;
+    }
+    return sum;
+}
+
+// The shaped width of a text; one of unkerned context-free characters is as wide as its
+// advances, and needs no shaping.
+double widthOf(Measures& m, const QString& text, const Advances& sum)
+{
+    if (sum.exact) return sum.px * kMmPerPx;
     auto it = m.widths.constFind(text);
     if (it != m.widths.cend()) return *it;
     double w = 0;
@@ -155,6 +211,8 @@ double widthOf(Measures& m, const QString& text)
     m.widths.insert(text, w);
     return w;
 }
+
+double widthOf(Measures& m, const QString& text) { return widthOf(m, text, advancesOf(m, text)); }
 
 // Whether the text, `natural` wide in `from`, is no wider than `width` set in `to`.
 bool fitsScaled(Measures& from, Measures& to, const QString& text, double natural, double width)
@@ -230,43 +288,7 @@ bool fitsAt(const QString& text, const QFont& font, double scale, double width)
     return fitsScaled(from, to, text, widthOf(from, text), width);
 }
 
-namespace {
-// A character's own advance in pixels, or kNoBound.
-double advanceOf(Measures& m, QChar c)
-{
-    double& a = m.advances[c.unicode()];
-    if (a == kUnknown)
-        a = c.isSurrogate() || c.isMark() || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
-                ? kNoBound
-                : m.metrics.horizontalAdvance(c);
-    return a;
-}
-}  // namespace
-
-double boundMm(const QString& text, const QFont& font)
-{
-    Measures& m = measures(font);
-    if (m.advances.empty()) m.advances.assign(0x10000, kUnknown);
-    // Shaping moves a pair of characters apart by no more than it does the pair alone;
-    // summed in pixels, so that a text shaped to its advances' sum bounds at its width.
-    double sum = 0;
-    QChar before;
-    for (const QChar c : text) {
-        const double a = advanceOf(m, c);
-        if (a == kNoBound) return 0;
-        sum += a;
-        if (before.isNull()) {
-            before = c;
-            continue;
-        }
-        sum += std::max(0.0, m.kerning.at(before.unicode(), c.unicode(), [&] {
-            const QChar pair[] = {before, c};
-            return m.metrics.horizontalAdvance(QString(pair, 2)) - advanceOf(m, before) - a;
-        }));
-        before = c;
-    }
-    return sum * kMmPerPx;
-}
+double boundMm(const QString& text, const QFont& font) { return advancesOf(measures(font), text).px * kMmPerPx; }
 
 double lineHeightMm(const QFont& font) { return metrics(font).height() * kMmPerPx; }
 
@@ -280,10 +302,11 @@ QFont scaled(const QFont& font, double scale)
 FittedText fit(const QString& text, const QFont& font, double width, double room)
 {
     if (text.isEmpty()) return {};
-    const double bound = boundMm(text, font);
-    if (bound > 0 && bound <= width) return {{text}, 1, false};
     Measures& m = measures(font);
-    const double natural = widthOf(m, text);
+    const Advances sum = advancesOf(m, text);
+    const double bound = sum.px * kMmPerPx;
+    if (bound > 0 && bound <= width) return {{text}, 1, false};
+    const double natural = widthOf(m, text, sum);
     if (natural <= width) return {{text}, 1, false};
 
     // One line, shrunk; a type size does not scale its widths quite exactly. Scales are

@@ -263,7 +263,9 @@ TEST(ReportFitTest, QuickBoundIsNeverBelowTheShapedWidth)
 // What is measured once serves only its own font, size and text: asked in turns across
 // fonts that differ in family, weight or size alone, and texts that differ in one
 // character, every width equals a fresh measure at the printer's resolution and every
-// bound stays at or above it.
+// bound stays at or above it. Widths summed from advances (Chinese, kana, Hangul,
+// full-width, Latin) agree with shaping too; kerned pairs, ligatures and joined scripts
+// are shaped.
 TEST(ReportFitTest, KeptMeasuresServeTheirOwnFontSizeAndTextOnly)
 {
     QImage printer(1, 1, QImage::Format_Mono);
@@ -287,7 +289,13 @@ TEST(ReportFitTest, KeptMeasuresServeTheirOwnFontSizeAndTextOnly)
                                QStringLiteral("XSD20240315011"),
                                QStringLiteral("品牌型号12345"),
                                QStringLiteral("品牌型号12346"),
-                               QStringLiteral("f)(f 'T' \"Y\"")};
+                               QStringLiteral("f)(f 'T' \"Y\""),
+                               QStringLiteral("苹果 iPhone 15 Pro Max 256GB 原色钛金属"),
+                               QStringLiteral("office affluent fifty"),
+                               QStringLiteral("ＡＢＣ１２３（华南）"),
+                               QStringLiteral("カタカナ ひらがな 한국어"),
+                               QStringLiteral("Ünïcödé façade"),
+                               QStringLiteral("مرحبا بالعالم")};
     for (int round = 0; round < 2; ++round) {
         for (int k = 0; k < fonts.size(); ++k) {
             const QFont& font = fonts[round == 0 ? k : fonts.size() - 1 - k];
