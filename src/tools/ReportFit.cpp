@@ -160,14 +160,17 @@ bool contextFree(QChar c)
            (u >= 0xFF00 && u < 0xFFF0);
 }
 
-// A text's characters' advances and each pair's kerning where it widens the pair, in
-// pixels: shaping moves a pair apart by no more than it does the pair alone, so this
-// bounds the shaped width; 0 where only shaping can tell (marks, surrogate pairs,
-// control characters). Exact where no pair is kerned and every character is context-free.
+// A text's width summed from its characters, in pixels (0: only shaping can tell), and
+// whether that sum is its shaped width.
 struct Advances {
     double px = 0;
     bool exact = false;
 };
+
+// A text's characters' advances and each pair's kerning where it widens the pair:
+// shaping moves a pair apart by no more than it does the pair alone, so this bounds the
+// shaped width; none for marks, surrogate pairs and control characters. Exact where no
+// pair is kerned and every character is context-free.
 Advances advancesOf(Measures& m, const QString& text)
 {
     if (m.advances.empty()) m.advances.assign(0x10000, kUnknown);
